@@ -1,0 +1,38 @@
+# hlv_add_floor(<target> DIR <folder> [DEPS <targets...>])
+# One static library per floor of the house, from every source below its folder.
+function(hlv_add_floor target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(cpps)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${HLV_GENERATED_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}" "${HLV_GENERATED_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# hlv_add_tests(<folder under tests/> DEPS <targets...>)
+# One test program per *_test.cpp below tests/<folder>, each one ctest entry.
+function(hlv_add_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp")
+  foreach(test_src IN LISTS tests)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${test_src}")
+    string(REGEX REPLACE "\\.cpp$" "" name "${rel}")
+    string(REPLACE "/" "_" name "${name}")
+    add_executable(${name} "${test_src}")
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} hlv_test_support GTest::gtest)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HALVORA_RESOURCES=${HLV_RESOURCE_DIR}"
+      TIMEOUT 300)
+    add_dependencies(${name} hlv_resources)
+  endforeach()
+endfunction()
