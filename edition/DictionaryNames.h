@@ -4,7 +4,8 @@
 
 // The resource names of the four editions' dictionaries, per kind and language.
 // Shared by the lookup and by the build step that assembles the dictionaries.
-namespace DictionaryNames {
+namespace DictionaryNames
+{
 
 enum class Kind { UI, Resources };
 
@@ -20,13 +21,15 @@ inline QString name(const QString& edition, Kind kind, bool english)
                              : edition == QLatin1String("welkarin") ? "WK"
                              : edition == QLatin1String("kestrin")  ? "KESTRIN"
                                                                     : "Sorbel";
-        return QString::fromLatin1(prefix) + (english ? QLatin1String("EnglishStrings") : QLatin1String("FarsiStrings"));
+        return QString::fromLatin1(prefix) +
+               (english ? QLatin1String("EnglishStrings") : QLatin1String("FarsiStrings"));
     }
     const char* prefix = edition == QLatin1String("tarvin")     ? "Tarvin_"
                          : edition == QLatin1String("welkarin") ? "WK_"
                          : edition == QLatin1String("kestrin")  ? "KESTRIN_"
                                                                 : "Sorbel";
-    return QString::fromLatin1(prefix) + (english ? QLatin1String("Resources_en_US") : QLatin1String("Resources_fa_IR"));
+    return QString::fromLatin1(prefix) +
+           (english ? QLatin1String("Resources_en_US") : QLatin1String("Resources_fa_IR"));
 }
 
 // The fragment file stem of a kind in the source tree: "ui" or "resources".
@@ -35,4 +38,4 @@ inline QString fragmentStem(Kind kind)
     return kind == Kind::UI ? QStringLiteral("ui") : QStringLiteral("resources");
 }
 
-}  // namespace DictionaryNames
+} // namespace DictionaryNames

@@ -15,7 +15,8 @@
 #include "edition/DictionaryNames.h"
 #include "platform/bundle/PropertyList.h"
 
-namespace {
+namespace
+{
 
 int failWith(const QString& message)
 {
@@ -47,7 +48,7 @@ bool addFragment(const QString& path, const QString& area, QVariantMap& merged, 
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

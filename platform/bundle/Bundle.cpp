@@ -5,13 +5,14 @@
 
 #include "HalvoraBuildConfig.h"
 
-namespace {
+namespace
+{
 QString& rootOverride()
 {
     static QString root;
     return root;
 }
-}  // namespace
+} // namespace
 
 QString Bundle::resourceRoot()
 {

@@ -6,7 +6,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace {
+namespace
+{
 
 bool fail(QString* error, const QString& why)
 {
@@ -35,7 +36,7 @@ bool readValue(QXmlStreamReader& xml, QVariant& value, QString* error)
     return fail(error, QStringLiteral("unexpected value <%1>").arg(xml.name()));
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QVariantMap> PropertyList::parseDictionary(const QByteArray& bytes, QString* error)
 {

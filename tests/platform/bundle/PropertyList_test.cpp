@@ -8,7 +8,8 @@
 #include "platform/bundle/Bundle.h"
 #include "platform/bundle/PropertyList.h"
 
-namespace {
+namespace
+{
 
 QByteArray plist(const char* body)
 {
@@ -18,10 +19,10 @@ QByteArray plist(const char* body)
 
 TEST(PropertyList, ReadsTextsAndArraysIncludingPersianAndEscapes)
 {
-    const auto dict = PropertyList::parseDictionary(plist(
-        "<key>TITLE_OK</key><string>تأیید</string>"
-        "<key>operators_list</key><array><string>A &amp; B</string><string></string></array>"
-        "<key>EMPTY</key><string/>"));
+    const auto dict = PropertyList::parseDictionary(
+        plist("<key>TITLE_OK</key><string>تأیید</string>"
+              "<key>operators_list</key><array><string>A &amp; B</string><string></string></array>"
+              "<key>EMPTY</key><string/>"));
     ASSERT_TRUE(dict);
     EXPECT_EQ(dict->value("TITLE_OK").toString(), QString::fromUtf8("تأیید"));
     EXPECT_EQ(dict->value("operators_list").toStringList(), (QStringList{"A & B", ""}));
@@ -32,16 +33,16 @@ TEST(PropertyList, ReadsTextsAndArraysIncludingPersianAndEscapes)
 TEST(PropertyList, RefusesMalformedInput)
 {
     const char* cases[] = {
-        "",                                                        // no document
-        "<?xml version=\"1.0\"?><dict></dict>",                    // no plist root
-        "<?xml version=\"1.0\"?><plist><array/></plist>",          // root is not a dict
+        "",                                               // no document
+        "<?xml version=\"1.0\"?><dict></dict>",           // no plist root
+        "<?xml version=\"1.0\"?><plist><array/></plist>", // root is not a dict
     };
     for (const char* text : cases)
         EXPECT_FALSE(PropertyList::parseDictionary(QByteArray(text))) << text;
-    EXPECT_FALSE(PropertyList::parseDictionary(plist("<key>A</key>")));                                  // no value
-    EXPECT_FALSE(PropertyList::parseDictionary(plist("<key>A</key><integer>1</integer>")));              // not text
+    EXPECT_FALSE(PropertyList::parseDictionary(plist("<key>A</key>")));                     // no value
+    EXPECT_FALSE(PropertyList::parseDictionary(plist("<key>A</key><integer>1</integer>"))); // not text
     EXPECT_FALSE(PropertyList::parseDictionary(plist("<key>A</key><string>x</string><key>A</key><string>y</string>")));
-    EXPECT_FALSE(PropertyList::parseDictionary(plist("<key>A</key><string>x")));                         // cut short
+    EXPECT_FALSE(PropertyList::parseDictionary(plist("<key>A</key><string>x"))); // cut short
 }
 
 TEST(PropertyList, WriteThenReadKeepsEverything)
@@ -69,4 +70,4 @@ TEST(Bundle, FindsResourcesOnlyInsideItsRoot)
     Bundle::setResourceRootOverride(QString());
 }
 
-}  // namespace
+} // namespace
