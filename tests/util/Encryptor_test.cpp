@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include "util/Encryptor.h"
+
+// Expected ciphertexts were computed once with the openssl command line, e.g.
+//   printf 'HALVORA' | openssl enc -des-ede-cbc -K <key> -iv 0000000000000000 | xxd -p -u
+//   printf 'HALVORA' | openssl enc -aes-128-cbc -K <key> -iv 00000000000000000000000000000000 | xxd -p -u
+// and the three-key form with -des-ede3-cbc and the key K1|K2|K1.
+namespace
+{
+
+const QByteArray tripleDesKey = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF");
+const QByteArray aesKey = QByteArray::fromHex("000102030405060708090A0B0C0D0E0F");
+
+struct CipherCase {
+    EncryptionType type;
+    const char* plain;
+    const char* cipherHex;
+};
+
+const CipherCase cipherCases[] = {
+    {tripleDesType, "", "DE5167551D7BA60F"},
+    {tripleDesType, "HALVORA", "FC7C8D9F35B75721"},
+    {tripleDesType, "0123456789abcdef", "B4C9F01A3F7EBDAFF0115798A56AA8119749846B4E2EEF1E"},
+    {aesType, "", "954F64F2E4E86E9EEE82D20216684899"},
+    {aesType, "HALVORA", "8E5B30077E9BEEF16F6AA748F41B9FDB"},
+    {aesType, "0123456789abcdef", "281567AB2F4CF0D73D3198225B8B83938E0D4FE286966BA47AFEAB038D2E3ACC"},
+};
+
+TEST(Encryptor, EnciphersAndDeciphersKnownVectors)
+{
+    for (const auto& c : cipherCases) {
+        SCOPED_TRACE(c.plain);
+        const Encryptor encryptor(c.type == aesType ? aesKey : tripleDesKey, c.type);
+        const QByteArray plain(c.plain);
+        const QByteArray cipher = QByteArray::fromHex(c.cipherHex);
+
+        const auto encrypted = encryptor.encrypt(plain);
+        ASSERT_TRUE(encrypted.has_value());
+        EXPECT_EQ(encrypted->toHex().toUpper(), QByteArray(c.cipherHex));
+        // Same input, same key, same output: the stores look records up by it.
+        EXPECT_EQ(encryptor.encrypt(plain), encrypted);
+
+        const auto decrypted = encryptor.decrypt(cipher);
+        ASSERT_TRUE(decrypted.has_value());
+        EXPECT_EQ(*decrypted, plain);
+    }
+}
+
+TEST(Encryptor, NamedOperationsMatchTheChosenCipher)
+{
+    const Encryptor des(tripleDesKey, tripleDesType);
+    EXPECT_EQ(des.tripleDES("HALVORA", Encryptor::encryptOperation), QByteArray::fromHex("FC7C8D9F35B75721"));
+    EXPECT_EQ(des.tripleDES(QByteArray::fromHex("FC7C8D9F35B75721"), tripleDesKey, Encryptor::decryptOperation),
+              QByteArray("HALVORA"));
+    // The explicit key wins over the held one.
+    const Encryptor other(aesKey, tripleDesType);
+    EXPECT_EQ(other.tripleDES("HALVORA", tripleDesKey, Encryptor::encryptOperation),
+              QByteArray::fromHex("FC7C8D9F35B75721"));
+
+    const Encryptor aes(aesKey, aesType);
+    EXPECT_EQ(aes.AES128("HALVORA", Encryptor::encryptOperation),
+              QByteArray::fromHex("8E5B30077E9BEEF16F6AA748F41B9FDB"));
+    EXPECT_EQ(aes.key(), aesKey);
+    EXPECT_EQ(aes.encryptionType(), aesType);
+}
+
+TEST(Encryptor, RefusesWhatTheCipherCannotTake)
+{
+    const Encryptor des(tripleDesKey, tripleDesType);
+    const Encryptor aes(aesKey, aesType);
+    // Not whole blocks.
+    EXPECT_FALSE(des.decrypt(QByteArray::fromHex("FC7C8D9F35B757")).has_value());
+    EXPECT_FALSE(des.decrypt(QByteArray::fromHex("FC7C8D9F35B75721AA")).has_value());
+    EXPECT_FALSE(aes.decrypt(QByteArray::fromHex("8E5B30077E9BEEF16F6AA748F41B9F")).has_value());
+    // Whole blocks whose padding is wrong (openssl enc -d answers "bad decrypt" for both).
+    EXPECT_FALSE(des.decrypt(QByteArray(8, '\0')).has_value());
+    EXPECT_FALSE(aes.decrypt(QByteArray(16, '\0')).has_value());
+    // Keys of the wrong length.
+    for (const QByteArray& key : {QByteArray(), QByteArray(8, 'k'), QByteArray(24, 'k')}) {
+        EXPECT_FALSE(Encryptor(key, tripleDesType).encrypt("HALVORA").has_value());
+        EXPECT_FALSE(Encryptor(key, aesType).encrypt("HALVORA").has_value());
+    }
+}
+
+TEST(Encryptor, DefaultsToTheBuildCipher)
+{
+    EXPECT_EQ(Encryptor(aesKey).encryptionType(), buildEncryptionType());
+    EXPECT_EQ(encryptionTypeForCipherWord(u"AES"), aesType);
+    for (const char16_t* word : {u"3DES", u"aes", u"RSA", u""})
+        EXPECT_EQ(encryptionTypeForCipherWord(word), tripleDesType);
+}
+
+} // namespace
