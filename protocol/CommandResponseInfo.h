@@ -1,0 +1,47 @@
+#pragma once
+
+#include "protocol/CommandInfo.h"
+#include "protocol/CommandRequestInfo.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A decoded reply: tracking code, one-byte result, the '~'-joined response texts, the reply's date
+// and time, the command it answers, and for a message pushed by the bank the request built from it.
+class CommandResponseInfo : public CommandInfo
+{
+public:
+    CommandResponseInfo() = default;
+
+    // `response` split at responseSplitter ("~").
+    QStringList getResponses() const;
+
+    QStringList commandParts() const { return m_commandParts; }
+    void setCommandParts(const QStringList& parts) { m_commandParts = parts; }
+    QString commandSpliter() const { return m_commandSpliter; }
+    void setCommandSpliter(const QString& v) { m_commandSpliter = v; }
+    QString paramSpliter() const { return m_paramSpliter; }
+    void setParamSpliter(const QString& v) { m_paramSpliter = v; }
+    // The request built from a pushed message; null for a reply to a logged request.
+    std::shared_ptr<CommandRequestInfo> request() const { return m_request; }
+    void setRequest(std::shared_ptr<CommandRequestInfo> request) { m_request = std::move(request); }
+    QString response() const { return m_response; }
+    void setResponse(const QString& v) { m_response = v; }
+    quint8 result() const { return m_result; }
+    void setResult(quint8 v) { m_result = v; }
+    QString responseDateTime() const { return m_responseDateTime; }
+    void setResponseDateTime(const QString& v) { m_responseDateTime = v; }
+    QString responseSplitter() const { return m_responseSplitter; }
+    void setResponseSplitter(const QString& v) { m_responseSplitter = v; }
+
+private:
+    QStringList m_commandParts;
+    QString m_commandSpliter = QStringLiteral("|");
+    QString m_paramSpliter = QStringLiteral("#");
+    std::shared_ptr<CommandRequestInfo> m_request;
+    QString m_response;
+    quint8 m_result = 0;
+    QString m_responseDateTime;
+    QString m_responseSplitter = QStringLiteral("~");
+};
