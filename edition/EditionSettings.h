@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+// What one build of the client is: the values fixed when it is built (edition, build type, version,
+// cipher word, URL scheme) and the deployment values of its edition, read from the edition's
+// deployment file (resources/deployment/<edition>.ini). Keys, hosts, numbers and passphrases live only
+// in that file, never in code.
+//
+// HlvInfo and Configuration answer from one such value; the program uses current(), tests construct
+// their own (as an aggregate, or with load()).
+struct EditionSettings {
+    // Build values.
+    QString edition;   // "sorbel", "tarvin", "welkarin" or "kestrin"
+    QString buildType; // "product", "test" or "localTest"
+    QString version;   // four dotted numbers, optionally ";" and more
+    QString cipher;    // "AES" selects AES-128, any other word two-key 3DES
+    QString urlScheme; // "https" or "http"
+
+    // Deployment values; empty when the file does not set them.
+    QString smsCenterTestNumber;
+    QString smsCenterProductionNumber;
+    QString webServiceTestHost;
+    QString webServiceProductionHost;
+    QString ownCardIssuerPrefix;          // six digits: the bank's own cards
+    QString kestrinOwnIssuerPrefix;       // six digits: read only by the kestrin card-registration reply
+    QString ibanBankCode;                 // three digits of the national IBAN part
+    std::optional<QString> defaultAesKey; // only where the edition has one
+    QByteArray tripleDesKey;              // 16 bytes, K1|K2
+    QString webServiceNamespace;          // absolute URI ending in "/"
+    QString clientCertificatePassphrase;
+    QString defaultApplicationPassword;
+
+    // This build's settings, with its edition's deployment file from the resource folder; loaded once.
+    static const EditionSettings& current();
+
+    // Any settings value. A missing or unreadable deployment file, or a malformed value in it, gives a
+    // log line and empty values; it never fails.
+    static EditionSettings load(const QString& edition, const QString& buildType, const QString& version,
+                                const QString& cipher, const QString& urlScheme, const QString& deploymentFilePath);
+
+    // Where the deployment file of an edition is in the resource folder.
+    static QString deploymentFilePath(const QString& edition);
+};
