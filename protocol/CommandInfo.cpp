@@ -1,6 +1,6 @@
 #include "protocol/CommandInfo.h"
 
-#include "protocol/TextSplit.h"
+#include "util/Strings.h"
 
 namespace
 {
@@ -36,7 +36,7 @@ QString CommandInfo::getInformation(int index) const
 
 QStringList CommandInfo::getInformationsArray() const
 {
-    return TextSplit::split(m_informations, m_chrSpltr);
+    return Strings::split(m_informations, m_chrSpltr);
 }
 
 void CommandInfo::addInformation(const QString& text, bool clear)
@@ -48,5 +48,5 @@ void CommandInfo::addInformation(const QString& text, bool clear)
 
 QStringList CommandInfo::getParametersArray() const
 {
-    return TextSplit::split(m_parameters, m_chrSpltr);
+    return Strings::split(m_parameters, m_chrSpltr);
 }

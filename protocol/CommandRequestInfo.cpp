@@ -1,27 +1,6 @@
 #include "protocol/CommandRequestInfo.h"
 
-namespace
-{
-
-// Digits only, a blank after every fourth one (the digit-grouping rule with group size 4).
-QString groupByFour(const QString& number)
-{
-    QString out;
-    int kept = 0;
-    const QString digits = QString(number).remove(QLatin1Char(' '));
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        const QChar c = digits.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            continue;
-        out += c;
-        ++kept;
-        if (kept % 4 == 0 && i != 0)
-            out += QLatin1Char(' ');
-    }
-    return out;
-}
-
-} // namespace
+#include "util/Helper.h"
 
 CommandRequestInfo::CommandRequestInfo()
 {
@@ -32,7 +11,7 @@ CommandRequestInfo::CommandRequestInfo()
 
 QString CommandRequestInfo::getFormatedCardNumber() const
 {
-    return groupByFour(m_cardNumber).trimmed();
+    return Helper::getSplitedString(m_cardNumber, 4, QStringLiteral(" ")).trimmed();
 }
 
 QString CommandRequestInfo::getFormatedAccountNumber() const

@@ -1,8 +1,8 @@
 #include "protocol/CommandResponseInfo.h"
 
-#include "protocol/TextSplit.h"
+#include "util/Strings.h"
 
 QStringList CommandResponseInfo::getResponses() const
 {
-    return TextSplit::split(m_response, m_responseSplitter);
+    return Strings::split(m_response, m_responseSplitter);
 }
