@@ -1,0 +1,60 @@
+#include "platform/keychain/Keychain.h"
+
+#include "platform/keychain/PlatformKeychain.h"
+#include "platform/store/StoreLocation.h"
+
+namespace
+{
+std::shared_ptr<Keychain>& sharedKeychain()
+{
+    static std::shared_ptr<Keychain> keychain;
+    return keychain;
+}
+} // namespace
+
+std::shared_ptr<Keychain> Keychain::shared()
+{
+    if (!sharedKeychain()) {
+        std::unique_ptr<Keychain> service;
+        if (SecretServiceKeychain::isBuiltIn())
+            service = std::make_unique<SecretServiceKeychain>(QStringLiteral("Halvora"));
+        sharedKeychain() = std::make_shared<PlatformKeychain>(
+            std::move(service), std::make_unique<FileKeychain>(StoreLocation::configDirectory()));
+    }
+    return sharedKeychain();
+}
+
+void Keychain::setShared(std::shared_ptr<Keychain> keychain)
+{
+    sharedKeychain() = std::move(keychain);
+}
+
+bool Keychain::isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : name) {
+        const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') ||
+                           c == QLatin1Char('_') || c == QLatin1Char('-');
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+Keychain::ReadResult PlatformKeychain::read(const QString& name)
+{
+    if (m_service) {
+        const ReadResult fromService = m_service->read(name);
+        if (fromService.status == Status::Found)
+            return fromService;
+    }
+    return m_file->read(name);
+}
+
+bool PlatformKeychain::write(const QString& name, const QByteArray& secret)
+{
+    if (m_service && m_service->write(name, secret))
+        return true;
+    return m_file->write(name, secret);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// A fetch of one record type: every condition is an equality on one attribute, all joined with "and";
+// no conditions fetches every record. Results come in store order (the order of insertion).
+struct FetchRequest {
+    struct Condition {
+        QString attribute;
+        QVariant value; // an invalid value matches unset attributes
+    };
+
+    QString entity;
+    QList<Condition> conditions;
+    int batchSize = 0; // a hint only
+
+    FetchRequest& where(const QString& attribute, const QVariant& value)
+    {
+        conditions.append({attribute, value});
+        return *this;
+    }
+};

@@ -1,0 +1,575 @@
+#include "platform/store/ObjectContext.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/store/StoreFailure.h"
+
+namespace
+{
+
+// One prepared statement, finalised on every path.
+class Statement
+{
+public:
+    Statement(sqlite3* db, const QString& sql)
+    {
+        m_rc = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_stmt, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool prepared() const { return m_rc == SQLITE_OK && m_stmt; }
+    int rc() const { return m_rc; }
+    sqlite3_stmt* get() const { return m_stmt; }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
+};
+
+QString quoted(const QString& identifier)
+{
+    // Only plain identifiers of our own model get here (ObjectModel refuses others).
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+const char* columnType(AttributeKind kind)
+{
+    switch (kind) {
+    case AttributeKind::Integer:
+    case AttributeKind::Boolean:
+        return "INTEGER";
+    case AttributeKind::Bytes:
+        return "BLOB";
+    case AttributeKind::Text:
+    case AttributeKind::SealedText:
+        return "TEXT";
+    }
+    return "BLOB";
+}
+
+int bindValue(sqlite3_stmt* stmt, int index, AttributeKind kind, const QVariant& value)
+{
+    if (!value.isValid())
+        return sqlite3_bind_null(stmt, index);
+    switch (kind) {
+    case AttributeKind::Integer:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case AttributeKind::Boolean:
+        return sqlite3_bind_int64(stmt, index, value.toBool() ? 1 : 0);
+    case AttributeKind::Bytes: {
+        const QByteArray b = value.toByteArray();
+        if (b.isEmpty())
+            return sqlite3_bind_zeroblob(stmt, index, 0);
+        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case AttributeKind::Text:
+    case AttributeKind::SealedText: {
+        const QByteArray t = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, t.isEmpty() ? "" : t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+    return SQLITE_MISUSE;
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int column, AttributeKind kind)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        break;
+    }
+    switch (kind) {
+    case AttributeKind::Integer:
+        return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+    case AttributeKind::Boolean:
+        return QVariant(sqlite3_column_int64(stmt, column) != 0);
+    case AttributeKind::Bytes: {
+        const void* data = sqlite3_column_blob(stmt, column);
+        const int n = sqlite3_column_bytes(stmt, column);
+        return QVariant(n > 0 ? QByteArray(static_cast<const char*>(data), n) : QByteArray(""));
+    }
+    case AttributeKind::Text:
+    case AttributeKind::SealedText: {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const int n = sqlite3_column_bytes(stmt, column);
+        return QVariant(n > 0 ? QString::fromUtf8(data, n) : QStringLiteral(""));
+    }
+    }
+    return QVariant();
+}
+
+bool sameValue(AttributeKind kind, const QVariant& a, const QVariant& b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    switch (kind) {
+    case AttributeKind::Integer:
+        return a.toLongLong() == b.toLongLong();
+    case AttributeKind::Boolean:
+        return a.toBool() == b.toBool();
+    case AttributeKind::Bytes:
+        return a.toByteArray() == b.toByteArray();
+    case AttributeKind::Text:
+    case AttributeKind::SealedText:
+        return a.toString() == b.toString();
+    }
+    return false;
+}
+
+QByteArray sealContext(const EntityDescription& entity, const AttributeDescription& attribute)
+{
+    return (entity.name + QLatin1Char('.') + attribute.name).toUtf8();
+}
+
+} // namespace
+
+ObjectContext::ObjectContext(ObjectModel model) : m_model(std::move(model)) {}
+
+ObjectContext::~ObjectContext()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+StoreError ObjectContext::lastError(int code) const
+{
+    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));
+    return {QString::fromUtf8(sqlite3_errstr(code)),
+            QStringLiteral("code %1: %2 (%3)").arg(QString::number(code), message, m_path)};
+}
+
+bool ObjectContext::exec(const char* sql, StoreError* error)
+{
+    ++m_statements;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        *error = lastError(rc);
+        return false;
+    }
+    return true;
+}
+
+bool ObjectContext::open(const QString& filePath)
+{
+    if (m_db)
+        return true;
+    m_path = filePath;
+    const QByteArray nativePath = QFile::encodeName(filePath);
+
+    // Create the file ourselves so it is private from its first byte; an existing one is opened as is.
+    const int fd = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int err = errno;
+        StoreFailure::fatal(QString::fromLocal8Bit(std::strerror(err)), filePath);
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    ::close(fd);
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        m_db = db;
+        const StoreError e = lastError(rc);
+        if (db)
+            sqlite3_close_v2(db);
+        m_db = nullptr;
+        StoreFailure::fatal(e.error, e.detail);
+        return false;
+    }
+    m_db = db;
+    sqlite3_extended_result_codes(m_db, 1);
+
+    StoreError error;
+    if (!checkOrCreateTables(&error)) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        StoreFailure::fatal(error.error, error.detail);
+        return false;
+    }
+    m_statements = 0;
+    return true;
+}
+
+bool ObjectContext::checkOrCreateTables(StoreError* error)
+{
+    QList<const EntityDescription*> missing;
+    for (const EntityDescription& entity : m_model.entities()) {
+        Statement stmt(m_db, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        if (!stmt.prepared()) {
+            *error = lastError(stmt.rc());
+            return false;
+        }
+        const QByteArray name = entity.name.toUtf8();
+        sqlite3_bind_text(stmt.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        QStringList columns;
+        int rc;
+        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+            columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0))));
+        if (rc != SQLITE_DONE) {
+            *error = lastError(rc);
+            return false;
+        }
+        if (columns.isEmpty()) {
+            missing.append(&entity);
+            continue;
+        }
+        QStringList expected;
+        for (const AttributeDescription& a : entity.attributes)
+            expected.append(a.name);
+        if (columns != expected) {
+            // No migration exists: a file written for other record types is left alone.
+            *error = {QStringLiteral("the store does not match the record types"),
+                      QStringLiteral("record type %1 (%2)").arg(entity.name, m_path)};
+            return false;
+        }
+    }
+    if (missing.isEmpty())
+        return true;
+    if (!exec("BEGIN IMMEDIATE", error))
+        return false;
+    for (const EntityDescription* entity : missing) {
+        QStringList columns;
+        for (const AttributeDescription& a : entity->attributes)
+            columns.append(quoted(a.name) + QLatin1Char(' ') + QLatin1String(columnType(a.kind)));
+        const QString sql =
+            QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(entity->name), columns.join(QStringLiteral(", ")));
+        if (!exec(sql.toUtf8().constData(), error)) {
+            exec("ROLLBACK", error);
+            return false;
+        }
+    }
+    return exec("COMMIT", error);
+}
+
+std::shared_ptr<StoredObject> ObjectContext::insert(const QString& entityName)
+{
+    const EntityDescription* entity = m_model.entity(entityName);
+    if (!entity)
+        return nullptr;
+    std::shared_ptr<StoredObject> object = entity->make();
+    if (!object)
+        return nullptr;
+    object->m_entity = entity;
+    object->m_values = QVector<QVariant>(entity->attributes.size());
+    object->m_state = StoredObject::State::Inserted;
+    object->m_context = this;
+    m_objects[entity->name].inserted.push_back(object);
+    return object;
+}
+
+void ObjectContext::remove(const std::shared_ptr<StoredObject>& object)
+{
+    if (!object || object->m_context != this || object->isDeleted())
+        return;
+    EntityObjects& objects = m_objects[object->entityName()];
+    if (object->isInserted()) {
+        objects.inserted.erase(std::remove(objects.inserted.begin(), objects.inserted.end(), object),
+                               objects.inserted.end());
+    }
+    object->m_state = StoredObject::State::Deleted;
+}
+
+bool ObjectContext::matches(const StoredObject& object, const FetchRequest& request) const
+{
+    for (const FetchRequest::Condition& c : request.conditions) {
+        const int i = object.m_entity->indexOf(c.attribute);
+        const AttributeKind kind = object.m_entity->attributes[i].kind;
+        if (!sameValue(kind, object.m_values[i], StoredObject::normalised(kind, c.value)))
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<StoredObject> ObjectContext::materialise(const EntityDescription& entity, void* statement)
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+    std::shared_ptr<StoredObject> object = entity.make();
+    object->m_entity = &entity;
+    object->m_values = QVector<QVariant>(entity.attributes.size());
+    object->m_state = StoredObject::State::Stored;
+    object->m_context = this;
+    object->m_rowId = sqlite3_column_int64(stmt, 0);
+    for (int i = 0; i < entity.attributes.size(); ++i) {
+        const AttributeDescription& a = entity.attributes[i];
+        QVariant v = columnValue(stmt, i + 1, a.kind);
+        if (a.kind == AttributeKind::SealedText && v.isValid()) {
+            const std::optional<QString> plain =
+                m_sealer ? m_sealer->open(v.toString(), sealContext(entity, a)) : std::nullopt;
+            if (!plain)
+                qWarning("a sealed %s.%s could not be opened", qPrintable(entity.name), qPrintable(a.name));
+            v = plain ? QVariant(*plain) : QVariant();
+        }
+        object->m_values[i] = v;
+    }
+    return object;
+}
+
+ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
+{
+    FetchResult result;
+    const EntityDescription* entity = m_model.entity(request.entity);
+    if (!entity) {
+        result.error = {QStringLiteral("unknown record type"), request.entity};
+        return result;
+    }
+    QStringList where;
+    for (const FetchRequest::Condition& c : request.conditions) {
+        const int i = entity->indexOf(c.attribute);
+        if (i < 0 || entity->attributes[i].kind == AttributeKind::SealedText) {
+            result.error = {QStringLiteral("attribute cannot be queried"),
+                            entity->name + QLatin1Char('.') + c.attribute};
+            return result;
+        }
+        where.append(quoted(c.attribute) + (c.value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
+    }
+    if (!m_db) {
+        result.error = {QStringLiteral("the store is not open"), m_path};
+        return result;
+    }
+
+    QStringList columns{QStringLiteral("rowid")};
+    for (const AttributeDescription& a : entity->attributes)
+        columns.append(quoted(a.name));
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoted(entity->name));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY rowid");
+
+    Statement stmt(m_db, sql);
+    if (!stmt.prepared()) {
+        result.error = lastError(stmt.rc());
+        return result;
+    }
+    int index = 1;
+    for (const FetchRequest::Condition& c : request.conditions) {
+        if (!c.value.isValid())
+            continue;
+        const AttributeKind kind = entity->attributes[entity->indexOf(c.attribute)].kind;
+        bindValue(stmt.get(), index++, kind, StoredObject::normalised(kind, c.value));
+    }
+
+    EntityObjects& objects = m_objects[entity->name];
+    std::map<qint64, std::shared_ptr<StoredObject>> found;
+    ++m_statements;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const qint64 rowId = sqlite3_column_int64(stmt.get(), 0);
+        auto known = objects.stored.find(rowId);
+        if (known == objects.stored.end()) {
+            auto object = materialise(*entity, stmt.get());
+            objects.stored.emplace(rowId, object);
+            found.emplace(rowId, object);
+        } else if (!known->second->isDeleted() && !known->second->hasChanges()) {
+            found.emplace(rowId, known->second);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        result.error = lastError(rc);
+        return result;
+    }
+    // Changed records are judged by their values in memory, new ones follow in their order of creation.
+    for (const auto& [rowId, object] : objects.stored) {
+        if (!object->isDeleted() && object->hasChanges() && matches(*object, request))
+            found.emplace(rowId, object);
+    }
+    for (const auto& [rowId, object] : found)
+        result.objects.append(object);
+    for (const auto& object : objects.inserted) {
+        if (matches(*object, request))
+            result.objects.append(object);
+    }
+    result.ok = true;
+    return result;
+}
+
+ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, const QString& attribute)
+{
+    MaxResult result;
+    const EntityDescription* entity = m_model.entity(entityName);
+    const int i = entity ? entity->indexOf(attribute) : -1;
+    if (i < 0 || entity->attributes[i].kind != AttributeKind::Integer) {
+        result.error = {QStringLiteral("no integer attribute"), entityName + QLatin1Char('.') + attribute};
+        return result;
+    }
+    if (!m_db) {
+        result.error = {QStringLiteral("the store is not open"), m_path};
+        return result;
+    }
+    Statement stmt(m_db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)));
+    if (!stmt.prepared()) {
+        result.error = lastError(stmt.rc());
+        return result;
+    }
+    ++m_statements;
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW) {
+        result.error = lastError(rc);
+        return result;
+    }
+    qint64 best = sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL ? 0 : sqlite3_column_int64(stmt.get(), 0);
+    // Pending new records count too, so two creations before one save never share an id.
+    for (const auto& object : m_objects[entity->name].inserted) {
+        if (object->m_values[i].isValid())
+            best = std::max(best, object->m_values[i].toLongLong());
+    }
+    result.ok = true;
+    result.value = best;
+    return result;
+}
+
+bool ObjectContext::hasChanges() const
+{
+    for (const EntityObjects& objects : m_objects) {
+        if (!objects.inserted.empty())
+            return true;
+        for (const auto& [rowId, object] : objects.stored) {
+            if (object->isDeleted() || object->hasChanges())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ObjectContext::writeChanges(StoreError* error,
+                                 std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>>* newRows)
+{
+    auto sealed = [&](const EntityDescription& entity, const AttributeDescription& a, QVariant v, bool* ok) {
+        *ok = true;
+        if (a.kind != AttributeKind::SealedText || !v.isValid())
+            return v;
+        const std::optional<QString> s = m_sealer ? m_sealer->seal(v.toString(), sealContext(entity, a)) : std::nullopt;
+        if (!s) {
+            *ok = false;
+            *error = {QStringLiteral("a secret could not be sealed"), entity.name + QLatin1Char('.') + a.name};
+            return QVariant();
+        }
+        return QVariant(*s);
+    };
+    auto step = [&](Statement& stmt) {
+        ++m_statements;
+        const int rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_DONE) {
+            *error = lastError(rc);
+            return false;
+        }
+        return true;
+    };
+
+    for (const EntityDescription& entity : m_model.entities()) {
+        const auto it = m_objects.find(entity.name);
+        if (it == m_objects.end())
+            continue;
+        const EntityObjects& objects = it.value();
+        for (const auto& [rowId, object] : objects.stored) {
+            if (object->isDeleted()) {
+                Statement stmt(m_db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(entity.name)));
+                if (!stmt.prepared()) {
+                    *error = lastError(stmt.rc());
+                    return false;
+                }
+                sqlite3_bind_int64(stmt.get(), 1, rowId);
+                if (!step(stmt))
+                    return false;
+            } else if (object->hasChanges()) {
+                QList<int> changed = object->m_changed.values();
+                std::sort(changed.begin(), changed.end());
+                QStringList sets;
+                for (int i : changed)
+                    sets.append(quoted(entity.attributes[i].name) + QStringLiteral(" = ?"));
+                Statement stmt(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                         .arg(quoted(entity.name), sets.join(QStringLiteral(", "))));
+                if (!stmt.prepared()) {
+                    *error = lastError(stmt.rc());
+                    return false;
+                }
+                int index = 1;
+                for (int i : changed) {
+                    bool ok;
+                    const QVariant v = sealed(entity, entity.attributes[i], object->m_values[i], &ok);
+                    if (!ok)
+                        return false;
+                    bindValue(stmt.get(), index++, entity.attributes[i].kind, v);
+                }
+                sqlite3_bind_int64(stmt.get(), index, rowId);
+                if (!step(stmt))
+                    return false;
+            }
+        }
+        QStringList columns, marks;
+        for (const AttributeDescription& a : entity.attributes) {
+            columns.append(quoted(a.name));
+            marks.append(QStringLiteral("?"));
+        }
+        for (const auto& object : objects.inserted) {
+            Statement stmt(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(quoted(entity.name), columns.join(QStringLiteral(", ")),
+                                          marks.join(QStringLiteral(", "))));
+            if (!stmt.prepared()) {
+                *error = lastError(stmt.rc());
+                return false;
+            }
+            for (int i = 0; i < entity.attributes.size(); ++i) {
+                bool ok;
+                const QVariant v = sealed(entity, entity.attributes[i], object->m_values[i], &ok);
+                if (!ok)
+                    return false;
+                bindValue(stmt.get(), i + 1, entity.attributes[i].kind, v);
+            }
+            if (!step(stmt))
+                return false;
+            newRows->emplace_back(object, sqlite3_last_insert_rowid(m_db));
+        }
+    }
+    return true;
+}
+
+bool ObjectContext::save()
+{
+    if (!m_db) {
+        StoreFailure::fatal(QStringLiteral("the store is not open"), m_path);
+        return false;
+    }
+    if (!hasChanges())
+        return true;
+    StoreError error;
+    std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>> newRows;
+    if (!exec("BEGIN IMMEDIATE", &error) || !writeChanges(&error, &newRows) || !exec("COMMIT", &error)) {
+        StoreError ignored;
+        if (!sqlite3_get_autocommit(m_db))
+            exec("ROLLBACK", &ignored);
+        StoreFailure::fatal(error.error, error.detail);
+        return false;
+    }
+    // The file now holds everything: bring the records' states in line.
+    for (auto it = m_objects.begin(); it != m_objects.end(); ++it) {
+        EntityObjects& objects = it.value();
+        for (auto s = objects.stored.begin(); s != objects.stored.end();) {
+            if (s->second->isDeleted()) {
+                s = objects.stored.erase(s);
+            } else {
+                s->second->m_changed.clear();
+                ++s;
+            }
+        }
+        objects.inserted.clear();
+    }
+    for (auto& [object, rowId] : newRows) {
+        object->m_rowId = rowId;
+        object->m_state = StoredObject::State::Stored;
+        object->m_changed.clear();
+        m_objects[object->entityName()].stored.emplace(rowId, object);
+    }
+    return true;
+}

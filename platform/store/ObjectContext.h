@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ObjectModel.h"
+#include "platform/store/StoredObject.h"
+#include "platform/store/ValueSealer.h"
+
+struct sqlite3;
+
+struct StoreError {
+    QString error;
+    QString detail;
+};
+
+// The unit of work over one SQLite file. New records wait in the context until a save and are seen by
+// every fetch meanwhile; a save writes all creations, changes and deletions in one transaction. Every
+// value reaches SQL as a bound parameter. Used from one thread.
+class ObjectContext
+{
+public:
+    explicit ObjectContext(ObjectModel model);
+    ~ObjectContext(); // closes the file; what is not saved is lost
+    ObjectContext(const ObjectContext&) = delete;
+    ObjectContext& operator=(const ObjectContext&) = delete;
+
+    // Opens the file, creating it (mode 0600) and the tables of the model when missing; an existing
+    // file is never emptied or rewritten. A file that cannot be opened, is no database or holds other
+    // record types ends the program through StoreFailure; false when the handler returns.
+    bool open(const QString& filePath);
+    bool isOpen() const { return m_db != nullptr; }
+    QString filePath() const { return m_path; }
+    const ObjectModel& model() const { return m_model; }
+
+    // Needed before sealed-text attributes are written or read.
+    void setSealer(std::shared_ptr<const ValueSealer> sealer) { m_sealer = std::move(sealer); }
+
+    // A new record of the type, pending until the next save; null for an unknown type.
+    std::shared_ptr<StoredObject> insert(const QString& entity);
+    template <class T> std::shared_ptr<T> insert()
+    {
+        return std::dynamic_pointer_cast<T>(insert(QLatin1String(T::entityName)));
+    }
+    // Deletes the record at the next save (a pending new record is simply dropped).
+    void remove(const std::shared_ptr<StoredObject>& object);
+
+    struct FetchResult {
+        bool ok = false;
+        QList<std::shared_ptr<StoredObject>> objects;
+        StoreError error;
+    };
+    // The records matching every condition, in store order, pending changes included.
+    FetchResult fetch(const FetchRequest& request);
+    template <class T> QList<std::shared_ptr<T>> cast(const QList<std::shared_ptr<StoredObject>>& objects)
+    {
+        QList<std::shared_ptr<T>> out;
+        for (const auto& o : objects) {
+            if (auto t = std::dynamic_pointer_cast<T>(o))
+                out.append(t);
+        }
+        return out;
+    }
+
+    struct MaxResult {
+        bool ok = false;
+        qint64 value = 0; // 0 when no record has a value
+        StoreError error;
+    };
+    // The largest value of an integer attribute over the stored records and the pending new ones.
+    MaxResult maxValue(const QString& entity, const QString& attribute);
+
+    bool hasChanges() const;
+    // Writes everything pending in one transaction. A failure rolls the file back, ends the program
+    // through StoreFailure and leaves the pending work as it was; false when the handler returns.
+    bool save();
+
+    // Statements run against the file since it was opened: lets tests see that a query did not reach it.
+    quint64 statementsRun() const { return m_statements; }
+
+private:
+    struct EntityObjects {
+        std::map<qint64, std::shared_ptr<StoredObject>> stored; // by row id, the store order
+        std::vector<std::shared_ptr<StoredObject>> inserted;    // in the order of creation
+    };
+
+    StoreError lastError(int code) const;
+    bool exec(const char* sql, StoreError* error);
+    bool checkOrCreateTables(StoreError* error);
+    bool matches(const StoredObject& object, const FetchRequest& request) const;
+    std::shared_ptr<StoredObject> materialise(const EntityDescription& entity, void* statement);
+    bool writeChanges(StoreError* error, std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>>* newRows);
+
+    ObjectModel m_model;
+    QString m_path;
+    sqlite3* m_db = nullptr;
+    std::shared_ptr<const ValueSealer> m_sealer;
+    QHash<QString, EntityObjects> m_objects;
+    quint64 m_statements = 0;
+};

@@ -1,0 +1,47 @@
+#include "platform/store/ObjectModel.h"
+
+#include <QDebug>
+
+int EntityDescription::indexOf(const QString& attribute) const
+{
+    for (int i = 0; i < attributes.size(); ++i) {
+        if (attributes[i].name == attribute)
+            return i;
+    }
+    return -1;
+}
+
+bool ObjectModel::isPlainIdentifier(const QString& name)
+{
+    if (name.isEmpty() || name.front().isDigit())
+        return false;
+    for (const QChar c : name) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))
+            return false;
+    }
+    return true;
+}
+
+bool ObjectModel::addEntity(EntityDescription entity)
+{
+    // Table and column names are spliced into SQL, so only plain identifiers of our own model pass.
+    bool ok =
+        isPlainIdentifier(entity.name) && !entity.attributes.isEmpty() && entity.make && !this->entity(entity.name);
+    for (int i = 0; i < entity.attributes.size(); ++i)
+        ok = ok && isPlainIdentifier(entity.attributes[i].name) && entity.indexOf(entity.attributes[i].name) == i;
+    if (!ok) {
+        qWarning("record type %s refused: bad or duplicate name", qPrintable(entity.name));
+        return false;
+    }
+    m_entities.append(std::move(entity));
+    return true;
+}
+
+const EntityDescription* ObjectModel::entity(const QString& name) const
+{
+    for (const EntityDescription& e : m_entities) {
+        if (e.name == name)
+            return &e;
+    }
+    return nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Seals sealed-text attributes on their way into the store file and opens them on the way out.
+// `context` names the attribute ("Entity.attribute") so that a sealed value only opens where it was
+// written.
+class ValueSealer
+{
+public:
+    virtual ~ValueSealer() = default;
+    virtual std::optional<QString> seal(const QString& plain, const QByteArray& context) const = 0;
+    virtual std::optional<QString> open(const QString& sealed, const QByteArray& context) const = 0;
+};

@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "platform/store/ObjectContext.h"
+#include "platform/store/StoreFailure.h"
+#include "platform/store/StoreLocation.h"
+
+namespace
+{
+
+unsigned mode(const QString& path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+}
+
+// A small record type of our own: a text, a flag, a byte, an id and a sealed text.
+class Note : public StoredObject
+{
+public:
+    static constexpr const char* entityName = "Note";
+    qint32 noteId() const { return int32("noteId"); }
+    void setNoteId(qint32 v) { setInt32("noteId", v); }
+    QString title() const { return text("title"); }
+    void setTitle(const QString& v) { setText("title", v); }
+    bool pinned() const { return flag("pinned"); }
+    void setPinned(bool v) { setFlag("pinned", v); }
+    QByteArray kind() const { return bytes("kind"); }
+    void setKind(const QByteArray& v) { setBytes("kind", v); }
+    QString secret() const { return text("secret"); }
+    void setSecret(const QString& v) { setText("secret", v); }
+};
+
+ObjectModel noteModel()
+{
+    ObjectModel model;
+    model.addEntity({QStringLiteral("Note"),
+                     {{QStringLiteral("noteId"), AttributeKind::Integer},
+                      {QStringLiteral("title"), AttributeKind::Text},
+                      {QStringLiteral("pinned"), AttributeKind::Boolean},
+                      {QStringLiteral("kind"), AttributeKind::Bytes},
+                      {QStringLiteral("secret"), AttributeKind::SealedText}},
+                     [] { return std::make_shared<Note>(); }});
+    return model;
+}
+
+// Reverses the text and tags it: enough to tell sealed from clear in the file.
+class ReversingSealer : public ValueSealer
+{
+public:
+    std::optional<QString> seal(const QString& plain, const QByteArray& context) const override
+    {
+        QString r = plain;
+        std::reverse(r.begin(), r.end());
+        return QStringLiteral("sealed:") + QString::fromUtf8(context) + QLatin1Char(':') + r;
+    }
+    std::optional<QString> open(const QString& sealed, const QByteArray& context) const override
+    {
+        const QString prefix = QStringLiteral("sealed:") + QString::fromUtf8(context) + QLatin1Char(':');
+        if (!sealed.startsWith(prefix))
+            return std::nullopt;
+        QString r = sealed.mid(prefix.size());
+        std::reverse(r.begin(), r.end());
+        return r;
+    }
+};
+
+struct Failure {
+    int count = 0;
+    QString error;
+    QString detail;
+};
+
+class ObjectContextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("Halvora.sqlite"));
+        StoreFailure::setHandler([this](const QString& e, const QString& d) {
+            ++failure.count;
+            failure.error = e;
+            failure.detail = d;
+        });
+    }
+    void TearDown() override { StoreFailure::setHandler({}); }
+
+    std::unique_ptr<ObjectContext> openContext()
+    {
+        auto context = std::make_unique<ObjectContext>(noteModel());
+        context->setSealer(std::make_shared<ReversingSealer>());
+        EXPECT_TRUE(context->open(path));
+        return context;
+    }
+
+    std::shared_ptr<Note> addNote(ObjectContext& c, const QString& title, bool pinned = false)
+    {
+        auto note = c.insert<Note>();
+        note->setNoteId(qint32(c.maxValue(QStringLiteral("Note"), QStringLiteral("noteId")).value + 1));
+        note->setTitle(title);
+        note->setPinned(pinned);
+        return note;
+    }
+
+    QList<std::shared_ptr<Note>> notes(ObjectContext& c, FetchRequest request = {QStringLiteral("Note"), {}})
+    {
+        auto result = c.fetch(request);
+        EXPECT_TRUE(result.ok) << result.error.error.toStdString();
+        return c.cast<Note>(result.objects);
+    }
+
+    static QStringList titles(const QList<std::shared_ptr<Note>>& list)
+    {
+        QStringList out;
+        for (const auto& n : list)
+            out.append(n->title());
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    Failure failure;
+};
+
+TEST_F(ObjectContextTest, CreatesPrivateFileAndSavedRecordsSurviveReopenUnsavedOnesDoNot)
+{
+    {
+        auto c = openContext();
+        EXPECT_EQ(mode(path), 0600u);
+        addNote(*c, QStringLiteral("kept"));
+        EXPECT_TRUE(c->hasChanges());
+        ASSERT_TRUE(c->save());
+        EXPECT_FALSE(c->hasChanges());
+        addNote(*c, QStringLiteral("lost"));
+        // Pending creations are visible before the save.
+        EXPECT_EQ(titles(notes(*c)), (QStringList{"kept", "lost"}));
+    } // ends without saving, as after a crash
+    auto c = openContext();
+    EXPECT_EQ(titles(notes(*c)), QStringList{"kept"});
+    EXPECT_EQ(failure.count, 0);
+}
+
+TEST_F(ObjectContextTest, OneSaveWritesCreationsChangesAndDeletionsTogether)
+{
+    auto c = openContext();
+    auto a = addNote(*c, QStringLiteral("a"));
+    auto b = addNote(*c, QStringLiteral("b"));
+    addNote(*c, QStringLiteral("c"));
+    ASSERT_TRUE(c->save());
+
+    b->setTitle(QStringLiteral("b2"));
+    c->remove(a);
+    addNote(*c, QStringLiteral("d"));
+    // Before the save the context already answers with the pending state.
+    EXPECT_EQ(titles(notes(*c)), (QStringList{"b2", "c", "d"}));
+    ASSERT_TRUE(c->save());
+    c.reset();
+
+    auto reopened = openContext();
+    EXPECT_EQ(titles(notes(*reopened)), (QStringList{"b2", "c", "d"}));
+}
+
+TEST_F(ObjectContextTest, FetchesHandOutTheSameObjectAndJudgeChangedRecordsByTheirNewValues)
+{
+    auto c = openContext();
+    addNote(*c, QStringLiteral("x"), true);
+    ASSERT_TRUE(c->save());
+    auto first = notes(*c).value(0);
+    auto second = notes(*c).value(0);
+    EXPECT_EQ(first.get(), second.get());
+
+    first->setPinned(false);
+    EXPECT_TRUE(notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("pinned"), true)).isEmpty());
+    EXPECT_EQ(notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("pinned"), false)).size(), 1);
+}
+
+TEST_F(ObjectContextTest, EqualityQueriesCompareExactlyAndJoinWithAnd)
+{
+    auto c = openContext();
+    auto n1 = addNote(*c, QStringLiteral("Mail"), true);
+    n1->setKind(StoredObject::oneByte(2));
+    auto n2 = addNote(*c, QStringLiteral("mail"), true);
+    n2->setKind(StoredObject::oneByte(1));
+    auto n3 = addNote(*c, QStringLiteral("Mail"), false);
+    n3->setKind(StoredObject::oneByte(2));
+    auto n4 = addNote(*c, QString(), false); // title unset
+    auto n5 = addNote(*c, QStringLiteral(""), false);
+    // A value that would change the statement if it were pasted into it.
+    auto n6 = addNote(*c, QStringLiteral("x' OR '1'='1"), false);
+
+    struct Case {
+        const char* name;
+        FetchRequest request;
+        QList<std::shared_ptr<Note>> expected;
+    };
+    const QString e = QStringLiteral("Note");
+    auto check = [&](bool saved) {
+        const Case cases[] = {
+            {"exact text", FetchRequest{e, {}}.where("title", QStringLiteral("Mail")), {n1, n3}},
+            {"other case", FetchRequest{e, {}}.where("title", QStringLiteral("MAIL")), {}},
+            {"text and flag", FetchRequest{e, {}}.where("title", QStringLiteral("Mail")).where("pinned", true), {n1}},
+            {"byte", FetchRequest{e, {}}.where("kind", StoredObject::oneByte(2)), {n1, n3}},
+            {"byte and flag", FetchRequest{e, {}}.where("kind", StoredObject::oneByte(2)).where("pinned", false), {n3}},
+            {"empty text is a value, not unset", FetchRequest{e, {}}.where("title", QStringLiteral("")), {n5}},
+            {"unset", FetchRequest{e, {}}.where("title", QVariant()), {n4}},
+            {"quote stays a value", FetchRequest{e, {}}.where("title", QStringLiteral("x' OR '1'='1")), {n6}},
+            {"quote finds nothing else", FetchRequest{e, {}}.where("title", QStringLiteral("' OR '1'='1")), {}},
+        };
+        for (const Case& k : cases)
+            EXPECT_EQ(notes(*c, k.request), k.expected) << k.name << (saved ? " (saved)" : " (pending)");
+    };
+    check(false);
+    ASSERT_TRUE(c->save());
+    c.reset();
+    c = openContext();
+    auto all = notes(*c);
+    ASSERT_EQ(all.size(), 6);
+    n1 = all[0], n2 = all[1], n3 = all[2], n4 = all[3], n5 = all[4], n6 = all[5];
+    check(true);
+}
+
+TEST_F(ObjectContextTest, MaxValueCountsStoredAndPendingRecords)
+{
+    auto c = openContext();
+    EXPECT_EQ(c->maxValue("Note", "noteId").value, 0);
+    auto n1 = addNote(*c, "1");
+    auto n2 = addNote(*c, "2");
+    EXPECT_EQ(n2->noteId(), 2) << "two creations before a save get different ids";
+    auto n3 = addNote(*c, "3");
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(c->maxValue("Note", "noteId").value, 3);
+
+    c->remove(n3);
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(addNote(*c, "3 again")->noteId(), 3);
+    c->remove(n1);
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(addNote(*c, "4")->noteId(), 4);
+
+    EXPECT_FALSE(c->maxValue("Note", "title").ok);
+    EXPECT_FALSE(c->maxValue("Nothing", "noteId").ok);
+}
+
+TEST_F(ObjectContextTest, SealedValuesAreClearInMemoryAndSealedInTheFile)
+{
+    {
+        auto c = openContext();
+        addNote(*c, "n")->setSecret(QStringLiteral("PLAINSECRET"));
+        ASSERT_TRUE(c->save());
+        EXPECT_FALSE(c->fetch(FetchRequest{"Note", {}}.where("secret", QStringLiteral("PLAINSECRET"))).ok)
+            << "sealed attributes cannot be queried";
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    EXPECT_FALSE(raw.contains("PLAINSECRET"));
+    EXPECT_TRUE(raw.contains("TERCESNIALP"));
+
+    auto c = openContext();
+    EXPECT_EQ(notes(*c).value(0)->secret(), QStringLiteral("PLAINSECRET"));
+
+    // Without a sealer the secret reads as unset and cannot be written.
+    ObjectContext bare(noteModel());
+    ASSERT_TRUE(bare.open(path));
+    auto note = bare.cast<Note>(bare.fetch({"Note", {}}).objects).value(0);
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->secret().isNull());
+    note->setSecret(QStringLiteral("again"));
+    EXPECT_FALSE(bare.save());
+    EXPECT_EQ(failure.count, 1);
+}
+
+TEST_F(ObjectContextTest, FileThatIsNoStoreEndsTheProgramAndIsLeftUntouched)
+{
+    const QByteArray garbage = QByteArray("this is not a database, it is a letter").repeated(200);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+    }
+    ObjectContext c(noteModel());
+    EXPECT_FALSE(c.open(path));
+    EXPECT_EQ(failure.count, 1);
+    EXPECT_FALSE(failure.error.isEmpty());
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_FALSE(c.fetch({"Note", {}}).ok);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), garbage);
+}
+
+TEST_F(ObjectContextTest, StoreOfOtherRecordTypesIsRefusedUntouchedAndMissingFolderFails)
+{
+    {
+        ObjectModel other;
+        other.addEntity({QStringLiteral("Note"), {{QStringLiteral("noteId"), AttributeKind::Integer}}, [] {
+                             return std::make_shared<Note>();
+                         }});
+        ObjectContext c(std::move(other));
+        ASSERT_TRUE(c.open(path));
+    }
+    const qint64 size = QFileInfo(path).size();
+    ObjectContext c(noteModel());
+    EXPECT_FALSE(c.open(path));
+    EXPECT_EQ(failure.count, 1);
+    EXPECT_EQ(QFileInfo(path).size(), size);
+
+    ObjectContext nowhere(noteModel());
+    EXPECT_FALSE(nowhere.open(dir.filePath(QStringLiteral("no/such/folder/Halvora.sqlite"))));
+    EXPECT_EQ(failure.count, 2);
+}
+
+TEST_F(ObjectContextTest, FailedSaveRollsBackEndsTheProgramAndKeepsTheWorkPending)
+{
+    auto c = openContext();
+    addNote(*c, "first");
+    ASSERT_TRUE(c->save());
+    ObjectContext reader(noteModel());
+    reader.setSealer(std::make_shared<ReversingSealer>());
+    ASSERT_TRUE(reader.open(path));
+
+    // Sealing fails inside the transaction, after "second" was already inserted: nothing may stay.
+    addNote(*c, "second");
+    addNote(*c, "third")->setSecret("s");
+    c->setSealer(nullptr);
+    EXPECT_FALSE(c->save());
+    EXPECT_EQ(failure.count, 1);
+    EXPECT_TRUE(c->hasChanges());
+    EXPECT_EQ(titles(notes(reader)), QStringList{"first"});
+
+    // Another connection holds the write lock: the database refuses the transaction.
+    c->setSealer(std::make_shared<ReversingSealer>());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(c->save());
+    EXPECT_EQ(failure.count, 2);
+    EXPECT_FALSE(failure.detail.isEmpty());
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    EXPECT_TRUE(c->save());
+    EXPECT_EQ(titles(notes(reader)), (QStringList{"first", "second", "third"}));
+}
+
+TEST_F(ObjectContextTest, RemovingAPendingRecordDropsItAndQueriesOfUnknownAttributesFail)
+{
+    auto c = openContext();
+    auto n = addNote(*c, "gone");
+    c->remove(n);
+    EXPECT_TRUE(n->isDeleted());
+    EXPECT_FALSE(c->hasChanges());
+    EXPECT_TRUE(notes(*c).isEmpty());
+    EXPECT_FALSE(c->fetch(FetchRequest{"Note", {}}.where("nope", 1)).ok);
+    EXPECT_EQ(c->insert(QStringLiteral("Nothing")), nullptr);
+}
+
+TEST(StoreLocation, MakesPrivateFolders)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a/b"));
+    ASSERT_TRUE(StoreLocation::makePrivateDirectory(path));
+    EXPECT_EQ(mode(path), 0700u);
+}
+
+} // namespace
