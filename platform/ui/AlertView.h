@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+
+#include "platform/ui/OverlayPanel.h"
+
+class AlertView;
+
+// Told which button of an alert was clicked. Optional: the default does nothing.
+class AlertViewDelegate
+{
+public:
+    virtual ~AlertViewDelegate();
+    virtual void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex);
+};
+
+// An in-window alert: title, message and buttons in the given order (index 0 is the first title).
+// Use: `(new AlertView(title, message, {ok}, delegate))->show();` it deletes itself once answered.
+class AlertView : public OverlayPanel
+{
+    Q_OBJECT
+public:
+    // The delegate is not owned. When it is also a QObject and has been deleted by the time of the
+    // click, it is not told.
+    AlertView(const QString& title, const QString& message, const QStringList& buttonTitles,
+              AlertViewDelegate* delegate = nullptr);
+
+    void setDelegate(AlertViewDelegate* delegate);
+    AlertViewDelegate* delegate() const;
+    // A handler called after the delegate (either may be unset).
+    void setClickHandler(std::function<void(int buttonIndex)> handler) { m_handler = std::move(handler); }
+
+    // The alerts shown and not yet answered, oldest first.
+    static QList<AlertView*> shownAlerts();
+
+protected:
+    void notifyDelegate(int index) override;
+
+private:
+    AlertViewDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_delegateGuard;
+    bool m_delegateIsObject = false;
+    std::function<void(int)> m_handler;
+};

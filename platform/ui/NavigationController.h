@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/ViewController.h"
+
+class QLabel;
+class QPushButton;
+
+// A stack of screens under a navigation bar (title of the top screen, back button on the left, the top
+// screen's right-hand button). It is itself a screen, usually the window's root.
+//
+// Order of every change (push, pop, popTo, popToRoot, setViewControllers), written down and tested:
+//   1. the stack is updated (viewControllers() already shows the new stack);
+//   2. the new top's view is loaded when needed (viewDidLoad);
+//   3. old top: viewWillDisappear, then new top: viewWillAppear;
+//   4. the transition plays (through the Animator);
+//   5. when it has ended: old top viewDidDisappear, then new top viewDidAppear;
+//   6. screens that left the stack are deleted (deleteLater).
+// Screens between the old top and the target of a pop-to get no appearance calls. While the controller
+// itself is not on screen (before a window shows it), changes only update the stack.
+//
+// A transition set with setNextTransition() is used by the next visible change whether that change is
+// animated or not (as a layer transition is); an animated change without one uses the platform's
+// default (push from the right forward, from the left back, 0.35 s). A change that starts while a
+// transition is running first ends that one.
+class NavigationController : public ViewController
+{
+    Q_OBJECT
+public:
+    explicit NavigationController(QObject* parent = nullptr);
+
+    // Ignores null and a screen already on the stack.
+    void push(ViewController* controller, bool animated);
+    // Pops the top screen; nothing when only the root is left. Returns the popped screen (deleted later).
+    ViewController* pop(bool animated);
+    // Pops down to `controller`; nothing when it is not on the stack. Returns the popped screens.
+    QList<ViewController*> popTo(ViewController* controller, bool animated);
+    QList<ViewController*> popToRoot(bool animated);
+    // Replaces the whole stack (the last screen is the top); duplicates and nulls are dropped.
+    void setViewControllers(const QList<ViewController*>& controllers, bool animated);
+
+    QList<ViewController*> viewControllers() const;
+    ViewController* topViewController() const;
+    ViewController* rootViewController() const;
+
+    void setNextTransition(const Transition& transition);
+    bool hasNextTransition() const { return m_nextTransition.has_value(); }
+    // Hands the pending transition to whoever plays the next change (the window, for a new root).
+    std::optional<Transition> takeNextTransition();
+
+    bool isNavigationBarHidden() const { return m_barHidden; }
+    void setNavigationBarHidden(bool hidden);
+
+    // The bar's parts, for screens and tests.
+    QWidget* navigationBar();
+    QLabel* titleLabel();
+    QPushButton* backButton();  // shown when the top screen has one below it and does not hide it
+    QPushButton* rightButton(); // shown when the top screen's navigation item has a right-hand button
+
+    // The animator: the injected one, else the window's, else the default.
+    Animator* animator() const;
+    void setAnimator(Animator* animator);
+
+    bool isTransitioning() const { return static_cast<bool>(m_finishTransition); }
+
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+protected:
+    QWidget* loadView() override;
+
+private:
+    void change(const QList<ViewController*>& newStack, bool animated, bool forward);
+    void finishRunningTransition();
+    void placeTopView();
+    void updateBar();
+    void layoutContent();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QList<QPointer<ViewController>> m_stack;
+    std::optional<Transition> m_nextTransition;
+    std::function<void()> m_finishTransition;
+    QPointer<ViewController> m_barItemOwner;
+    QMetaObject::Connection m_itemConnection;
+    QMetaObject::Connection m_titleConnection;
+    Animator* m_animator = nullptr;
+    bool m_appeared = false;
+    bool m_barHidden = false;
+    QWidget* m_bar = nullptr;
+    QWidget* m_content = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_rightButton = nullptr;
+};

@@ -1,0 +1,179 @@
+#include "platform/ui/TableView.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+TableViewDataSource::~TableViewDataSource() = default;
+
+int TableViewDataSource::numberOfSections(TableView* table)
+{
+    Q_UNUSED(table);
+    return 1;
+}
+
+TableViewDelegate::~TableViewDelegate() = default;
+
+double TableViewDelegate::heightForRow(TableView* table, const IndexPath& indexPath)
+{
+    Q_UNUSED(indexPath);
+    return table->rowHeight();
+}
+
+void TableViewDelegate::didSelectRow(TableView* table, const IndexPath& indexPath)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(indexPath);
+}
+
+TableView::TableView(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(false);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("tableContent"));
+    setWidget(m_content);
+}
+
+TableView::~TableView() = default;
+
+int TableView::numberOfRows(int section) const
+{
+    return (section >= 0 && section < m_rowCounts.size()) ? m_rowCounts[section] : 0;
+}
+
+TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
+{
+    auto it = m_pools.find(identifier);
+    while (it != m_pools.end() && !it->isEmpty()) {
+        QPointer<TableViewCell> cell = it->takeLast();
+        if (cell) {
+            cell->setVisible(true);
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+void TableView::reloadData()
+{
+    // Cells in use go back to their pools.
+    for (Row& row : m_rows) {
+        if (row.cell) {
+            row.cell->hide();
+            disconnect(row.cell, &TableViewCell::clicked, this, nullptr);
+            m_pools[row.cell->reuseIdentifier()].append(row.cell);
+        }
+    }
+    m_rows.clear();
+    m_rowCounts.clear();
+    if (!m_dataSource) {
+        layoutRows();
+        return;
+    }
+    const int sections = std::max(0, m_dataSource->numberOfSections(this));
+    int y = 0;
+    for (int section = 0; section < sections; ++section) {
+        const int rows = std::max(0, m_dataSource->numberOfRows(this, section));
+        m_rowCounts.append(rows);
+        for (int r = 0; r < rows; ++r) {
+            const IndexPath path{section, r};
+            const double points = m_delegate ? m_delegate->heightForRow(this, path) : m_rowHeight;
+            // 1 point = 1 pixel; a positive height never rounds down to nothing.
+            const int height = points <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(points)));
+            m_rows.append(Row{path, QRect(0, y, 0, height), nullptr});
+            y += height;
+        }
+    }
+    for (Row& row : m_rows) {
+        TableViewCell* cell = m_dataSource->cellForRow(this, row.path);
+        if (!cell)
+            continue;
+        // The data source may have hidden the cell on purpose (a hidden row keeps its height).
+        const bool explicitlyHidden = cell->testAttribute(Qt::WA_WState_ExplicitShowHide) && cell->isHidden();
+        if (cell->parentWidget() != m_content)
+            cell->setParent(m_content);
+        for (auto& pool : m_pools)
+            pool.removeAll(QPointer<TableViewCell>(cell));
+        cell->setVisible(!explicitlyHidden);
+        connect(cell, &TableViewCell::clicked, this, [this, cell] { cellClicked(cell); });
+        row.cell = cell;
+    }
+    layoutRows();
+}
+
+void TableView::layoutRows()
+{
+    const int width = viewport()->width();
+    int total = 0;
+    for (Row& row : m_rows) {
+        row.rect.setWidth(width);
+        if (row.cell)
+            row.cell->setGeometry(row.rect);
+        total = row.rect.bottom() + 1;
+    }
+    m_content->resize(width, std::max(total, 0));
+}
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    layoutRows();
+}
+
+TableViewCell* TableView::cellForRow(const IndexPath& indexPath) const
+{
+    for (const Row& row : m_rows) {
+        if (row.path == indexPath)
+            return row.cell;
+    }
+    return nullptr;
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const
+{
+    for (const Row& row : m_rows) {
+        if (row.cell && row.cell == cell)
+            return row.path;
+    }
+    return std::nullopt;
+}
+
+QRect TableView::rectForRow(const IndexPath& indexPath) const
+{
+    for (const Row& row : m_rows) {
+        if (row.path == indexPath)
+            return row.rect;
+    }
+    return QRect();
+}
+
+void TableView::scrollToRow(const IndexPath& indexPath)
+{
+    const QRect r = rectForRow(indexPath);
+    if (r.isValid())
+        ensureVisible(r.center().x(), r.center().y(), 0, r.height() / 2);
+}
+
+void TableView::setBackgroundColor(const QColor& color)
+{
+    const bool clear = color.alpha() == 0;
+    for (QWidget* w : {static_cast<QWidget*>(this), viewport(), m_content}) {
+        w->setAutoFillBackground(!clear);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, color);
+        w->setPalette(p);
+    }
+}
+
+void TableView::cellClicked(TableViewCell* cell)
+{
+    const std::optional<IndexPath> path = indexPathForCell(cell);
+    if (!path)
+        return;
+    emit rowSelected(*path);
+    if (m_delegate)
+        m_delegate->didSelectRow(this, *path);
+}

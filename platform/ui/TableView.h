@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QScrollArea>
+
+#include <optional>
+
+#include "platform/ui/TableViewCell.h"
+
+class TableView;
+
+struct IndexPath {
+    int section = 0;
+    int row = 0;
+    bool operator==(const IndexPath&) const = default;
+};
+
+// What a table shows. Screens implement it; the table does not own it.
+class TableViewDataSource
+{
+public:
+    virtual ~TableViewDataSource();
+    virtual int numberOfSections(TableView* table); // default 1
+    virtual int numberOfRows(TableView* table, int section) = 0;
+    // A cell for the row: a reused one (TableView::dequeueReusableCell) or a new one; the table takes it.
+    virtual TableViewCell* cellForRow(TableView* table, const IndexPath& indexPath) = 0;
+};
+
+// How a table's rows behave. All optional.
+class TableViewDelegate
+{
+public:
+    virtual ~TableViewDelegate();
+    // Row height in points (1 point = 1 pixel); the default is the table's rowHeight(). Down to 1 point;
+    // 0 or less gives a row of no height.
+    virtual double heightForRow(TableView* table, const IndexPath& indexPath);
+    virtual void didSelectRow(TableView* table, const IndexPath& indexPath);
+};
+
+// A small table on a QScrollArea: sections of rows stacked top to bottom, each row as high as the
+// delegate says, cells reused by identifier across reloads. Lists here are short, so every row has a
+// cell while it is loaded.
+class TableView : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit TableView(QWidget* parent = nullptr);
+    ~TableView() override;
+
+    void setDataSource(TableViewDataSource* dataSource) { m_dataSource = dataSource; }
+    TableViewDataSource* dataSource() const { return m_dataSource; }
+    void setDelegate(TableViewDelegate* delegate) { m_delegate = delegate; }
+    TableViewDelegate* delegate() const { return m_delegate; }
+
+    double rowHeight() const { return m_rowHeight; }
+    void setRowHeight(double points) { m_rowHeight = points; }
+
+    // Asks the data source again for every row. Cells in use go back to their pools first.
+    void reloadData();
+    // A cell from the pool of `identifier`, or null when none waits there.
+    TableViewCell* dequeueReusableCell(const QString& identifier);
+
+    int numberOfSections() const { return static_cast<int>(m_rowCounts.size()); }
+    int numberOfRows(int section) const;
+    // The cell showing a row, or null; and back.
+    TableViewCell* cellForRow(const IndexPath& indexPath) const;
+    std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
+    // The row's rectangle in the content widget.
+    QRect rectForRow(const IndexPath& indexPath) const;
+    void scrollToRow(const IndexPath& indexPath);
+
+    // Clear: the background under the table shows through.
+    void setBackgroundColor(const QColor& color);
+
+signals:
+    void rowSelected(const IndexPath& indexPath);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Row {
+        IndexPath path;
+        QRect rect;
+        QPointer<TableViewCell> cell;
+    };
+    void layoutRows();
+    void cellClicked(TableViewCell* cell);
+
+    TableViewDataSource* m_dataSource = nullptr;
+    TableViewDelegate* m_delegate = nullptr;
+    double m_rowHeight = 44.0;
+    QWidget* m_content = nullptr;
+    QList<int> m_rowCounts;
+    QList<Row> m_rows;
+    QHash<QString, QList<QPointer<TableViewCell>>> m_pools;
+};

@@ -1,0 +1,217 @@
+#include "platform/ui/TableViewCell.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/ui/Labels.h"
+
+namespace
+{
+int& defaultLongPress()
+{
+    static int milliseconds = 500;
+    return milliseconds;
+}
+
+constexpr int Margin = 10;
+constexpr int ImageSize = 30;
+constexpr int AccessoryWidth = 20;
+} // namespace
+
+void TableViewCell::setDefaultLongPressInterval(int milliseconds)
+{
+    defaultLongPress() = milliseconds;
+}
+
+TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidget* parent)
+    : QWidget(parent), m_style(style), m_reuseIdentifier(reuseIdentifier), m_longPressMs(defaultLongPress())
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName(QStringLiteral("textLabel"));
+    if (style != Style::Default) {
+        m_detailLabel = new QLabel(this);
+        m_detailLabel->setObjectName(QStringLiteral("detailTextLabel"));
+        if (style == Style::Value1)
+            m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
+    }
+    m_imageView = new QLabel(this);
+    m_imageView->setObjectName(QStringLiteral("imageView"));
+    m_imageView->setAlignment(Qt::AlignCenter);
+    m_imageView->hide();
+    m_accessoryView = new QLabel(this);
+    m_accessoryView->setObjectName(QStringLiteral("accessoryView"));
+    m_accessoryView->setAlignment(Qt::AlignCenter);
+    m_accessoryView->hide();
+    Labels::makeAllPlain(this);
+
+    m_holdTimer = new QTimer(this);
+    m_holdTimer->setSingleShot(true);
+    connect(m_holdTimer, &QTimer::timeout, this, &TableViewCell::longPressTimeout);
+    resize(320, 44);
+}
+
+TableViewCell::~TableViewCell()
+{
+    delete m_menu.data();
+}
+
+void TableViewCell::setImage(const QPixmap& image)
+{
+    m_imageView->setPixmap(image);
+    m_imageView->setVisible(!image.isNull());
+    layoutParts();
+}
+
+void TableViewCell::setAccessory(Accessory accessory)
+{
+    m_accessory = accessory;
+    m_accessoryView->setText(accessory == Accessory::DisclosureIndicator
+                                 ? (m_mirrored ? QStringLiteral("\u2039") : QStringLiteral("\u203A"))
+                                 : QString());
+    m_accessoryView->setVisible(accessory != Accessory::None);
+    layoutParts();
+}
+
+void TableViewCell::setBackgroundImage(const QPixmap& image)
+{
+    m_background = image;
+    update();
+}
+
+void TableViewCell::setMirrored(bool mirrored)
+{
+    m_mirrored = mirrored;
+    const Qt::Alignment horizontal = mirrored ? (Qt::AlignRight | Qt::AlignAbsolute) : Qt::Alignment(Qt::AlignLeft);
+    m_textLabel->setAlignment(horizontal | Qt::AlignVCenter);
+    if (m_detailLabel && m_style == Style::Subtitle)
+        m_detailLabel->setAlignment(horizontal | Qt::AlignVCenter);
+    setAccessory(m_accessory);
+}
+
+void TableViewCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+void TableViewCell::layoutParts()
+{
+    const int w = width();
+    const int h = height();
+    // Lay out left to right, then mirror each rectangle for right to left.
+    auto place = [this, w](QWidget* part, QRect r) {
+        if (m_mirrored)
+            r.moveLeft(w - r.x() - r.width());
+        part->setGeometry(r);
+    };
+    int left = Margin;
+    if (m_imageView->isVisibleTo(this)) {
+        place(m_imageView, QRect(left, (h - ImageSize) / 2, ImageSize, ImageSize));
+        left += ImageSize + Margin;
+    }
+    int right = w - Margin;
+    if (m_accessory != Accessory::None) {
+        place(m_accessoryView, QRect(right - AccessoryWidth, 0, AccessoryWidth, h));
+        right -= AccessoryWidth + 4;
+    }
+    const int textWidth = std::max(0, right - left);
+    switch (m_style) {
+    case Style::Default:
+        place(m_textLabel, QRect(left, 0, textWidth, h));
+        break;
+    case Style::Value1:
+        place(m_textLabel, QRect(left, 0, textWidth / 2, h));
+        place(m_detailLabel, QRect(left + textWidth / 2, 0, textWidth - textWidth / 2, h));
+        break;
+    case Style::Subtitle:
+        place(m_textLabel, QRect(left, 0, textWidth, h * 3 / 5));
+        place(m_detailLabel, QRect(left, h * 3 / 5, textWidth, h - h * 3 / 5));
+        break;
+    }
+}
+
+void TableViewCell::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_background.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), m_background);
+    }
+}
+
+void TableViewCell::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        m_longPressFired = false;
+        m_holdTimer->start(std::max(0, m_longPressMs));
+    }
+    event->accept();
+}
+
+void TableViewCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        event->accept();
+        return;
+    }
+    m_pressed = false;
+    m_holdTimer->stop();
+    const bool wasLongPress = m_longPressFired;
+    m_longPressFired = false;
+    event->accept();
+    if (!wasLongPress && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TableViewCell::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right-click is the desktop's long press.
+    event->accept();
+    emit longPressed();
+    showEditMenu();
+}
+
+void TableViewCell::longPressTimeout()
+{
+    // Once per press: the timer is single-shot and only a new press starts it again.
+    if (!m_pressed)
+        return;
+    m_longPressFired = true;
+    emit longPressed();
+    showEditMenu();
+}
+
+QMenu* TableViewCell::editMenu() const
+{
+    return m_menu;
+}
+
+bool TableViewCell::showEditMenu()
+{
+    const QList<MenuItem> items = editMenuItems();
+    if (items.isEmpty())
+        return false;
+    delete m_menu.data();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("editMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuItem& item : items) {
+        QAction* action = menu->addAction(item.title);
+        auto run = item.action;
+        connect(action, &QAction::triggered, this, [run] {
+            if (run)
+                run();
+        });
+    }
+    m_menu = menu;
+    setFocus(Qt::OtherFocusReason);
+    // The menu points at the cell: it opens at the cell's rectangle, below it, without blocking.
+    menu->popup(mapToGlobal(QPoint(0, height())));
+    return true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QTimer;
+
+// One row of a TableView. Styles: Default (image, title), Value1 (title on the left, detail on the
+// right), Subtitle (title with the detail below it). Every label is plain text.
+//
+// Long press: holding the left button for longPressInterval() (or a right-click, the desktop shortcut)
+// opens the cell's edit menu once per press, a QMenu placed at the cell's rectangle with the items
+// editMenuItems() gives; no items, no menu. Releasing the button after a long press is not a click.
+class TableViewCell : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Style { Default, Value1, Subtitle };
+    enum class Accessory { None, DisclosureIndicator };
+
+    struct MenuItem {
+        QString title;
+        std::function<void()> action;
+    };
+
+    TableViewCell(Style style, const QString& reuseIdentifier, QWidget* parent = nullptr);
+    ~TableViewCell() override;
+
+    Style style() const { return m_style; }
+    QString reuseIdentifier() const { return m_reuseIdentifier; }
+
+    QLabel* textLabel() const { return m_textLabel; }
+    // Null in the Default style.
+    QLabel* detailTextLabel() const { return m_detailLabel; }
+    QLabel* imageView() const { return m_imageView; }
+    void setImage(const QPixmap& image);
+
+    Accessory accessory() const { return m_accessory; }
+    void setAccessory(Accessory accessory);
+    void setBackgroundImage(const QPixmap& image);
+
+    // Right to left: image at the right edge, the labels to its left (right-aligned), the accessory at
+    // the left edge.
+    bool isMirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
+
+    // The items of the long-press menu; the default has none.
+    virtual QList<MenuItem> editMenuItems() const { return {}; }
+    // Opens the edit menu now (what a long press does); false when there is nothing to offer.
+    bool showEditMenu();
+    // The menu shown by the last long press while it is open, else null.
+    QMenu* editMenu() const;
+
+    int longPressInterval() const { return m_longPressMs; }
+    void setLongPressInterval(int milliseconds) { m_longPressMs = milliseconds; }
+    // The hold time of cells made afterwards (500 ms unless changed; tests make it short).
+    static void setDefaultLongPressInterval(int milliseconds);
+
+signals:
+    void clicked();
+    void longPressed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void layoutParts();
+    void longPressTimeout();
+
+    Style m_style;
+    QString m_reuseIdentifier;
+    QLabel* m_textLabel = nullptr;
+    QLabel* m_detailLabel = nullptr;
+    QLabel* m_imageView = nullptr;
+    QLabel* m_accessoryView = nullptr;
+    QPixmap m_background;
+    Accessory m_accessory = Accessory::None;
+    bool m_mirrored = false;
+    int m_longPressMs;
+    QTimer* m_holdTimer = nullptr;
+    bool m_pressed = false;
+    bool m_longPressFired = false;
+    QPointer<QMenu> m_menu;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class NavigationController;
+class NavigationItem;
+class Window;
+
+// One screen: a QObject that holds the screen's widget tree (its view).
+//
+// The view is made lazily on the first view() call: the layout resource named exactly after the class
+// (Bundle::pathForResource(layoutName(), "ui"), a Qt Designer file loaded at run time) or, for a screen
+// without a layout, an empty 320x480 widget; then viewDidLoad() runs once. Subclasses must declare
+// Q_OBJECT so that the class name (and with it the layout name) is their own.
+//
+// Appearance hooks are called by the navigation controller and the window (never by the screen itself):
+// viewWillAppear / viewWillDisappear when a change starts (after the stack has been updated),
+// viewDidAppear / viewDidDisappear when its transition has ended.
+class ViewController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ViewController(QObject* parent = nullptr);
+    ~ViewController() override;
+
+    // The class name without namespace; the name of the layout resource.
+    QString className() const;
+    virtual QString layoutName() const { return className(); }
+
+    QWidget* view();
+    bool isViewLoaded() const { return m_view != nullptr; }
+
+    // A widget of the loaded layout by its object name (the view itself included), or null.
+    QWidget* findView(const QString& objectName);
+    template <class T> T* findView(const QString& objectName) { return qobject_cast<T*>(findView(objectName)); }
+
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+
+    NavigationItem* navigationItem();
+
+    // The navigation controller whose stack holds this screen (null when none).
+    NavigationController* navigationController() const;
+    // The screen that presented this one modally, and the one this one presents (null when none).
+    ViewController* presentingViewController() const;
+    ViewController* presentedViewController() const;
+
+    // Modal presentation in this screen's window (the key window when the screen is in none).
+    void presentViewController(ViewController* controller, bool animated);
+    // Closes what this screen presents (and everything presented above it); when it presents nothing,
+    // closes this screen itself when it is presented.
+    void dismissViewController(bool animated);
+
+    // The window that shows this screen, or null.
+    Window* window() const;
+
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+
+signals:
+    void titleChanged(const QString& title);
+
+protected:
+    // Makes the view; the default loads the layout resource. Called once, by view().
+    virtual QWidget* loadView();
+
+private:
+    friend class NavigationController;
+    friend class Window;
+
+    QPointer<QWidget> m_view;
+    QString m_title;
+    NavigationItem* m_navigationItem = nullptr;
+    QPointer<NavigationController> m_navigationController;
+    QPointer<ViewController> m_presenting;
+    QPointer<ViewController> m_presented;
+};
