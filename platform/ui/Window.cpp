@@ -135,8 +135,12 @@ void Window::setRootViewController(ViewController* controller)
         QWidget* view = controller->view();
         view->setParent(this);
         view->setGeometry(rect());
-        if (auto* navigation = qobject_cast<NavigationController*>(controller))
+        if (auto* navigation = qobject_cast<NavigationController*>(controller)) {
             transition = navigation->takeNextTransition();
+            // The screen that will show is loaded before anyone is told (as for a push).
+            if (ViewController* top = navigation->topViewController())
+                top->view();
+        }
         if (!covered) {
             view->show();
             view->lower();
