@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "edition/EditionSettings.h"
+#include "edition/HlvInfo.h"
+#include "edition/ResourceManager.h"
+#include "edition/ResourceSource.h"
+
+// What the request and reply translators read besides the record: the user's language, the
+// edition and version they lay the lines out for, and the dictionaries the labels come from.
+// Passed by value so that one program can lay out lines for any edition and version; the program
+// itself uses forProgram(). The settings and the dictionaries must outlive the context.
+struct TranslatorContext {
+    QString language;
+    const EditionSettings& settings;
+    ResourceSource& texts;
+
+    // The build's settings and the dictionaries the application installed.
+    static TranslatorContext forProgram(const QString& language)
+    {
+        return TranslatorContext{language, EditionSettings::current(), *ResourceManager::appDelegate()};
+    }
+
+    // A key's text in the command-and-reply dictionary; the empty text when it has none.
+    QString text(const char* key) const
+    {
+        const QString value = ResourceManager::getResourceName(texts, QLatin1String(key), language);
+        return value.isNull() ? QString(QLatin1String("")) : value;
+    }
+    // The same from the UI dictionary.
+    QString uiText(const char* key) const
+    {
+        const QString value = ResourceManager::getUIResourceName(texts, QLatin1String(key), language);
+        return value.isNull() ? QString(QLatin1String("")) : value;
+    }
+
+    QString edition() const { return HlvInfo::getBankName(settings); }
+    bool isEdition(const char* key) const { return edition() == QLatin1String(key); }
+    int versionMajor() const { return HlvInfo::getVersionMajor(settings); }
+};
