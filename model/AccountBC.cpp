@@ -1,0 +1,73 @@
+#include "model/AccountBC.h"
+
+#include "model/NumberCipher.h"
+
+AccountInfoPtr AccountBC::createNewAccountInfo()
+{
+    AccountInfoPtr info = insertWithNextId<AccountInfo>("accountInfoId");
+    if (info)
+        info->setAccountType(quint8(1));
+    return info;
+}
+
+QList<AccountInfoPtr> AccountBC::byNumber(const QString& accountNumber, FetchRequest request)
+{
+    if (accountNumber.isEmpty())
+        return {};
+    const std::optional<QByteArray> enciphered = NumberCipher::encipher(accountNumber);
+    if (!enciphered)
+        return {};
+    return fetch<AccountInfo>(request.where(QStringLiteral("accountNumber"), *enciphered));
+}
+
+QList<AccountInfoPtr> AccountBC::accountInfoListByAccountNumber(const QString& accountNumber, bool saveFromAccounts)
+{
+    return byNumber(accountNumber,
+                    requestFor<AccountInfo>().where(QStringLiteral("saveFromAccounts"), saveFromAccounts));
+}
+
+QList<AccountInfoPtr> AccountBC::accountInfoListBySaveFromAccounts(bool saveFromAccounts)
+{
+    return fetch<AccountInfo>(requestFor<AccountInfo>().where(QStringLiteral("saveFromAccounts"), saveFromAccounts));
+}
+
+QList<AccountInfoPtr> AccountBC::accountInfoListByAccountName(const QString& accountTitle, bool)
+{
+    if (accountTitle.isEmpty())
+        return {};
+    return fetch<AccountInfo>(requestFor<AccountInfo>().where(QStringLiteral("accountTitle"), accountTitle));
+}
+
+QList<AccountInfoPtr> AccountBC::accountInfoListByAccountNumber(const QString& accountNumber)
+{
+    return byNumber(accountNumber, requestFor<AccountInfo>());
+}
+
+QList<AccountInfoPtr> AccountBC::accountInfoListByAccountNumber(const QString& accountNumber, bool saveFromAccounts,
+                                                                quint8 accountType)
+{
+    return byNumber(accountNumber, requestFor<AccountInfo>()
+                                       .where(QStringLiteral("saveFromAccounts"), saveFromAccounts)
+                                       .where(QStringLiteral("accountType"), StoredObject::oneByte(accountType)));
+}
+
+QList<AccountInfoPtr> AccountBC::accountInfoListByAccountType(quint8 accountType)
+{
+    return fetch<AccountInfo>(
+        requestFor<AccountInfo>().where(QStringLiteral("accountType"), StoredObject::oneByte(accountType)));
+}
+
+QByteArray AccountBC::getEncryptedAccountNumber(const QString& accountNumber)
+{
+    return NumberCipher::encipher(accountNumber).value_or(QByteArray());
+}
+
+QString AccountBC::getDecryptedAccountNO(const QByteArray& stored)
+{
+    return NumberCipher::decipher(stored).value_or(QString());
+}
+
+QList<AccountInfoPtr> AccountBC::accountInfoList()
+{
+    return fetchAll<AccountInfo>();
+}

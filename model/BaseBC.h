@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+#include "model/RecordStore.h"
+
+// The base of every store class. A store object holds no records of its own: every one of them works
+// on the application's one context, so any number may exist at a time.
+class BaseBC
+{
+public:
+    virtual ~BaseBC() = default;
+
+    // The application's one context (asked for on every call).
+    ObjectContext* managedObjectContext() const { return RecordStore::managedObjectContext(); }
+    // Saves the context when it has changes.
+    void saveCurrentContext() const { RecordStore::saveContext(); }
+    // The largest value of the id attribute over the records of the type (pending new ones included);
+    // 0 when there are none. A failed query is logged and gives 0.
+    qint32 maxIdWithEntityName(const QString& entityName, const QString& fieldName) const;
+
+protected:
+    // The matching records in store order; an empty list and a log line when the fetch fails.
+    template <class T> QList<std::shared_ptr<T>> fetch(const FetchRequest& request) const
+    {
+        ObjectContext* context = managedObjectContext();
+        const ObjectContext::FetchResult result = context->fetch(request);
+        if (!result.ok) {
+            logFetchError(result.error);
+            return {};
+        }
+        return context->cast<T>(result.objects);
+    }
+    template <class T> QList<std::shared_ptr<T>> fetchAll() const
+    {
+        return fetch<T>(FetchRequest{QLatin1String(T::entityName), {}, 20});
+    }
+    template <class T> FetchRequest requestFor() const { return FetchRequest{QLatin1String(T::entityName), {}, 0}; }
+
+    // A new record of the type with the next id in its id attribute, pending until a save.
+    template <class T> std::shared_ptr<T> insertWithNextId(const char* idField) const
+    {
+        const qint32 id = maxIdWithEntityName(QLatin1String(T::entityName), QLatin1String(idField)) + 1;
+        std::shared_ptr<T> record = managedObjectContext()->template insert<T>();
+        if (record)
+            record->setValue(QLatin1String(idField), qint64(id));
+        return record;
+    }
+
+    static void logFetchError(const StoreError& error);
+};

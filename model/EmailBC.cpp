@@ -1,0 +1,24 @@
+#include "model/EmailBC.h"
+
+EmailInfoPtr EmailBC::saveNewEmailInfoByEmailTitle(const QString& emailTitle, const QString& emailAddress)
+{
+    EmailInfoPtr info = insertWithNextId<EmailInfo>("emailInfoId");
+    if (!info)
+        return nullptr;
+    info->setEmailAddress(emailAddress);
+    info->setEmailTitle(emailTitle);
+    saveCurrentContext();
+    return info;
+}
+
+QList<EmailInfoPtr> EmailBC::emailInfoList()
+{
+    return fetchAll<EmailInfo>();
+}
+
+QList<EmailInfoPtr> EmailBC::emailInfoListByEmailAddress(const QString& emailAddress)
+{
+    if (emailAddress.isEmpty())
+        return {};
+    return fetch<EmailInfo>(requestFor<EmailInfo>().where(QStringLiteral("emailAddress"), emailAddress));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/BaseBC.h"
+#include "model/FaxInfo.h"
+
+// Fax numbers the reports are sent to.
+class FaxBC : public BaseBC
+{
+public:
+    // A record with the next id, the number and the title, saved at once.
+    FaxInfoPtr saveNewFaxInfoByFaxTitle(const QString& faxTitle, const QString& faxNumber);
+    QList<FaxInfoPtr> faxInfoList();
+    // Nothing for an empty text, without asking the store.
+    QList<FaxInfoPtr> faxInfoListByFaxNumber(const QString& faxNumber);
+};

@@ -1,0 +1,258 @@
+#include "model/KeyBC.h"
+
+#include <QDebug>
+
+#include "edition/HlvInfo.h"
+#include "model/NumberCipher.h"
+#include "model/UserBC.h"
+#include "platform/device/DeviceIdentifier.h"
+#include "util/Helper.h"
+#include "util/Strings.h"
+
+namespace
+{
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// The optional third "&" field counts only when it is not blank.
+QString mobileNumberField(const QStringList& fields)
+{
+    return fields.size() > 2 && !isBlank(fields[2]) ? fields[2] : QString(QLatin1String(""));
+}
+} // namespace
+
+KeyBC::KeyBC()
+{
+    ObjectContext* context = managedObjectContext();
+    const ObjectContext::FetchResult existing = context->fetch(requestFor<KeyInfo>());
+    if (!existing.ok) {
+        logFetchError(existing.error);
+        return;
+    }
+    if (!existing.objects.isEmpty())
+        return;
+    if (HlvInfo::GetEncriptionType() == aesType) {
+        const QString key = defaultAesKeyText();
+        saveKeyWithEncKey(key, key, key, aesType);
+    } else {
+        const QString key = defaultTripleDesKeyHex();
+        saveKeyWithEncKey(QString(QLatin1String("")), key, key, tripleDesType);
+    }
+}
+
+KeyBC KeyBC::initForApplicationLaunching()
+{
+    return KeyBC(NoDefaultRecord{});
+}
+
+QString KeyBC::defaultAesKeyText()
+{
+    return HlvInfo::GetDefaultAESkey().value_or(QString());
+}
+
+QString KeyBC::defaultTripleDesKeyHex()
+{
+    return Helper::byteToHex(HlvInfo::GetDefaultKey());
+}
+
+void KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType)
+{
+    KeyInfoPtr record = insertWithNextId<KeyInfo>("keyInfoId");
+    if (!record)
+        return;
+    record->setAesKey(aesKey);
+    record->setEncKey(encKey);
+    record->setMacKey(macKey);
+    record->setActKey(false);
+    saveCurrentContext();
+}
+
+void KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
+                              const QString& mobileNumber, EncryptionType)
+{
+    const QString deviceId = createDeviceId(QString());
+    KeyInfoPtr record = insertWithNextId<KeyInfo>("keyInfoId");
+    if (!record)
+        return;
+    record->setAesKey(aesKey);
+    record->setEncKey(encKey);
+    record->setMacKey(macKey);
+    record->setActKey(false);
+    record->setDeviceId(deviceId);
+    record->setMobileNumber(getEncryptedMobileNumber(mobileNumber));
+    saveCurrentContext();
+}
+
+QList<KeyInfoPtr> KeyBC::keyInfoList()
+{
+    return fetchAll<KeyInfo>();
+}
+
+KeyInfoPtr KeyBC::currentKeyRecord()
+{
+    const QList<KeyInfoPtr> records = keyInfoList();
+    return records.isEmpty() ? nullptr : records.last();
+}
+
+QString KeyBC::getEncKey()
+{
+    const KeyInfoPtr r = currentKeyRecord();
+    return r ? r->encKey() : QString();
+}
+
+QString KeyBC::getAesEncKey()
+{
+    const KeyInfoPtr r = currentKeyRecord();
+    return r ? r->aesKey() : QString();
+}
+
+QString KeyBC::getMacKey()
+{
+    const KeyInfoPtr r = currentKeyRecord();
+    return r ? r->macKey() : QString();
+}
+
+QString KeyBC::getDeviceId()
+{
+    const KeyInfoPtr r = currentKeyRecord();
+    return r ? r->deviceId() : QString();
+}
+
+QString KeyBC::createDeviceId(const QString& text)
+{
+    const QString fromDevice = DeviceIdentifier::current();
+    if (!fromDevice.isEmpty())
+        return fromDevice;
+    if (!text.isEmpty())
+        return text;
+    const UserInfoPtr settings = UserBC().getUserInfo();
+    return settings ? settings->rePass() : QString();
+}
+
+QString KeyBC::getMobileNumber()
+{
+    const KeyInfoPtr r = currentKeyRecord();
+    return r ? getDecryptedMobileNumber(r->mobileNumber()) : QString();
+}
+
+void KeyBC::saveActivationKey(const QString&, const QString& mobileNumber, EncryptionType keyType)
+{
+    if (const KeyInfoPtr r = currentKeyRecord()) {
+        if (keyType == aesType)
+            r->setAesKey(defaultAesKeyText());
+        else
+            r->setEncKey(defaultTripleDesKeyHex());
+        r->setActKey(false);
+        saveCurrentContext();
+    }
+    saveMobileNumber(mobileNumber);
+}
+
+void KeyBC::saveDeviceId(const QString& text)
+{
+    const QString deviceId = createDeviceId(text);
+    if (const KeyInfoPtr r = currentKeyRecord()) {
+        r->setDeviceId(deviceId);
+        saveCurrentContext();
+    }
+}
+
+std::optional<KeyBC::KeyExchangeReply> KeyBC::parseBase64Key(const QString& reply)
+{
+    const QStringList fields = Strings::split(reply, QStringLiteral("&"));
+    if (fields.size() < 2)
+        return std::nullopt;
+    const QByteArray encKey = Helper::decodeFromBase64(fields[0]);
+    const QByteArray macKey = Helper::decodeFromBase64(fields[1]);
+    // Two-key 3DES: anything but 16 bytes would leave the client with a key no message can use.
+    if (encKey.size() != 16 || macKey.size() != 16)
+        return std::nullopt;
+    return KeyExchangeReply{QString(QLatin1String("")), Helper::byteToHex(encKey), Helper::byteToHex(macKey),
+                            mobileNumberField(fields)};
+}
+
+std::optional<KeyBC::KeyExchangeReply> KeyBC::parseAesKey(const QString& reply)
+{
+    const QStringList fields = Strings::split(reply, QStringLiteral("&"));
+    if (fields.size() < 2)
+        return std::nullopt;
+    const QStringList keys = Strings::split(fields[1], QStringLiteral("#"));
+    if (keys.size() < 2 || isBlank(fields[0]) || isBlank(keys[0]) || isBlank(keys[1]))
+        return std::nullopt;
+    return KeyExchangeReply{fields[0], keys[0], keys[1], mobileNumberField(fields)};
+}
+
+bool KeyBC::saveBase64Key(const QString& reply)
+{
+    const std::optional<KeyExchangeReply> parsed = parseBase64Key(reply);
+    if (!parsed) {
+        qWarning("key exchange reply refused: malformed");
+        return false;
+    }
+    return replaceAllKeys(*parsed);
+}
+
+bool KeyBC::saveAesKey(const QString& reply)
+{
+    const std::optional<KeyExchangeReply> parsed = parseAesKey(reply);
+    if (!parsed) {
+        qWarning("key exchange reply refused: malformed");
+        return false;
+    }
+    return replaceAllKeys(*parsed);
+}
+
+bool KeyBC::replaceAllKeys(const KeyExchangeReply& reply)
+{
+    const std::optional<QByteArray> mobile = NumberCipher::encipher(reply.mobileNumber);
+    if (!mobile) {
+        qWarning("key exchange not stored: the number cipher has no key");
+        return false;
+    }
+    // Taken before anything changes: finding the identifier may itself save the settings record.
+    const QString deviceId = createDeviceId(QString());
+    ObjectContext* context = managedObjectContext();
+    const ObjectContext::FetchResult existing = context->fetch(requestFor<KeyInfo>());
+    if (!existing.ok) {
+        logFetchError(existing.error);
+        return false;
+    }
+    const qint32 id = maxIdWithEntityName(QLatin1String(KeyInfo::entityName), QStringLiteral("keyInfoId")) + 1;
+    KeyInfoPtr record = context->insert<KeyInfo>();
+    if (!record)
+        return false;
+    for (const auto& old : existing.objects)
+        context->remove(old);
+    record->setKeyInfoId(id);
+    record->setAesKey(reply.aesKey);
+    record->setEncKey(reply.encKey);
+    record->setMacKey(reply.macKey);
+    record->setMobileNumber(*mobile);
+    record->setActKey(false);
+    record->setDeviceId(deviceId);
+    // One save: the old records go and the new one comes in the same transaction.
+    return context->save();
+}
+
+bool KeyBC::saveMobileNumber(const QString& mobileNumber)
+{
+    if (const KeyInfoPtr r = currentKeyRecord()) {
+        r->setMobileNumber(getEncryptedMobileNumber(mobileNumber));
+        saveCurrentContext();
+    }
+    return true;
+}
+
+QByteArray KeyBC::getEncryptedMobileNumber(const QString& mobileNumber)
+{
+    return NumberCipher::encipher(mobileNumber).value_or(QByteArray());
+}
+
+QString KeyBC::getDecryptedMobileNumber(const QByteArray& stored)
+{
+    if (stored.isEmpty())
+        return QString();
+    return NumberCipher::decipher(stored).value_or(QString());
+}

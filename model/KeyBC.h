@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "model/BaseBC.h"
+#include "model/KeyInfo.h"
+#include "util/EncryptionType.h"
+
+// The key store: the current key record (the last one stored) holds the keys that encipher commands
+// and decipher replies, the mobile number as the bank knows it, the device identifier bound at the key
+// exchange and the activation-pending flag. New records start with actKey false.
+class KeyBC : public BaseBC
+{
+public:
+    // The fields of a key-exchange reply once it has been checked.
+    struct KeyExchangeReply {
+        QString aesKey;
+        QString encKey;
+        QString macKey;
+        QString mobileNumber; // empty when the reply carries none
+    };
+
+    // Inserts the default key record (and saves) when the store holds no key record.
+    KeyBC();
+    // Opens the store without inserting anything: the start-up's test whether a key record exists.
+    static KeyBC initForApplicationLaunching();
+
+    // A record with the three key texts (the first is stored as aesKey) and the next id, saved.
+    void saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType keyType);
+    // The same with the device identifier and the mobile number, in one save.
+    void saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
+                           const QString& mobileNumber, EncryptionType keyType);
+    // Every key record, in store order; empty (and a log line) when the fetch fails.
+    QList<KeyInfoPtr> keyInfoList();
+
+    // The current record's fields; null texts when the store holds no record.
+    QString getEncKey();
+    QString getAesEncKey();
+    QString getMacKey();
+    QString getDeviceId();
+
+    // The device's identifier; when the device gives none: the settings record's rePass for an empty
+    // text, else the text itself.
+    QString createDeviceId(const QString& text);
+    // The current record's mobile number, deciphered; empty when there is none.
+    QString getMobileNumber();
+
+    // The activation reply's effect on the current record: the default key back (aesKey for the AES
+    // key type, encKey otherwise), actKey cleared, then the mobile number stored. The activation text
+    // is not used.
+    void saveActivationKey(const QString& activationKey, const QString& mobileNumber, EncryptionType keyType);
+    // The current record's device identifier set to createDeviceId(text), saved.
+    void saveDeviceId(const QString& text);
+
+    // The key exchange, 3DES form ("<enc key Base64>&<mac key Base64>[&<mobile>]", each key 16 bytes,
+    // stored as upper-case hex) and AES form ("<aes key>&<enc key>#<mac key>[&<mobile>]", stored as
+    // received). The reply is checked first; then every key record is replaced by one new record in a
+    // single save. A malformed reply changes nothing and gives false.
+    bool saveBase64Key(const QString& reply);
+    bool saveAesKey(const QString& reply);
+    static std::optional<KeyExchangeReply> parseBase64Key(const QString& reply);
+    static std::optional<KeyExchangeReply> parseAesKey(const QString& reply);
+
+    // Enciphers the text into the current record and saves; always true.
+    bool saveMobileNumber(const QString& mobileNumber);
+    // The mobile number under the edition's 3DES key (the same bytes on every device).
+    static QByteArray getEncryptedMobileNumber(const QString& mobileNumber);
+    static QString getDecryptedMobileNumber(const QByteArray& stored);
+
+    // The key texts of the default key record for this build's cipher.
+    static QString defaultAesKeyText();
+    static QString defaultTripleDesKeyHex();
+
+private:
+    struct NoDefaultRecord {
+    };
+    explicit KeyBC(NoDefaultRecord) {}
+
+    KeyInfoPtr currentKeyRecord();
+    bool replaceAllKeys(const KeyExchangeReply& reply);
+};

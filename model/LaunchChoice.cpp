@@ -1,0 +1,8 @@
+#include "model/LaunchChoice.h"
+
+#include "model/KeyBC.h"
+
+LaunchChoice::FirstScreen LaunchChoice::firstScreen()
+{
+    return firstScreenFor(KeyBC::initForApplicationLaunching().keyInfoList());
+}

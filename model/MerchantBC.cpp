@@ -1,0 +1,23 @@
+#include "model/MerchantBC.h"
+
+MerchantInfoPtr MerchantBC::saveNewMerchantInfoByMerchantId(const QString& merchantId)
+{
+    MerchantInfoPtr info = insertWithNextId<MerchantInfo>("merchantInfoId");
+    if (!info)
+        return nullptr;
+    info->setMerchantId(merchantId);
+    saveCurrentContext();
+    return info;
+}
+
+QList<MerchantInfoPtr> MerchantBC::merchantInfoList()
+{
+    return fetchAll<MerchantInfo>();
+}
+
+QList<MerchantInfoPtr> MerchantBC::merchantInfoListByMerchantId(const QString& merchantId)
+{
+    if (merchantId.isEmpty())
+        return {};
+    return fetch<MerchantInfo>(requestFor<MerchantInfo>().where(QStringLiteral("merchantId"), merchantId));
+}

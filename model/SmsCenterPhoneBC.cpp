@@ -1,0 +1,24 @@
+#include "model/SmsCenterPhoneBC.h"
+
+QList<SmsCenterPhoneInfoPtr> SmsCenterPhoneBC::smsCenterList()
+{
+    return fetchAll<SmsCenterPhoneInfo>();
+}
+
+SmsCenterPhoneInfoPtr SmsCenterPhoneBC::createNewSmsCenterInfo()
+{
+    SmsCenterPhoneInfoPtr info = insertWithNextId<SmsCenterPhoneInfo>("smsCenterPhoneInfoId");
+    saveCurrentContext();
+    return info;
+}
+
+QList<SmsCenterPhoneInfoPtr> SmsCenterPhoneBC::smsCenterListByCenterNumber(const QString& centerNumber)
+{
+    return fetch<SmsCenterPhoneInfo>(
+        requestFor<SmsCenterPhoneInfo>().where(QStringLiteral("centerNumber"), centerNumber));
+}
+
+QList<SmsCenterPhoneInfoPtr> SmsCenterPhoneBC::smsCenterListByActiveStatus(bool isActive)
+{
+    return fetch<SmsCenterPhoneInfo>(requestFor<SmsCenterPhoneInfo>().where(QStringLiteral("isActive"), isActive));
+}

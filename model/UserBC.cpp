@@ -1,0 +1,37 @@
+#include "model/UserBC.h"
+
+#include "edition/HlvInfo.h"
+#include "util/Helper.h"
+
+UserInfoPtr UserBC::getUserInfo()
+{
+    ObjectContext* context = managedObjectContext();
+    const ObjectContext::FetchResult result = context->fetch(requestFor<UserInfo>());
+    if (!result.ok) {
+        logFetchError(result.error);
+        return nullptr;
+    }
+    const QList<UserInfoPtr> records = context->cast<UserInfo>(result.objects);
+    if (!records.isEmpty())
+        return records.last();
+    UserInfoPtr info = insertWithNextId<UserInfo>("userInfoId");
+    if (!info)
+        return nullptr;
+    setDefaults(*info);
+    saveCurrentContext();
+    return info;
+}
+
+void UserBC::setDefaults(UserInfo& info)
+{
+    info.setConfigs(HlvInfo::getVersion());
+    info.setFontSize(2);
+    info.setLanguage(QStringLiteral("fa_IR"));
+    // The default application password is a deployment setting; only its digest is stored.
+    const QString digest =
+        Helper::byteToHex(Helper::md5ByteWithStringInput(EditionSettings::current().defaultApplicationPassword));
+    info.setPass(digest);
+    info.setRePass(digest);
+    info.setSendType(QStringLiteral("webService"));
+    info.setUrl(HlvInfo::getCurrentWebServiceURL());
+}
