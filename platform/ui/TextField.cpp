@@ -92,8 +92,13 @@ bool TextField::userEditAllowed(QString& proposed)
     if (m_normalizeDigits)
         replacement = normalizedDigits(replacement);
 
-    if (m_shouldChange && !m_shouldChange(this, start, length, replacement))
-        return false;
+    if (m_shouldChange) {
+        m_inHook = true;
+        const bool allowed = m_shouldChange(this, start, length, replacement);
+        m_inHook = false;
+        if (!allowed)
+            return false;
+    }
 
     const QString result = old.left(start) + replacement + old.mid(start + length);
     if (result != proposed)

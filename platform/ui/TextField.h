@@ -9,7 +9,8 @@
 // - a should-change hook (start, length of the replaced range, replacement) -> bool, asked before every
 //   edit the user makes (typing, deleting, pasting, cutting, undo). A refused edit changes nothing at
 //   all: a paste that would pass a length limit is refused whole, never truncated. Programmatic
-//   setText() is not asked, as on the phone;
+//   setText() is not asked, as on the phone. While the hook runs, TextField::text() is still the text
+//   before the change (call it through the TextField, as the hook's argument is);
 // - editing-changed actions, run after each user edit (textEdited, not textChanged); an action that
 //   rewrites the text does not run the actions again;
 // - the return key: the return handler when set, else the focus moves to the next field of the chain,
@@ -31,6 +32,8 @@ public:
     ~TextField() override;
 
     void setShouldChange(ShouldChange hook) { m_shouldChange = std::move(hook); }
+    // The text; inside the should-change hook, the text before the change under question.
+    QString text() const { return m_inHook ? m_lastText : QLineEdit::text(); }
     // Adds an editing-changed action (actions run in the order added).
     void addEditingChangedAction(Action action);
     void clearEditingChangedActions();
@@ -79,6 +82,7 @@ private:
     bool m_normalizeDigits = false;
     int m_userEditDepth = 0;
     bool m_inActions = false;
+    bool m_inHook = false;
     bool m_editConsumed = false;
     QString m_lastText;
 };
