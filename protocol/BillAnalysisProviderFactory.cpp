@@ -1,0 +1,14 @@
+#include "protocol/BillAnalysisProviderFactory.h"
+
+#include "edition/HlvInfo.h"
+#include "protocol/BillAnalysisProvider.h"
+#include "protocol/BillAnalysisProviderFromHlv.h"
+
+std::unique_ptr<BillAnalysisProviderBase>
+BillAnalysisProviderFactory::getBillAnalysisProvider(quint8 type, const EditionSettings& settings)
+{
+    if (HlvInfo::getBankName(settings) == QLatin1String("sorbel") && HlvInfo::getVersionMajor(settings) >= 4 &&
+        type == 8)
+        return std::make_unique<BillAnalysisProviderFromHlv>();
+    return std::make_unique<BillAnalysisProvider>();
+}
