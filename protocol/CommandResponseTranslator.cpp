@@ -17,8 +17,7 @@ using TranslatorText::grouped;
 namespace
 {
 
-// A field that a layout reads and the reply does not have: the layout stops
-// there.
+// A field that a layout reads and the reply does not have: the layout stops there.
 struct MissingReplyField : std::out_of_range {
     explicit MissingReplyField(qsizetype index)
         : std::out_of_range("reply field " + std::to_string(index) + " is missing")
@@ -204,8 +203,7 @@ QString CommandResponseTranslator::resultMessage(const CommandResponseInfo& repl
 
 void CommandResponseTranslator::Layout::appendSuccessLines()
 {
-    // A "~" after the first character: the reply carries its fields, not one bare
-    // code.
+    // A "~" after the first character: the reply carries its fields, not one bare code.
     const bool fieldsAfterFirst = response_.indexOf(QLatin1Char('~'), 1) >= 0;
     switch (reply_.command()) {
     case CommandCode::ActivationKeyExchange:
@@ -424,8 +422,7 @@ void CommandResponseTranslator::Layout::billVerify()
     if (response_.indexOf(QLatin1Char('~'), 1) < 0) {
         put(K::transactioncode, response_);
     } else if (edition("sorbel") && c_.versionMajor() >= 4) {
-        // The message handler reads these four lines by position for the payment
-        // that follows.
+        // The message handler reads these four lines by position for the payment that follows.
         if (n() >= 1)
             put(journalNumber, field(0));
         if (n() >= 2)
@@ -493,8 +490,7 @@ void CommandResponseTranslator::Layout::installmentStatus()
     successLine();
 }
 
-// Statement entries of a card: "action;amount;date" fields, the balance in the
-// last one.
+// Statement entries of a card: "action;amount;date" fields, the balance in the last one.
 void CommandResponseTranslator::Layout::cardEntries()
 {
     for (qsizetype i = 0; i < n(); ++i) {
@@ -567,8 +563,7 @@ void CommandResponseTranslator::Layout::transactions()
         successLine();
     } else if (edition("kestrin")) {
         for (int k = 0; k < 3 && n() >= 3 * (k + 1); ++k) {
-            // The sign of the amount tells the direction; the amount is shown without
-            // it.
+            // The sign of the amount tells the direction; the amount is shown without it.
             put(K::action, Helper::integerValue(field(3 * k)) >= 1 ? R(K::removal) : R(K::deposit));
             put(K::amount, grouped(field(3 * k)));
             put(K::zaman, field(3 * k + 1) + QLatin1Char(' ') + field(3 * k + 2));
@@ -643,8 +638,7 @@ void CommandResponseTranslator::Layout::chequeStatus()
 void CommandResponseTranslator::Layout::lastEVouchers()
 {
     if (edition("sorbel")) {
-        // One purchase per field. A single field is a purchase too, unless it is
-        // blank.
+        // One purchase per field. A single field is a purchase too, unless it is blank.
         if (n() == 1 && field(0).trimmed().isEmpty()) {
             noReport();
             return;
@@ -656,8 +650,7 @@ void CommandResponseTranslator::Layout::lastEVouchers()
             if (m >= 2)
                 put(K::chargepassword, q.at(1));
             if (m >= 3) {
-                // Thousands of rials: the digits followed by three zeros, exact at any
-                // size.
+                // Thousands of rials: the digits followed by three zeros, exact at any size.
                 const qint64 thousands = Helper::integerValue(q.at(2));
                 put(K::chargeamount, thousands == 0 ? QStringLiteral("0") : QString::number(thousands) + "000");
             }
