@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "model/RecordStore.h"
+#include "model/UserBC.h"
+#include "platform/device/DeviceIdentifier.h"
+#include "platform/keychain/MemoryKeychain.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/OverlayPanel.h"
+#include "platform/ui/Window.h"
+#include "ui/flow/DwComboBox.h"
+
+// Plays no animation: records each transition and ends it at once.
+class RecordingAnimator : public Animator
+{
+public:
+    void animate(QWidget* container, QWidget* from, QWidget* to, const Transition& transition,
+                 std::function<void()> done) override
+    {
+        Q_UNUSED(container);
+        Q_UNUSED(from);
+        Q_UNUSED(to);
+        transitions.push_back(transition);
+        done();
+    }
+    std::vector<Transition> transitions;
+};
+
+// A real store in a temporary folder, an in-memory keychain, a fixed device identifier, and a key
+// window whose changes finish at once.
+class ScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        Keychain::setShared(std::make_shared<MemoryKeychain>());
+        DeviceIdentifier::setProvider([]() { return QStringLiteral("0123456789ABCDEF0123456789ABCDEF"); });
+        RecordStore::openAt(m_dir.path());
+        DwComboBox::setFadeDurations(0, 0);
+        m_window = std::make_unique<Window>();
+        m_window->setAnimator(&m_animator);
+        m_window->makeKeyAndVisible();
+    }
+
+    void TearDown() override
+    {
+        for (OverlayPanel* panel : OverlayPanel::shownPanels())
+            panel->deleteLater();
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RecordStore::close();
+        DeviceIdentifier::setProvider({});
+        Keychain::setShared({});
+    }
+
+    // Stores the language and the font size in the settings record.
+    void setSettings(const QString& language, int fontSize = 2)
+    {
+        UserBC users;
+        UserInfoPtr user = users.getUserInfo();
+        ASSERT_TRUE(user);
+        user->setLanguage(language);
+        user->setFontSize(fontSize);
+        users.saveCurrentContext();
+    }
+
+    // A navigation stack as the window's root, its animator the recording one.
+    NavigationController* installStack(ViewController* root)
+    {
+        auto* navigation = new NavigationController;
+        navigation->setAnimator(&m_animator);
+        navigation->push(root, false);
+        m_window->setRootViewController(navigation);
+        return navigation;
+    }
+
+    NavigationController* stack() const { return qobject_cast<NavigationController*>(m_window->rootViewController()); }
+
+    // Lets posted work (deleted screens, "one turn later" tasks) run.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString storePath() const { return m_dir.path(); }
+
+    QTemporaryDir m_dir;
+    RecordingAnimator m_animator;
+    std::unique_ptr<Window> m_window;
+};

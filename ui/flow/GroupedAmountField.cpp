@@ -1,0 +1,19 @@
+#include "ui/flow/GroupedAmountField.h"
+
+#include "platform/ui/TextField.h"
+#include "ui/flow/UITextFieldGrouped.h"
+
+namespace GroupedAmountField
+{
+
+void attach(TextField* field)
+{
+    UITextFieldGrouped::attachFormatTextAsNumber(field);
+}
+
+QString amountText(const TextField* field)
+{
+    return field ? withoutGrouping(field->text()) : QString();
+}
+
+} // namespace GroupedAmountField

@@ -1,0 +1,50 @@
+#include "ui/flow/LanguageSelectionViewController.h"
+
+#include <QPushButton>
+
+#include "edition/HlvInfo.h"
+#include "ui/flow/FlowKeys.h"
+#include "ui/flow/ScreenLook.h"
+#include "ui/flow/UserSettings.h"
+
+LanguageSelectionViewController::LanguageSelectionViewController(QObject* parent) : HalvoraViewController(parent) {}
+
+void LanguageSelectionViewController::viewDidLoad()
+{
+    HalvoraViewController::viewDidLoad();
+    // No title and no font scaling: the user has not chosen a language yet.
+    ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
+    m_persianButton = findView<QPushButton>(QStringLiteral("persianButton"));
+    m_englishButton = findView<QPushButton>(QStringLiteral("englishButton"));
+    if (m_persianButton)
+        connect(m_persianButton, &QPushButton::clicked, this, [this]() { persianLanguageSelected(); });
+    if (m_englishButton)
+        connect(m_englishButton, &QPushButton::clicked, this, [this]() { englishLanguageSelected(); });
+}
+
+void LanguageSelectionViewController::persianLanguageSelected()
+{
+    languageSelected(QStringLiteral("fa_IR"));
+}
+
+void LanguageSelectionViewController::englishLanguageSelected()
+{
+    languageSelected(QStringLiteral("en_US"));
+}
+
+void LanguageSelectionViewController::languageSelected(const QString& language)
+{
+    UserSettings::setLanguage(userBC(), language);
+    if (navigateDelegate())
+        navigateDelegate()->showLanguageBasedActionSheet(QLatin1String(FlowKeys::acceptrules),
+                                                         QLatin1String(FlowKeys::TITLE_OK),
+                                                         QLatin1String(FlowKeys::BTN_CANCEL), this, view());
+}
+
+void LanguageSelectionViewController::actionSheetClickedButtonAtIndex(ActionSheet* sheet, int buttonIndex)
+{
+    Q_UNUSED(sheet);
+    // Any other answer closes the sheet and leaves the user here to choose again.
+    if (buttonIndex == 0 && navigateDelegate())
+        navigateDelegate()->navigateToViewController(QStringLiteral("FirstLoginViewController"), false, true);
+}

@@ -1,0 +1,37 @@
+#include "ui/flow/ListScreenBase.h"
+
+#include "edition/HlvInfo.h"
+#include "ui/flow/ScreenLook.h"
+
+ListScreenBase::ListScreenBase(QObject* parent) : HalvoraViewController(parent) {}
+
+void ListScreenBase::viewDidLoad()
+{
+    HalvoraViewController::viewDidLoad();
+    if (!titleKey().isEmpty())
+        setTitle(uiText(titleKey()));
+    m_tableView = findView<TableView>(QStringLiteral("tableView"));
+    if (!m_tableView) {
+        m_tableView = new TableView(view());
+        m_tableView->setObjectName(QStringLiteral("tableView"));
+        m_tableView->setGeometry(view()->rect());
+    }
+    m_tableView->setBackgroundColor(Qt::transparent);
+    ScreenLook::setPatternBackground(view(), HlvInfo::tableBackGroundImageName(edition()));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+}
+
+int ListScreenBase::numberOfRows(TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 1;
+}
+
+double ListScreenBase::heightForRow(TableView* table, const IndexPath& indexPath)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(indexPath);
+    return navigateDelegate() ? navigateDelegate()->heightForRowOfTables() : 80.0;
+}

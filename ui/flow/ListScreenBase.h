@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/TableView.h"
+#include "ui/flow/HalvoraViewController.h"
+
+// What list and menu screens share: a table (the layout's "tableView", else one filling the view)
+// with one row per section, its background clear over the edition's table background, row heights
+// from the router.
+class ListScreenBase : public HalvoraViewController, public TableViewDataSource, public TableViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit ListScreenBase(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+
+    TableView* tableView() const { return m_tableView; }
+
+    int numberOfRows(TableView* table, int section) override;
+    double heightForRow(TableView* table, const IndexPath& indexPath) override;
+
+protected:
+    // The screen's title key; an empty key leaves the screen untitled.
+    virtual QString titleKey() const { return QString(); }
+
+private:
+    TableView* m_tableView = nullptr;
+};

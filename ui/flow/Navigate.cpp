@@ -1,0 +1,251 @@
+#include "ui/flow/Navigate.h"
+
+#include <QDebug>
+
+#include "edition/ResourceManager.h"
+#include "model/UserBC.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/FontHelper.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
+#include "ui/flow/FlowKeys.h"
+#include "ui/flow/HalvoraViewController.h"
+#include "ui/flow/RequestCopy.h"
+#include "ui/flow/ScreenTable.h"
+#include "ui/flow/UserSettings.h"
+
+namespace
+{
+
+bool isEnglish(const QString& language)
+{
+    return ResourceManager::isEnglish(language);
+}
+
+} // namespace
+
+Navigate::Navigate() = default;
+Navigate::~Navigate() = default;
+
+UserBC& Navigate::userBC()
+{
+    if (!m_userBC)
+        m_userBC = UserSettings::makeUserBC();
+    return *m_userBC;
+}
+
+QString Navigate::language()
+{
+    return UserSettings::language(userBC());
+}
+
+double Navigate::fontScale()
+{
+    return UserSettings::fontScale(UserSettings::fontSize(userBC()));
+}
+
+CommandRequestInfo& Navigate::getCommandRequestInfo()
+{
+    if (!m_commandRequestInfo)
+        m_commandRequestInfo.emplace();
+    return *m_commandRequestInfo;
+}
+
+Transition Navigate::forwardTransition()
+{
+    return Transition{Transition::Type::Push, Transition::Direction::FromLeft, 0.4};
+}
+
+Transition Navigate::backwardTransition()
+{
+    return Transition{Transition::Type::Push, Transition::Direction::FromRight, 0.4};
+}
+
+NavigationController* Navigate::rootNavigationController()
+{
+    Window* window = Window::keyWindow();
+    return window ? qobject_cast<NavigationController*>(window->rootViewController()) : nullptr;
+}
+
+HalvoraViewController* Navigate::prepareViewController(const QString& className, bool copyCommandRequestInfo,
+                                                       const QVariantMap* params)
+{
+    auto router = std::make_shared<Navigate>();
+    if (copyCommandRequestInfo)
+        ::copyCommandRequestInfo(getCommandRequestInfo(), router->getCommandRequestInfo());
+    if (params)
+        router->setParams(*params);
+    HalvoraViewController* screen = ScreenTable::create(className);
+    if (!screen)
+        return nullptr;
+    screen->setNavigateDelegate(std::move(router));
+    return screen;
+}
+
+QString Navigate::rightBackButtonTitle(const QString& previousTitle, bool withParams, const QString& backText)
+{
+    if (!withParams && previousTitle.trimmed().isEmpty())
+        return backText;
+    return previousTitle;
+}
+
+void Navigate::navigateForward(const QString& className, bool hideBackButton, bool copy, const QVariantMap* params)
+{
+    HalvoraViewController* screen = prepareViewController(className, copy, params);
+    if (!screen)
+        return;
+    if (hideBackButton)
+        screen->navigationItem()->setHidesBackButton(true);
+    NavigationController* navigation = rootNavigationController();
+    if (!navigation) {
+        qWarning() << "no navigation stack for" << className;
+        delete screen;
+        return;
+    }
+    navigation->setNavigationBarHidden(false);
+    const QString lang = language();
+    if (isEnglish(lang)) {
+        navigation->push(screen, true);
+        return;
+    }
+    navigation->setNextTransition(forwardTransition());
+    navigation->push(screen, false);
+    if (hideBackButton)
+        return;
+    const QList<ViewController*> stack = navigation->viewControllers();
+    const QString below = stack.size() >= 2 ? stack.at(stack.size() - 2)->title() : QString();
+    const QString title = rightBackButtonTitle(
+        below, params != nullptr, ResourceManager::getResourceName(QLatin1String(FlowKeys::buttonback), lang));
+    std::weak_ptr<Navigate> self = weak_from_this();
+    screen->navigationItem()->setRightBarButton(title, [self]() {
+        if (auto router = self.lock())
+            router->popCurrentViewController();
+    });
+    screen->navigationItem()->setHidesBackButton(true);
+}
+
+void Navigate::navigateToViewController(const QString& className, bool hideBackButton, bool copyCommandRequestInfo)
+{
+    navigateForward(className, hideBackButton, copyCommandRequestInfo, nullptr);
+}
+
+void Navigate::navigateToViewController(const QString& className, bool hideBackButton, bool copyCommandRequestInfo,
+                                        const QVariantMap& params)
+{
+    navigateForward(className, hideBackButton, copyCommandRequestInfo, &params);
+}
+
+void Navigate::moveToViewController(const QString& className, bool copyCommandRequestInfo)
+{
+    HalvoraViewController* screen = prepareViewController(className, copyCommandRequestInfo, nullptr);
+    if (!screen)
+        return;
+    Window* window = Window::keyWindow();
+    if (!window) {
+        qWarning() << "no window for" << className;
+        delete screen;
+        return;
+    }
+    auto* navigation = new NavigationController;
+    navigation->setNavigationBarHidden(false);
+    if (isEnglish(language())) {
+        navigation->push(screen, true);
+    } else {
+        navigation->setNextTransition(forwardTransition());
+        navigation->push(screen, false);
+    }
+    window->setRootViewController(navigation);
+}
+
+void Navigate::navigateBackToViewController(const QString& className, bool animated)
+{
+    NavigationController* navigation = rootNavigationController();
+    if (!navigation)
+        return;
+    navigation->setNavigationBarHidden(false);
+    ViewController* target = navigation->rootViewController();
+    for (ViewController* screen : navigation->viewControllers()) {
+        if (screen->className() == className) {
+            target = screen;
+            break;
+        }
+    }
+    if (!target)
+        return;
+    if (!animated || isEnglish(language())) {
+        navigation->popTo(target, animated);
+        return;
+    }
+    navigation->setNextTransition(backwardTransition());
+    navigation->popTo(target, false);
+}
+
+void Navigate::popCurrentViewController()
+{
+    NavigationController* navigation = rootNavigationController();
+    if (!navigation)
+        return;
+    if (isEnglish(language())) {
+        navigation->pop(true);
+        return;
+    }
+    navigation->setNextTransition(backwardTransition());
+    navigation->pop(false);
+}
+
+void Navigate::sendCommandAndSwitch(ViewController* caller)
+{
+    Q_UNUSED(caller);
+    // The hand-over to the message handler and the move to the return screen come with the send
+    // step; until then nothing is logged or sent.
+    qWarning() << "sending is not available yet; command" << getCommandRequestInfo().command() << "not sent";
+}
+
+void Navigate::showLanguageBasedAlert(const QString& titleKey, const QString& messageKey, const QString& buttonTextKey,
+                                      AlertViewDelegate* delegate)
+{
+    showLanguageBasedMessage(titleKey, ResourceManager::getUIResourceName(messageKey, language()), buttonTextKey,
+                             delegate);
+}
+
+void Navigate::showLanguageBasedMessage(const QString& titleKey, const QString& message, const QString& buttonTextKey,
+                                        AlertViewDelegate* delegate)
+{
+    const QString lang = language();
+    auto* alert = new AlertView(ResourceManager::getUIResourceName(titleKey, lang), message,
+                                {ResourceManager::getUIResourceName(buttonTextKey, lang)}, delegate);
+    alert->show();
+}
+
+void Navigate::showLanguageBasedActionSheet(const QString& titleKey, const QString& buttonTextKey,
+                                            const QString& cancelButtonTextKey, ActionSheetDelegate* delegate,
+                                            QWidget* showInView)
+{
+    const QString lang = language();
+    auto* sheet = new ActionSheet(ResourceManager::getUIResourceName(titleKey, lang),
+                                  {ResourceManager::getUIResourceName(buttonTextKey, lang),
+                                   ResourceManager::getUIResourceName(cancelButtonTextKey, lang)},
+                                  delegate);
+    sheet->show(showInView);
+}
+
+void Navigate::updateFontsOnView(QWidget* view)
+{
+    FontHelper::scaleFonts(view, fontScale());
+}
+
+double Navigate::heightForRowOfTables()
+{
+    return UserSettings::fontSize(userBC()) == 3 ? 120.0 : 80.0;
+}
+
+QFont Navigate::retrieveFontForTableViewCell(int cellType, bool isTextLabel, bool isTransactionDetailInfo)
+{
+    Q_UNUSED(cellType);
+    const double scale = fontScale();
+    if (isTransactionDetailInfo)
+        return FontHelper::systemFont(13 * scale);
+    return FontHelper::font(QStringLiteral("Helvetica"), 17 * scale, isTextLabel);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+#include "platform/ui/AlertView.h"
+#include "protocol/CommandRequestInfo.h"
+#include "ui/flow/NavigateDelegate.h"
+
+class HalvoraViewController;
+class NavigationController;
+class UserBC;
+struct Transition;
+
+// A screen's router. Every screen holds one of its own; it carries the request being built on that
+// screen, creates the next screen by class from the ScreenTable (with a router of its own), and
+// moves on the one navigation stack: the navigation controller that is the key window's root at the
+// time of the call. In "fa_IR" animated moves play a 0.4 s push transition, from the left forward and
+// from the right back, so the motion runs against the left-to-right default.
+class Navigate : public NavigateDelegate, public AlertViewDelegate, public std::enable_shared_from_this<Navigate>
+{
+public:
+    Navigate();
+    ~Navigate() override;
+
+    // The send step arrives with the message handler. Until then the request is not sent and the
+    // stack does not move.
+    void sendCommandAndSwitch(ViewController* caller) override;
+    void navigateToViewController(const QString& className, bool hideBackButton, bool copyCommandRequestInfo) override;
+    void navigateToViewController(const QString& className, bool hideBackButton, bool copyCommandRequestInfo,
+                                  const QVariantMap& params) override;
+    void moveToViewController(const QString& className, bool copyCommandRequestInfo) override;
+    void navigateBackToViewController(const QString& className, bool animated) override;
+    void showLanguageBasedMessage(const QString& titleKey, const QString& message, const QString& buttonTextKey,
+                                  AlertViewDelegate* delegate) override;
+    void showLanguageBasedAlert(const QString& titleKey, const QString& messageKey, const QString& buttonTextKey,
+                                AlertViewDelegate* delegate) override;
+    void showLanguageBasedActionSheet(const QString& titleKey, const QString& buttonTextKey,
+                                      const QString& cancelButtonTextKey, ActionSheetDelegate* delegate,
+                                      QWidget* showInView) override;
+    void popCurrentViewController() override;
+    CommandRequestInfo& getCommandRequestInfo() override;
+    void updateFontsOnView(QWidget* view) override;
+    double heightForRowOfTables() override;
+    QFont retrieveFontForTableViewCell(int cellType, bool isTextLabel, bool isTransactionDetailInfo) override;
+    const QVariantMap* getParams() const override { return m_params ? &*m_params : nullptr; }
+
+    // A new screen of the class with a new router (the request copied with the flag, the parameters
+    // handed over when given), or null when the ScreenTable yields none. The caller owns it.
+    HalvoraViewController* prepareViewController(const QString& className, bool copyCommandRequestInfo,
+                                                 const QVariantMap* params);
+
+    void setCommandRequestInfo(const CommandRequestInfo& request) { m_commandRequestInfo = request; }
+    void setParams(const QVariantMap& params) { m_params = params; }
+
+    UserBC& userBC();
+    // The settings record's language at every call ("" when it cannot be read: Persian).
+    QString language();
+    // 1.5 for font size 3, 0.5 for 1, else 1.0.
+    double fontScale();
+
+    // The right-hand back button's title in "fa_IR": the title of the screen below; without a
+    // parameter dictionary a blank title gives way to the back text.
+    static QString rightBackButtonTitle(const QString& previousTitle, bool withParams, const QString& backText);
+
+    static Transition forwardTransition();
+    static Transition backwardTransition();
+
+private:
+    void navigateForward(const QString& className, bool hideBackButton, bool copy, const QVariantMap* params);
+    static NavigationController* rootNavigationController();
+
+    std::optional<CommandRequestInfo> m_commandRequestInfo;
+    std::unique_ptr<UserBC> m_userBC;
+    std::optional<QVariantMap> m_params;
+};

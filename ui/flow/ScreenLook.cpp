@@ -1,0 +1,79 @@
+#include "ui/flow/ScreenLook.h"
+
+#include <QAbstractScrollArea>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QTextEdit>
+
+#include "platform/bundle/Bundle.h"
+#include "platform/ui/Mirror.h"
+
+namespace ScreenLook
+{
+
+QPixmap image(const QString& imageName)
+{
+    const QFileInfo name(imageName);
+    const QString path = Bundle::pathForResource(name.completeBaseName(), name.suffix());
+    return path.isNull() ? QPixmap() : QPixmap(path);
+}
+
+void setPatternBackground(QWidget* widget, const QString& imageName)
+{
+    if (!widget)
+        return;
+    const QPixmap pattern = image(imageName);
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Window, pattern.isNull() ? QBrush(Qt::white) : QBrush(pattern));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setClearBackground(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->setAutoFillBackground(false);
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Window, Qt::transparent);
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    widget->setPalette(palette);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->viewport()->setAutoFillBackground(false);
+        area->setStyleSheet(QStringLiteral("background: transparent;"));
+    }
+}
+
+void alignForLanguage(QWidget* widget, bool rightToLeft)
+{
+    if (!widget)
+        return;
+    if (auto* text = qobject_cast<QTextEdit*>(widget)) {
+        QTextOption option = text->document()->defaultTextOption();
+        option.setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+        text->document()->setDefaultTextOption(option);
+        return;
+    }
+    if (rightToLeft) {
+        Mirror::alignRight(widget);
+        return;
+    }
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignAbsolute;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setAlignment(left | (label->alignment() & Qt::AlignVertical_Mask));
+    else if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setAlignment(left | (field->alignment() & Qt::AlignVertical_Mask));
+}
+
+void captionOverButton(QWidget* caption)
+{
+    if (!caption)
+        return;
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption->raise();
+}
+
+} // namespace ScreenLook

@@ -1,0 +1,130 @@
+#include "ui/flow/ScreenTable.h"
+
+#include "ui/flow/AgreementViewController.h"
+#include "ui/flow/FirstLoginViewController.h"
+
+namespace
+{
+
+template <class T> ScreenTable::Factory factory()
+{
+    return []() -> HalvoraViewController* { return new T; };
+}
+
+std::vector<ScreenTable::Entry> makeEntries()
+{
+    // Later screens get their factory here as they are built.
+    const char* const names[] = {"FirstLoginViewController",
+                                 "LoginViewController",
+                                 "ConfirmSendViewController",
+                                 "KeyWaitViewController",
+                                 "CommandListViewController",
+                                 "PasswordViewController",
+                                 "CardListViewController",
+                                 "ConfigurationsListViewController",
+                                 "ChooseLogViewController",
+                                 "HelpListViewController",
+                                 "AboutViewController",
+                                 "CardViewController",
+                                 "PasswordViewController",
+                                 "ServicesListViewController",
+                                 "TransferMoneyViewController",
+                                 "ResponseViewController",
+                                 "BillPaymentViewController",
+                                 "SelectTypeBillpaymentViewController",
+                                 "EvoucherViewController",
+                                 "PurchaseViewController",
+                                 "PayaIquryActivityViewController",
+                                 "PaymentsCardsListViewController",
+                                 "PaymentCardViewController",
+                                 "EmailListViewController",
+                                 "EmailViewController",
+                                 "BankNumberViewController",
+                                 "ChangeLanguageViewController",
+                                 "ChangeFontSizeViewController",
+                                 "ProgramChangePasswordViewController",
+                                 "ChooseSMSSendTypeViewController",
+                                 "WKChooseSMSSendTypeViewController",
+                                 "FaxListViewController",
+                                 "FaxViewController",
+                                 "WKFaxListViewController",
+                                 "MerchantListViewController",
+                                 "MerchantViewController",
+                                 "LogListViewController",
+                                 "LogViewController",
+                                 "EvoucherLogListViewController",
+                                 "HelpViewController",
+                                 "PaymentViewController",
+                                 "AccountListViewController",
+                                 "OtherServiceViewController",
+                                 "GetShabaCodeViewController",
+                                 "AccountViewController",
+                                 "ChequeServicesListViewController",
+                                 "ChequeSerialViewController",
+                                 "ChequeIssueRequestViewController",
+                                 "LastThreeEvoucherChargeViewController",
+                                 "ChoosePaymentTypeViewController",
+                                 "EvoucherRFIDViewController",
+                                 "GetMobileNumberViewController",
+                                 "SwitchExitViewController",
+                                 "GetNationalCodeInSMSTypeViewController",
+                                 "ChangePasswordViewController",
+                                 "ChangeAccountPasswordViewController",
+                                 "TransferSatnaPayaViewController",
+                                 "TransferMoneyShetabViewController",
+                                 "TarvinLastCardListViewController",
+                                 "TarvinLastAccountListViewController",
+                                 "TarvinDirectedEvocherViewController",
+                                 "KestrinDirectedEvocherViewController",
+                                 "TarvinTypeDirectedEvocherViewController",
+                                 "TarvinTransferSatnaPayaViewController",
+                                 "SelectNumlastTransViewController",
+                                 "AgreementViewController",
+                                 "WkSendFaxConfiguration",
+                                 "ReaderSampleViewController",
+                                 "EvoucherRFIDSerialListViewController",
+                                 "EtcViewController",
+                                 "EvoucherRFIDServiceListViewController",
+                                 "EvoucherRFIDChargeViewController",
+                                 "EvoucherRFIDCardChargeViewController"};
+    std::vector<ScreenTable::Entry> entries;
+    for (const char* name : names)
+        entries.push_back({QString::fromLatin1(name), {}});
+    auto built = [&entries](const char* name, ScreenTable::Factory make) {
+        for (auto& entry : entries) {
+            if (entry.className == QLatin1String(name)) {
+                entry.factory = std::move(make);
+                return;
+            }
+        }
+    };
+    built("FirstLoginViewController", factory<FirstLoginViewController>());
+    built("AgreementViewController", factory<AgreementViewController>());
+    return entries;
+}
+
+} // namespace
+
+const std::vector<ScreenTable::Entry>& ScreenTable::entries()
+{
+    static const std::vector<Entry> table = makeEntries();
+    return table;
+}
+
+HalvoraViewController* ScreenTable::create(const QString& className)
+{
+    for (const Entry& entry : entries()) {
+        if (entry.className == className)
+            return entry.factory ? entry.factory() : nullptr;
+    }
+    return nullptr;
+}
+
+bool ScreenTable::contains(const QString& className)
+{
+    for (const Entry& entry : entries()) {
+        if (entry.className == className)
+            return true;
+    }
+    return false;
+}

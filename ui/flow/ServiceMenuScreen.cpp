@@ -1,0 +1,65 @@
+#include "ui/flow/ServiceMenuScreen.h"
+
+#include <QLabel>
+
+#include "ui/flow/HalvoraTableViewCell.h"
+#include "ui/flow/ScreenLook.h"
+
+ServiceMenuScreen::ServiceMenuScreen(QObject* parent) : ListScreenBase(parent) {}
+
+void ServiceMenuScreen::viewDidLoad()
+{
+    ListScreenBase::viewDidLoad();
+    if (m_listItem.isEmpty()) {
+        for (const auto& [key, icon] : menuItems())
+            m_listItem.append(ListAdapter(uiText(key), icon));
+    }
+    tableView()->reloadData();
+}
+
+void ServiceMenuScreen::viewWillAppear(bool animated)
+{
+    ListScreenBase::viewWillAppear(animated);
+    tableView()->reloadData();
+}
+
+void ServiceMenuScreen::dispatch(const QString& itemTitle)
+{
+    for (const Action& action : actions()) {
+        if (uiText(action.titleKey) == itemTitle) {
+            if (action.run)
+                action.run();
+            return;
+        }
+    }
+}
+
+int ServiceMenuScreen::numberOfSections(TableView* table)
+{
+    Q_UNUSED(table);
+    return static_cast<int>(m_listItem.size());
+}
+
+TableViewCell* ServiceMenuScreen::cellForRow(TableView* table, const IndexPath& indexPath)
+{
+    const QString identifier = cellIdentifier();
+    auto* cell = qobject_cast<HalvoraTableViewCell*>(table->dequeueReusableCell(identifier));
+    if (!cell)
+        cell = new HalvoraTableViewCell(TableViewCell::Style::Default, identifier, language(), indexPath.section);
+    cell->setIndex(indexPath.section);
+    const ListAdapter& item = m_listItem.at(indexPath.section);
+    cell->textLabel()->setText(item.key());
+    cell->textLabel()->setWordWrap(true);
+    cell->setImage(ScreenLook::image(item.value()));
+    if (navigateDelegate())
+        cell->textLabel()->setFont(navigateDelegate()->retrieveFontForTableViewCell(0, true, false));
+    cell->setAccessory(TableViewCell::Accessory::DisclosureIndicator);
+    return cell;
+}
+
+void ServiceMenuScreen::didSelectRow(TableView* table, const IndexPath& indexPath)
+{
+    Q_UNUSED(table);
+    if (indexPath.section >= 0 && indexPath.section < m_listItem.size())
+        dispatch(m_listItem.at(indexPath.section).key());
+}

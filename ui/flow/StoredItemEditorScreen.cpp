@@ -1,0 +1,27 @@
+#include "ui/flow/StoredItemEditorScreen.h"
+
+#include "ui/flow/SendMode.h"
+
+StoredItemEditorScreen::StoredItemEditorScreen(QObject* parent) : ServiceFormScreen(parent) {}
+
+void StoredItemEditorScreen::viewDidLoad()
+{
+    ServiceFormScreen::viewDidLoad();
+    const QVariantMap* params = navigateDelegate() ? navigateDelegate()->getParams() : nullptr;
+    m_sendMode = SendMode::isSendMode(params);
+    m_recordKey = params ? params->value(recordKeyParam()).toString() : QString();
+}
+
+void StoredItemEditorScreen::showResult(const QString& messageKey, const QString& buttonKey)
+{
+    if (navigateDelegate())
+        navigateDelegate()->showLanguageBasedAlert(QString(), messageKey, buttonKey, this);
+}
+
+void StoredItemEditorScreen::alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex)
+{
+    Q_UNUSED(alert);
+    Q_UNUSED(buttonIndex);
+    if (navigateDelegate())
+        navigateDelegate()->popCurrentViewController();
+}

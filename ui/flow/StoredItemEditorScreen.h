@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/AlertView.h"
+#include "ui/flow/ServiceFormScreen.h"
+
+// A form that edits one stored record (e-mail, fax and merchant editors). It reads "issendmode" and
+// the record's key from its parameters when it loads; its three result alerts (already saved,
+// changed, saved) have an empty title and close the screen when dismissed.
+class StoredItemEditorScreen : public ServiceFormScreen, public AlertViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit StoredItemEditorScreen(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+
+    bool isSendMode() const { return m_sendMode; }
+    // The key of the record to edit ("" when the editor opened empty).
+    QString recordKey() const { return m_recordKey; }
+
+    void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex) override;
+
+protected:
+    // The parameter that names the record to edit (for example "emailaddress").
+    virtual QString recordKeyParam() const = 0;
+    // A result alert: empty title, the message key, the screen's button key; dismissing it pops.
+    void showResult(const QString& messageKey, const QString& buttonKey);
+
+private:
+    bool m_sendMode = false;
+    QString m_recordKey;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/flow/HalvoraTableViewCell.h"
+#include "ui/flow/ListScreenBase.h"
+
+// A list of stored records under an add row: section 0 is the add row, section k shows record k - 1.
+// The records are read again on every appearance. A long press on a record row offers delete and
+// edit; the menu acts on the record of the row it was opened on.
+class StoredItemListScreen : public ListScreenBase, public HalvoraTableViewCellDelegate
+{
+    Q_OBJECT
+public:
+    explicit StoredItemListScreen(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Whether the screen was opened as the picker of a send command.
+    bool isSendMode() const { return m_sendMode; }
+
+    int numberOfSections(TableView* table) override;
+    TableViewCell* cellForRow(TableView* table, const IndexPath& indexPath) override;
+    void didSelectRow(TableView* table, const IndexPath& indexPath) override;
+
+    QString firstMenuTitle() override;
+    QString secondMenuTitle() override;
+    bool firstMenuVisible() override { return true; }
+    bool secondMenuVisible() override { return true; }
+    void tableViewCellDidSelectFirstMenuAtIndex(HalvoraTableViewCell* cell, qint32 index,
+                                                QObject* menuController) override;
+    void tableViewCellDidSelectSecondMenuAtIndex(HalvoraTableViewCell* cell, qint32 index,
+                                                 QObject* menuController) override;
+
+protected:
+    // Reads the records from the store; returns how many there are.
+    virtual int loadRecords() = 0;
+    virtual QString recordTitle(int position) = 0;
+    virtual QString recordIcon() const = 0;
+    virtual QString addKey() const = 0;
+    virtual QString deleteMenuKey() const = 0;
+    virtual QString editMenuKey() const = 0;
+    virtual void openEditor() = 0;
+    virtual void openRecord(int position) = 0;
+    virtual void editRecord(int position) = 0;
+    // Removes the record through the store's context and saves; false (after a log line) on a store error.
+    virtual bool deleteRecord(int position) = 0;
+
+    void reload();
+
+private:
+    int m_recordCount = 0;
+    bool m_sendMode = false;
+};

@@ -1,0 +1,45 @@
+#include "ui/flow/UserSettings.h"
+
+#include "model/UserBC.h"
+
+namespace UserSettings
+{
+
+std::unique_ptr<UserBC> makeUserBC()
+{
+    return std::make_unique<UserBC>();
+}
+
+QString language(UserBC& store)
+{
+    const UserInfoPtr user = store.getUserInfo();
+    return user ? user->language() : QString();
+}
+
+int fontSize(UserBC& store)
+{
+    const UserInfoPtr user = store.getUserInfo();
+    return user ? user->fontSize() : 2;
+}
+
+double fontScale(int fontSize)
+{
+    if (fontSize == 3)
+        return 1.5;
+    if (fontSize == 1)
+        return 0.5;
+    return 1.0;
+}
+
+bool setLanguage(UserBC& store, const QString& language)
+{
+    const UserInfoPtr user = store.getUserInfo();
+    if (!user)
+        return false;
+    user->setLanguage(language);
+    store.saveCurrentContext();
+    ObjectContext* context = store.managedObjectContext();
+    return context && context->isOpen() && !context->hasChanges();
+}
+
+} // namespace UserSettings
