@@ -13,6 +13,8 @@
 
 #include "platform/ui/ScrollView.h"
 
+#include <typeinfo>
+
 namespace
 {
 constexpr const char* LayoutSizeProperty = "_hlvLayoutPointSize";
@@ -27,10 +29,11 @@ double logicalDpi()
     return 72.0;
 }
 
+// Exactly the class, not a subclass (a subclass without Q_OBJECT shares its base's meta-object, so
+// the dynamic type decides).
 bool isExactlyScrollView(const QWidget* widget)
 {
-    const QMetaObject* meta = widget->metaObject();
-    return meta == &ScrollView::staticMetaObject || meta == &QScrollArea::staticMetaObject;
+    return typeid(*widget) == typeid(ScrollView) || typeid(*widget) == typeid(QScrollArea);
 }
 
 QWidget* firstChildWidget(const QWidget* view)
@@ -46,7 +49,7 @@ bool isScaled(const QWidget* widget)
 {
     if (qobject_cast<const QLabel*>(widget))
         return true;
-    if (widget->metaObject() == &QPushButton::staticMetaObject)
+    if (typeid(*widget) == typeid(QPushButton))
         return !static_cast<const QPushButton*>(widget)->text().isEmpty();
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QPlainTextEdit*>(widget);
