@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Window.h"
+
+namespace
+{
+struct Told : public AlertViewDelegate, public ActionSheetDelegate {
+    void alertViewClickedButtonAtIndex(AlertView*, int index) override { indexes.append(index); }
+    void actionSheetClickedButtonAtIndex(ActionSheet*, int index) override { indexes.append(index); }
+    QList<int> indexes;
+};
+
+// A screen that is its alerts' delegate and may be gone before the user answers.
+class ScreenDelegate : public QObject, public AlertViewDelegate
+{
+public:
+    void alertViewClickedButtonAtIndex(AlertView*, int) override { ++answers; }
+    int answers = 0;
+};
+
+void processDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct ButtonCase {
+    const char* name;
+    QStringList titles;
+    int clicked;
+};
+
+class AlertButtons : public ::testing::TestWithParam<ButtonCase>
+{
+};
+
+TEST_P(AlertButtons, KeepTheGivenOrderAndTheDelegateHearsTheIndexLater)
+{
+    const ButtonCase& c = GetParam();
+    Window window;
+    window.makeKeyAndVisible();
+    Told told;
+    QList<int> handled;
+    auto* alert = new AlertView("Title", "Message", c.titles, &told);
+    alert->setClickHandler([&handled](int index) { handled.append(index); });
+    alert->show(); // returns at once: nothing is answered yet
+    EXPECT_TRUE(told.indexes.isEmpty());
+    EXPECT_EQ(alert->parentWidget(), &window);
+    EXPECT_EQ(AlertView::shownAlerts(), (QList<AlertView*>{alert}));
+    ASSERT_EQ(alert->buttonCount(), c.titles.size());
+    for (int i = 0; i < c.titles.size(); ++i)
+        EXPECT_EQ(alert->button(i)->text(), c.titles[i]);
+
+    QPointer<AlertView> guard(alert);
+    QTest::mouseClick(alert->button(c.clicked), Qt::LeftButton);
+    EXPECT_EQ(told.indexes, (QList<int>{c.clicked}));
+    EXPECT_EQ(handled, (QList<int>{c.clicked}));
+    EXPECT_TRUE(AlertView::shownAlerts().isEmpty());
+    processDeletes();
+    EXPECT_TRUE(guard.isNull());
+}
+
+const ButtonCase buttonCases[] = {
+    {"single", {"OK"}, 0},
+    {"cancelFirstThenOk", {"Cancel", "OK"}, 1},
+    {"cancelFirstChosen", {"Cancel", "OK"}, 0},
+    {"threeInOrder", {"C", "A", "B"}, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Alerts, AlertButtons, ::testing::ValuesIn(buttonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AlertView, TextsArePlainAndOnlyOneAnswerCounts)
+{
+    Window window;
+    window.makeKeyAndVisible();
+    Told told;
+    auto* alert = new AlertView("<i>bank</i>", "<img src=x>", {"OK"}, &told);
+    alert->show(&window);
+    for (QLabel* label : alert->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(alert->findChild<QLabel*>("message")->text(), "<img src=x>");
+    alert->clickButton(0);
+    alert->clickButton(0);
+    alert->clickButton(5);
+    EXPECT_EQ(told.indexes, (QList<int>{0}));
+    processDeletes();
+}
+
+TEST(AlertView, ADelegateGoneBeforeTheAnswerIsNotTold)
+{
+    Window window;
+    window.makeKeyAndVisible();
+    auto* screen = new ScreenDelegate;
+    auto* alert = new AlertView("", "Message", {"OK"}, screen);
+    alert->show();
+    EXPECT_EQ(alert->delegate(), screen);
+    delete screen;
+    EXPECT_EQ(alert->delegate(), nullptr);
+    alert->clickButton(0); // no crash, nobody told
+    processDeletes();
+}
+
+TEST(AlertView, TheOverlayCoversTheWindowSoTheScreenBelowTakesNoClicks)
+{
+    Window window;
+    window.makeKeyAndVisible();
+    auto* below = new QPushButton("below", &window);
+    below->setGeometry(0, 0, 320, 480);
+    below->show();
+    int belowClicks = 0;
+    QObject::connect(below, &QPushButton::clicked, [&belowClicks] { ++belowClicks; });
+    auto* alert = new AlertView("T", "M", {"OK"});
+    alert->show();
+    EXPECT_EQ(alert->geometry(), window.rect());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.childAt(QPoint(5, 5)), Qt::LeftButton);
+    EXPECT_EQ(belowClicks, 0);
+    alert->clickButton(0);
+    processDeletes();
+}
+
+TEST(ActionSheet, ButtonsKeepTheirIndexesAndTheSheetSitsAtTheBottom)
+{
+    Window window;
+    window.makeKeyAndVisible();
+    Told told;
+    auto* sheet = new ActionSheet("Title", {"Send", "Cancel"}, &told);
+    sheet->show(&window);
+    EXPECT_EQ(ActionSheet::shownSheets(), (QList<ActionSheet*>{sheet}));
+    EXPECT_TRUE(AlertView::shownAlerts().isEmpty());
+    EXPECT_EQ(sheet->button(0)->text(), "Send");
+    EXPECT_EQ(sheet->button(1)->text(), "Cancel");
+    QWidget* panel = sheet->findChild<QWidget*>("panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry().bottom(), window.rect().bottom());
+    sheet->button(1)->click();
+    EXPECT_EQ(told.indexes, (QList<int>{1}));
+    processDeletes();
+}
+} // namespace
