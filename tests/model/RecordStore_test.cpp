@@ -1,0 +1,205 @@
+#include "tests/model/StoreFixture.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include "model/AccountBC.h"
+#include "model/CardBC.h"
+#include "model/EmailBC.h"
+#include "model/EtcBC.h"
+#include "model/FaxBC.h"
+#include "model/MerchantBC.h"
+#include "model/SmsCenterPhoneBC.h"
+
+namespace
+{
+
+unsigned mode(const QString& path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+}
+
+using RecordStoreTest = StoreFixture;
+
+TEST_F(RecordStoreTest, StoreFileIsPrivateInAPrivateFolder)
+{
+    ASSERT_TRUE(RecordStore::managedObjectContext()->isOpen());
+    EXPECT_EQ(RecordStore::storeFilePath(), storeFile());
+    EXPECT_EQ(mode(storeDir()), 0700u);
+    EXPECT_EQ(mode(storeFile()), 0600u);
+}
+
+TEST_F(RecordStoreTest, ReopenKeepsWhatWasSavedAndLosesAnUnsavedCreation)
+{
+    CardBC cards;
+    auto saved = cards.createNewCardInfo();
+    saved->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991234567890")));
+    saved->setCardTitle(QStringLiteral("salary"));
+    saved->setSaveFromCards(true);
+    cards.saveCurrentContext();
+    auto unsaved = cards.createNewCardInfo();
+    unsaved->setCardTitle(QStringLiteral("never saved"));
+    EXPECT_EQ(cards.cardInfoList().size(), 2) << "pending creations are visible to every store";
+    EXPECT_EQ(CardBC().cardInfoListByCardName(QStringLiteral("never saved"), false).size(), 1);
+
+    reopen();
+    const auto list = CardBC().cardInfoList();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0]->cardTitle(), QStringLiteral("salary"));
+    EXPECT_EQ(CardBC().getDecryptedCardNO(list[0]->cardNumber()), QStringLiteral("6037991234567890"));
+}
+
+TEST_F(RecordStoreTest, PendingCreationIsWrittenByTheNextSaveOfAnyStore)
+{
+    auto etc = EtcBC().createNewEtcInfo();
+    etc->setEtcSerialNumber(QStringLiteral("1234567890"));
+    // The e-mail store saves on creation: the toll-tag serial goes with it.
+    EmailBC().saveNewEmailInfoByEmailTitle(QStringLiteral("me"), QStringLiteral("me@example.com"));
+    reopen();
+    ASSERT_EQ(EtcBC().etcInfoList().size(), 1);
+    EXPECT_EQ(EtcBC().etcInfoList()[0]->etcSerialNumber(), QStringLiteral("1234567890"));
+    EXPECT_EQ(EtcBC().etcInfoList()[0]->etcSerialId(), 1);
+}
+
+TEST_F(RecordStoreTest, IdsAreTheLargestStoredIdPlusOne)
+{
+    EmailBC emails;
+    QList<EmailInfoPtr> made;
+    for (const char* a : {"a@x.ir", "b@x.ir", "c@x.ir"})
+        made.append(emails.saveNewEmailInfoByEmailTitle(QStringLiteral("t"), QLatin1String(a)));
+    EXPECT_EQ(made[0]->emailInfoId(), 1);
+    EXPECT_EQ(made[2]->emailInfoId(), 3);
+
+    emails.managedObjectContext()->remove(made[2]);
+    emails.saveCurrentContext();
+    EXPECT_EQ(emails.saveNewEmailInfoByEmailTitle("t", "d@x.ir")->emailInfoId(), 3);
+
+    emails.managedObjectContext()->remove(made[0]);
+    emails.saveCurrentContext();
+    EXPECT_EQ(emails.saveNewEmailInfoByEmailTitle("t", "e@x.ir")->emailInfoId(), 4);
+
+    // Two pending creations never share an id.
+    auto c1 = CardBC().createNewCardInfo();
+    auto c2 = CardBC().createNewCardInfo();
+    EXPECT_EQ(c1->cardInfoId(), 1);
+    EXPECT_EQ(c2->cardInfoId(), 2);
+    EXPECT_EQ(emails.maxIdWithEntityName("EmailInfo", "emailInfoId"), 4);
+    EXPECT_EQ(emails.maxIdWithEntityName("FaxInfo", "faxInfoId"), 0);
+    EXPECT_EQ(emails.maxIdWithEntityName("NoSuchType", "id"), 0);
+}
+
+TEST_F(RecordStoreTest, EmptyTextQueriesReturnNothingWithoutTouchingTheStore)
+{
+    // Records with empty keys exist, so a query that did reach the store would find them.
+    CardBC cards;
+    auto card = cards.createNewCardInfo();
+    card->setCardNumber(cards.getEncryptedCardNumber(QString()));
+    card->setCardTitle(QStringLiteral(""));
+    auto account = AccountBC().createNewAccountInfo();
+    account->setAccountNumber(AccountBC().getEncryptedAccountNumber(QString()));
+    account->setAccountTitle(QStringLiteral(""));
+    EmailBC().saveNewEmailInfoByEmailTitle(QString(""), QString(""));
+    FaxBC().saveNewFaxInfoByFaxTitle(QString(""), QString(""));
+    MerchantBC().saveNewMerchantInfoByMerchantId(QString(""));
+    EtcBC().createNewEtcInfo()->setEtcSerialNumber(QString(""));
+    RecordStore::saveContext();
+
+    const quint64 before = statements();
+    const struct {
+        const char* name;
+        int size;
+    } cases[] = {
+        {"card number", int(CardBC().cardInfoListByCardNumber(QString()).size())},
+        {"card number and flag", int(CardBC().cardInfoListByCardNumber(QString(""), false).size())},
+        {"card number, flag, type", int(CardBC().cardInfoListByCardNumber(QString(), false, 1).size())},
+        {"card title", int(CardBC().cardInfoListByCardName(QString(""), false).size())},
+        {"account number", int(AccountBC().accountInfoListByAccountNumber(QString()).size())},
+        {"account number and flag", int(AccountBC().accountInfoListByAccountNumber(QString(), false).size())},
+        {"account number, flag, type", int(AccountBC().accountInfoListByAccountNumber(QString(), false, 1).size())},
+        {"account title", int(AccountBC().accountInfoListByAccountName(QString(""), false).size())},
+        {"e-mail", int(EmailBC().emailInfoListByEmailAddress(QString("")).size())},
+        {"fax", int(FaxBC().faxInfoListByFaxNumber(QString()).size())},
+        {"merchant", int(MerchantBC().merchantInfoListByMerchantId(QString("")).size())},
+        {"toll-tag serial", int(EtcBC().etcInfoListByEtcSerialNumber(QString()).size())},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.size, 0) << c.name;
+    EXPECT_EQ(statements(), before);
+    // The same store does reach the file for a real text.
+    EmailBC().emailInfoListByEmailAddress(QStringLiteral("x"));
+    EXPECT_GT(statements(), before);
+}
+
+TEST_F(RecordStoreTest, SaveWithoutChangesWritesNothing)
+{
+    EmailBC().saveNewEmailInfoByEmailTitle("t", "a@x.ir");
+    const quint64 before = statements();
+    const qint64 size = QFileInfo(storeFile()).size();
+    RecordStore::saveContext();
+    EXPECT_EQ(statements(), before);
+    EXPECT_EQ(QFileInfo(storeFile()).size(), size);
+}
+
+TEST_F(RecordStoreTest, StoreThatCannotBeOpenedEndsTheProgramAndIsLeftAlone)
+{
+    RecordStore::close();
+    const QByteArray garbage = QByteArray("not a store ").repeated(500);
+    {
+        QFile file(storeFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(garbage);
+    }
+    RecordStore::openAt(storeDir());
+    EXPECT_EQ(fatalCount, 1);
+    EXPECT_FALSE(fatalError.isEmpty());
+    // After a handler that returns, every store gives nothing.
+    EXPECT_TRUE(EmailBC().emailInfoList().isEmpty());
+    EXPECT_EQ(fileBytes(), garbage);
+}
+
+TEST_F(RecordStoreTest, StoreWithoutAReadableKeychainDoesNotOpen)
+{
+    // A keychain that cannot be read may hold the key: no new key is made over it.
+    class Broken : public Keychain
+    {
+    public:
+        ReadResult read(const QString&) override { return {Status::Unavailable, {}}; }
+        bool write(const QString&, const QByteArray&) override
+        {
+            ++writes;
+            return true;
+        }
+        int writes = 0;
+    };
+    auto broken = std::make_shared<Broken>();
+    Keychain::setShared(broken);
+    RecordStore::openAt(storeDir());
+    EXPECT_EQ(fatalCount, 1);
+    EXPECT_EQ(broken->writes, 0);
+    EXPECT_FALSE(RecordStore::managedObjectContext()->isOpen());
+}
+
+TEST_F(RecordStoreTest, SameWrappingKeyOpensTheSecretsAfterReopen)
+{
+    CardBC cards;
+    auto card = cards.createNewCardInfo();
+    card->setCvv2(QStringLiteral("4321"));
+    cards.saveCurrentContext();
+    const auto key = keychain->read(QStringLiteral("store-wrapping-key"));
+    ASSERT_EQ(key.status, Keychain::Status::Found);
+    EXPECT_EQ(key.secret.size(), 32);
+    reopen();
+    EXPECT_EQ(CardBC().cardInfoList().value(0)->cvv2(), QStringLiteral("4321"));
+
+    // Another install's key cannot open them: they read as unset.
+    RecordStore::close();
+    Keychain::setShared(std::make_shared<MemoryKeychain>());
+    RecordStore::openAt(storeDir());
+    ASSERT_EQ(CardBC().cardInfoList().size(), 1);
+    EXPECT_TRUE(CardBC().cardInfoList()[0]->cvv2().isNull());
+}
+
+} // namespace
