@@ -1,5 +1,6 @@
 #include "protocol/CommandRequestInfo.h"
 
+#include "protocol/LogBC.h"
 #include "util/Helper.h"
 
 CommandRequestInfo::CommandRequestInfo()
@@ -17,4 +18,9 @@ QString CommandRequestInfo::getFormatedCardNumber() const
 QString CommandRequestInfo::getFormatedAccountNumber() const
 {
     return m_accountNumber.trimmed();
+}
+
+QString CommandRequestInfo::getNewTrackingCode()
+{
+    return LogBC().getNewTrackingCode();
 }

@@ -17,6 +17,9 @@ public:
     // The account number trimmed.
     QString getFormatedAccountNumber() const;
 
+    // A new tracking code from the clock; one that already keys a log entry is advanced until free.
+    static QString getNewTrackingCode();
+
     bool isCardMode() const { return type() == 8; }
     bool isPaymentCardMode() const { return paymentType() == 8; }
 

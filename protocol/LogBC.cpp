@@ -1,0 +1,186 @@
+#include "protocol/LogBC.h"
+
+#include "protocol/CommandCode.h"
+#include "protocol/TrackingCode.h"
+#include "util/DateHelper.h"
+
+#include <QDebug>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace
+{
+
+// The store's schema has no index of its own; the log's look-ups by tracking code need one. It is
+// added through a connection of its own to the store file, once per file.
+void ensureTrackingCodeIndex(ObjectContext* context)
+{
+    static QSet<QString> indexed;
+    if (!context || !context->isOpen() || indexed.contains(context->filePath()))
+        return;
+    sqlite3* db = nullptr;
+    const QByteArray path = context->filePath().toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 200);
+        char* message = nullptr;
+        if (sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS \"LogInfo_trackingCode\" ON \"LogInfo\" (\"trackingCode\")",
+                         nullptr, nullptr, &message) == SQLITE_OK)
+            indexed.insert(context->filePath());
+        else
+            qWarning("error is %s %s", "IndexNotCreated", message ? message : "");
+        sqlite3_free(message);
+    }
+    sqlite3_close(db);
+}
+
+QString currentCompactDateTime()
+{
+    return DateHelper::getCurrentShamsiDate().remove(QLatin1Char('/')) +
+           DateHelper::getCurrentTime().remove(QLatin1Char(':'));
+}
+
+} // namespace
+
+LogBC::LogBC()
+{
+    ensureTrackingCodeIndex(managedObjectContext());
+}
+
+quint8 LogBC::byteOf(const QByteArray& value, quint8 absent)
+{
+    return value.isEmpty() ? absent : static_cast<quint8>(value.at(0));
+}
+
+LogInfoPtr LogBC::logRequest(const std::shared_ptr<const CommandRequestInfo>& request)
+{
+    return request ? logRequest(*request) : nullptr;
+}
+
+LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
+{
+    if (request.trackingCode().isEmpty())
+        return nullptr;
+    LogInfoPtr entry = getLogInfoByTrackNumber(request.trackingCode());
+    if (request.command() == CommandCode::rereadresponse)
+        return entry; // asks again for the reply of a logged entry; the entry stays as it is
+    if (!entry) {
+        entry = insertWithNextId<LogInfo>("logInfoId");
+        if (!entry) {
+            qWarning("error is %s %s", "InsertFailed", "the log entry could not be created");
+            return nullptr;
+        }
+    }
+    entry->setTrackingCode(request.trackingCode());
+    entry->setCommand(request.command());
+    entry->setType(request.type());
+    entry->setAccountNumber(request.accountNumber());
+    entry->setCardNumber(request.cardNumber());
+    // The parameters of a password change are the new password: a secret the log does not keep.
+    entry->setParameters(request.command() == CommandCode::changepassword ? QString(QLatin1String(""))
+                                                                          : request.parameters());
+    entry->setDestinationType(request.destinationType());
+    entry->setInformation(request.informations());
+    entry->setPaymentType(request.paymentType());
+    entry->setResponse(QLatin1String(""));
+    entry->setResult(QByteArray());
+    entry->setReceivedDate(currentCompactDateTime());
+    if (request.command() == CommandCode::savecardaccountrequest)
+        entry->setDescriptionField(request.type() == 12 ? request.accountTitle() : request.cardTitle());
+    saveCurrentContext();
+    return entry;
+}
+
+QList<LogInfoPtr> LogBC::logInfoList()
+{
+    QList<LogInfoPtr> entries = fetchAll<LogInfo>();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const LogInfoPtr& a, const LogInfoPtr& b) { return a->logInfoId() < b->logInfoId(); });
+    return entries;
+}
+
+QList<LogInfoPtr> LogBC::get3LastEvoucherlogInfoList()
+{
+    QList<LogInfoPtr> entries = fetch<LogInfo>(
+        requestFor<LogInfo>().where(QStringLiteral("command"), StoredObject::oneByte(CommandCode::evoucher)));
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const LogInfoPtr& a, const LogInfoPtr& b) { return a->logInfoId() < b->logInfoId(); });
+    return entries.mid(std::max<qsizetype>(0, entries.size() - 3));
+}
+
+LogInfoPtr LogBC::getLogInfoByLogId(qint32 logInfoId)
+{
+    const QList<LogInfoPtr> found =
+        fetch<LogInfo>(requestFor<LogInfo>().where(QStringLiteral("logInfoId"), qint64(logInfoId)));
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+LogInfoPtr LogBC::getLogInfoByTrackNumber(const QString& trackingCode)
+{
+    if (trackingCode.isEmpty())
+        return nullptr;
+    const QList<LogInfoPtr> found =
+        fetch<LogInfo>(requestFor<LogInfo>().where(QStringLiteral("trackingCode"), trackingCode));
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+LogInfoPtr LogBC::logResponse(const CommandResponseInfo& reply)
+{
+    LogInfoPtr entry = getLogInfoByTrackNumber(reply.trackingCode());
+    if (!entry)
+        return nullptr;
+    entry->setResult(reply.result());
+    entry->setResponse(reply.response());
+    entry->setReceivedDate(reply.responseDateTime());
+    saveCurrentContext();
+    return entry;
+}
+
+std::shared_ptr<CommandRequestInfo> LogBC::getCommandRequestInfoByLogInfo(const LogInfoPtr& entry)
+{
+    auto request = std::make_shared<CommandRequestInfo>();
+    if (!entry)
+        return request;
+    request->setTrackingCode(entry->trackingCode());
+    request->setCommand(byteOf(entry->command(), 0));
+    request->setType(byteOf(entry->type(), request->type()));
+    request->setAccountNumber(entry->accountNumber());
+    request->setCardNumber(entry->cardNumber());
+    request->setParameters(entry->parameters());
+    request->setDestinationType(entry->destinationType());
+    request->setInformations(entry->information());
+    request->setPaymentType(byteOf(entry->paymentType(), request->paymentType()));
+    if (request->command() == CommandCode::savecardaccountrequest) {
+        if (request->type() == 12)
+            request->setAccountTitle(entry->descriptionField());
+        else
+            request->setCardTitle(entry->descriptionField());
+    }
+    return request;
+}
+
+std::shared_ptr<CommandResponseInfo> LogBC::getCommandResponseInfoByLogInfo(const LogInfoPtr& entry)
+{
+    auto reply = std::make_shared<CommandResponseInfo>();
+    if (!entry)
+        return reply;
+    reply->setCommand(byteOf(entry->command(), 0));
+    reply->setResponse(entry->response());
+    reply->setResult(byteOf(entry->result(), 0));
+    reply->setResponseDateTime(entry->receivedDate());
+    return reply;
+}
+
+QString LogBC::getNewTrackingCode()
+{
+    QString code = TrackingCode::draw();
+    while (getLogInfoByTrackNumber(code)) {
+        const QString next = TrackingCode::next(code);
+        if (next == code)
+            break;
+        code = next;
+    }
+    return code;
+}

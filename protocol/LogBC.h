@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/BaseBC.h"
+#include "model/LogInfo.h"
+#include "protocol/CommandRequestInfo.h"
+#include "protocol/CommandResponseInfo.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The request log: one entry per tracking code, holding the request as it was sent (never its PIN or
+// password, CVV2 or expiry date) and, once it arrives, the reply.
+class LogBC : public BaseBC
+{
+public:
+    // Makes sure the log is indexed by tracking code, so look-ups stay fast on long logs.
+    LogBC();
+
+    // Logs a request under its tracking code: the entry with that code is rewritten (its reply
+    // cleared), else a new one is inserted with the next id; saved. Nothing for an empty tracking
+    // code. A re-read request (70) never creates or changes an entry: it gives the entry it refers
+    // to, or nothing. The new password of a password change (120) is not kept.
+    LogInfoPtr logRequest(const CommandRequestInfo& request);
+    LogInfoPtr logRequest(const std::shared_ptr<const CommandRequestInfo>& request);
+    // All entries by id, ascending; empty (and a log line) when the fetch fails.
+    QList<LogInfoPtr> logInfoList();
+    // The at most three e-voucher (121) entries with the highest ids, oldest first.
+    QList<LogInfoPtr> get3LastEvoucherlogInfoList();
+    LogInfoPtr getLogInfoByLogId(qint32 logInfoId);
+    // The last entry with the tracking code; nothing for an empty text.
+    LogInfoPtr getLogInfoByTrackNumber(const QString& trackingCode);
+    // Stores the reply into the entry with its tracking code (result, response, and the reply's date
+    // and time); nothing, and nothing changed, when no entry has that code.
+    LogInfoPtr logResponse(const CommandResponseInfo& reply);
+
+    // A fresh request record rebuilt from an entry.
+    std::shared_ptr<CommandRequestInfo> getCommandRequestInfoByLogInfo(const LogInfoPtr& entry);
+    // A fresh reply record rebuilt from an entry (result 0 while no reply has arrived).
+    std::shared_ptr<CommandResponseInfo> getCommandResponseInfoByLogInfo(const LogInfoPtr& entry);
+
+    // A new tracking code from the clock that keys no entry yet: a drawn code that is already in the
+    // log is advanced one step (10 microseconds) at a time until it is free.
+    QString getNewTrackingCode();
+
+private:
+    static quint8 byteOf(const QByteArray& value, quint8 absent);
+};
