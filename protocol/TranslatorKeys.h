@@ -7,8 +7,8 @@
 
 // The resource keys of the request and reply lines, spelt exactly as the dictionaries hold them.
 // Every key is one of the command-and-reply dictionary unless its group says otherwise.
-// The key-coverage test reads uses() below, so a label without a text fails the tests instead of
-// showing a blank row on a phone.
+// The key-coverage test reads uses() and commandNameLabels() below, so a label without a text fails
+// the tests instead of showing a blank row on a phone.
 namespace TranslatorKeys
 {
 
@@ -303,10 +303,14 @@ inline QList<KeyUse> uses()
         {oldstatus, K::Resources, all},
         {newstatus, K::Resources, all},
         {datechangestatus, K::Resources, all},
-        {balance, K::Resources, all},
-        {evoucherrfidbalance, K::Resources, all},
         {BTN_CANCEL, K::UI, all},
     };
+}
+
+// The command names that serve as reply labels too; the command codes' area defines their texts.
+inline QStringList commandNameLabels()
+{
+    return {QLatin1String(balance), QLatin1String(evoucherrfidbalance)};
 }
 
 } // namespace TranslatorKeys

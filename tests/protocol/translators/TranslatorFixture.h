@@ -47,6 +47,7 @@ inline QStringList labelKeys()
     QStringList keys;
     for (const auto& use : TranslatorKeys::uses())
         keys << QLatin1String(use.key);
+    keys << TranslatorKeys::commandNameLabels();
     // The bill kinds that bill analysis looks up.
     for (int kind = 1; kind <= 8; ++kind)
         keys << QStringLiteral("type%1").arg(kind);
