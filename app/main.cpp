@@ -1,11 +1,17 @@
-#include <cstdio>
+#include <QApplication>
 
-#include "HalvoraBuildConfig.h"
+#include "app/HalvoraAppDelegate.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    // The screens arrive with the screen layer; until then the client only reports its build.
-    std::printf("Halvora %s (%s, %s): the screens are not built yet.\n", HalvoraBuildConfig::version,
-                HalvoraBuildConfig::edition, HalvoraBuildConfig::buildType);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvora"));
+    // The screens mirror Persian by hand; the application itself stays left to right.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+
+    HalvoraAppDelegate delegate;
+    QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
+                     [&delegate]() { delegate.applicationWillTerminate(); });
+    delegate.didFinishLaunching();
+    return QApplication::exec();
 }

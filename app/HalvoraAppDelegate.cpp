@@ -1,0 +1,114 @@
+#include "app/HalvoraAppDelegate.h"
+
+#include <QDebug>
+
+#include "edition/EditionSettings.h"
+#include "edition/ResourceManager.h"
+#include "model/KeyBC.h"
+#include "model/RecordStore.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "ui/flow/LanguageSelectionViewController.h"
+#include "ui/flow/Navigate.h"
+#include "ui/flow/ScreenTable.h"
+
+namespace
+{
+HalvoraAppDelegate* sharedDelegate = nullptr;
+}
+
+HalvoraAppDelegate::HalvoraAppDelegate(QObject* parent)
+    : QObject(parent), m_resources(EditionSettings::current().edition)
+{
+    sharedDelegate = this;
+    ResourceManager::setSource(&m_resources);
+}
+
+HalvoraAppDelegate::~HalvoraAppDelegate()
+{
+    delete m_window;
+    ResourceManager::setSource(nullptr);
+    if (sharedDelegate == this)
+        sharedDelegate = nullptr;
+}
+
+HalvoraAppDelegate* HalvoraAppDelegate::shared()
+{
+    return sharedDelegate;
+}
+
+QString HalvoraAppDelegate::firstScreenClassName()
+{
+    // This first fetch is what opens the object store; it inserts nothing.
+    const bool anyKeyRecord = !KeyBC::initForApplicationLaunching().keyInfoList().isEmpty();
+    return anyKeyRecord ? QStringLiteral("LoginViewController") : QStringLiteral("LanguageSelectionViewController");
+}
+
+bool HalvoraAppDelegate::didFinishLaunching()
+{
+    setWindow(new Window);
+    const QString first = firstScreenClassName();
+    // The language screen is made here only; every other first screen comes from the screen table.
+    HalvoraViewController* screen = first == QLatin1String("LanguageSelectionViewController")
+                                        ? new LanguageSelectionViewController
+                                        : ScreenTable::create(first);
+    auto* navigation = new NavigationController;
+    if (screen) {
+        screen->setNavigateDelegate(std::make_shared<Navigate>());
+        navigation->push(screen, false);
+    } else {
+        qWarning().noquote() << "the first screen" << first << "is not part of this build";
+    }
+    m_window->setRootViewController(navigation);
+    m_window->makeKeyAndVisible();
+    // The incoming-SMS observer is registered here once the message handler is part of the client.
+    return true;
+}
+
+void HalvoraAppDelegate::responseViewControllerDismissed()
+{
+    if (!m_window || !m_window->rootViewController())
+        return;
+    ViewController* deepest = m_window->rootViewController()->presentedViewController();
+    if (!deepest)
+        return;
+    int further = 0;
+    while (ViewController* next = deepest->presentedViewController()) {
+        deepest = next;
+        ++further;
+    }
+    ViewController* reached = deepest;
+    if (further > 0) {
+        for (int step = 0; step < 2 && reached->presentingViewController(); ++step)
+            reached = reached->presentingViewController();
+    }
+    reached->dismissViewController(true);
+}
+
+void HalvoraAppDelegate::applicationWillTerminate()
+{
+    saveContext();
+}
+
+void HalvoraAppDelegate::saveContext()
+{
+    RecordStore::saveContext();
+}
+
+ObjectContext* HalvoraAppDelegate::managedObjectContext()
+{
+    return RecordStore::managedObjectContext();
+}
+
+QString HalvoraAppDelegate::applicationDocumentsDirectory()
+{
+    return RecordStore::applicationDocumentsDirectory();
+}
+
+void HalvoraAppDelegate::setWindow(Window* window)
+{
+    if (m_window == window)
+        return;
+    delete m_window;
+    m_window = window;
+}

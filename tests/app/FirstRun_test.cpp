@@ -1,0 +1,219 @@
+#include <sqlite3.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "app/HalvoraAppDelegate.h"
+#include "model/KeyBC.h"
+#include "model/SmsCenterPhoneBC.h"
+#include "platform/store/StoreFailure.h"
+#include "platform/ui/TextField.h"
+#include "tests/ui/ScreenTestFixture.h"
+#include "ui/flow/FirstLoginViewController.h"
+#include "ui/flow/LanguageSelectionViewController.h"
+
+namespace
+{
+
+// MD5 of "1234" in upper-case hex (openssl dgst -md5 of the four ASCII digits).
+const char* const Digest1234 = "81DC9BDB52D04DC20036DBD8313ED055";
+
+class FirstRunTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        // The delegate brings its own window; the fixture's is not needed.
+        m_window.reset();
+    }
+    void TearDown() override
+    {
+        m_delegate.reset();
+        StoreFailure::setHandler({});
+        ScreenTest::TearDown();
+    }
+
+    void launch()
+    {
+        m_delegate = std::make_unique<HalvoraAppDelegate>();
+        m_delegate->didFinishLaunching();
+        m_delegate->window()->setAnimator(&m_animator);
+    }
+    NavigationController* delegateStack() const
+    {
+        return qobject_cast<NavigationController*>(m_delegate->window()->rootViewController());
+    }
+    ViewController* top() const { return delegateStack()->topViewController(); }
+
+    static OverlayPanel* lastPanel()
+    {
+        const auto panels = OverlayPanel::shownPanels();
+        return panels.isEmpty() ? nullptr : panels.last();
+    }
+    static QString storedLanguage()
+    {
+        UserBC users;
+        return users.getUserInfo()->language();
+    }
+    static void typeInto(TextField* field, const QString& text)
+    {
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    // Types both passwords, taps OK and returns the alert's message (empty when none showed).
+    QString submit(FirstLoginViewController* screen, const QString& first, const QString& second)
+    {
+        typeInto(screen->passwordTextField(), first);
+        typeInto(screen->passwordRepeatTextField(), second);
+        QTest::mouseClick(screen->okButton(), Qt::LeftButton);
+        OverlayPanel* alert = lastPanel();
+        if (!alert)
+            return QString();
+        const QString message = alert->message();
+        alert->clickButton(0);
+        settle();
+        return message;
+    }
+
+    std::unique_ptr<HalvoraAppDelegate> m_delegate;
+};
+
+} // namespace
+
+TEST_F(FirstRunTest, FromTheLanguageScreenThroughTheRulesToAStoredPasswordDigest)
+{
+    ASSERT_EQ(HalvoraAppDelegate::firstScreenClassName(), "LanguageSelectionViewController");
+    launch();
+    auto* language = qobject_cast<LanguageSelectionViewController*>(top());
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(delegateStack()->viewControllers().size(), 1);
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty()) << "launching inserts nothing";
+
+    // English: the rules in English at once; declining keeps the user here with English stored.
+    QTest::mouseClick(language->englishButton(), Qt::LeftButton);
+    ASSERT_NE(lastPanel(), nullptr);
+    EXPECT_TRUE(lastPanel()->title().startsWith("Rules of mobile banking"));
+    EXPECT_EQ(lastPanel()->buttonTitles(), (QStringList{"OK", "Cancel"}));
+    lastPanel()->clickButton(1);
+    settle();
+    EXPECT_EQ(top(), language);
+    EXPECT_EQ(storedLanguage(), "en_US");
+
+    // Persian: the sheet in Persian; accepting opens the password set-up.
+    QTest::mouseClick(language->persianButton(), Qt::LeftButton);
+    ASSERT_NE(lastPanel(), nullptr);
+    EXPECT_TRUE(lastPanel()->title().startsWith(QString::fromUtf8("قوانین استفاده")));
+    EXPECT_EQ(storedLanguage(), "fa_IR");
+    lastPanel()->clickButton(0);
+    settle();
+    auto* password = qobject_cast<FirstLoginViewController*>(top());
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(m_animator.transitions.back().direction, Transition::Direction::FromLeft);
+
+    // The checks, in order; nothing is stored while they fail.
+    const struct {
+        const char* first;
+        const char* second;
+        const char* message;
+    } refused[] = {
+        {"123", "1234", "رمز باید دست‌کم ۴ نویسه داشته باشد."},
+        {"1234", "123", "رمز باید دست‌کم ۴ نویسه داشته باشد."},
+        {"1234", "1235", "رمز و تکرار آن یکسان نیستند."},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(submit(password, c.first, c.second), QString::fromUtf8(c.message)) << c.first << " " << c.second;
+        EXPECT_EQ(top(), password);
+    }
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty());
+
+    // Letters are dropped as they are typed outside the kestrin edition.
+    typeInto(password->passwordTextField(), "12a4");
+    EXPECT_EQ(password->passwordTextField()->text(), "124");
+
+    // Accepted: the send-type screen is not part of the client yet, so the user stays here.
+    EXPECT_EQ(submit(password, "1234", "1234"), QString());
+    settle();
+
+    UserBC users;
+    UserInfoPtr user = users.getUserInfo();
+    EXPECT_EQ(user->pass(), Digest1234);
+    EXPECT_EQ(user->rePass(), Digest1234);
+    EXPECT_EQ(user->fontSize(), 2);
+    EXPECT_EQ(user->sendType(), "webService");
+    EXPECT_EQ(user->language(), "fa_IR");
+    EXPECT_EQ(SmsCenterPhoneBC().smsCenterList().size(), 1);
+
+    // What was stored is in the file: a new run reads it and starts at the login.
+    m_delegate.reset();
+    RecordStore::close();
+    RecordStore::openAt(storePath());
+    EXPECT_EQ(UserBC().getUserInfo()->pass(), Digest1234);
+    ASSERT_EQ(KeyBC::initForApplicationLaunching().keyInfoList().size(), 1);
+    EXPECT_EQ(HalvoraAppDelegate::firstScreenClassName(), "LoginViewController");
+
+    // The login screen is not built yet: the screen table yields none, and no first-run screen shows.
+    launch();
+    EXPECT_TRUE(delegateStack()->viewControllers().isEmpty());
+}
+
+TEST_F(FirstRunTest, AFailedSaveShowsAnErrorAndStaysOnTheScreen)
+{
+    launch();
+    auto* language = qobject_cast<LanguageSelectionViewController*>(top());
+    ASSERT_NE(language, nullptr);
+    QTest::mouseClick(language->englishButton(), Qt::LeftButton);
+    lastPanel()->clickButton(0);
+    settle();
+    auto* password = qobject_cast<FirstLoginViewController*>(top());
+    ASSERT_NE(password, nullptr);
+
+    // Another connection holds the write lock: the store reads but cannot save, and its failure
+    // handler returns.
+    QStringList failures;
+    StoreFailure::setHandler([&failures](const QString& error, const QString&) { failures << error; });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(RecordStore::storeFilePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_EQ(submit(password, "1234", "1234"), "The password could not be saved. Please try again.");
+    EXPECT_EQ(top(), password);
+    EXPECT_FALSE(failures.isEmpty());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+TEST_F(FirstRunTest, DismissingTheResultScreen)
+{
+    launch();
+    ViewController* root = m_delegate->window()->rootViewController();
+    m_delegate->responseViewControllerDismissed(); // nothing presented: nothing happens
+    EXPECT_EQ(m_delegate->window()->rootViewController(), root);
+
+    for (int chain : {1, 2}) {
+        for (int i = 0; i < chain; ++i)
+            m_delegate->window()->present(new ViewController, false);
+        ASSERT_EQ(m_delegate->window()->presentedChain().size(), chain);
+        m_delegate->responseViewControllerDismissed();
+        settle();
+        EXPECT_TRUE(m_delegate->window()->presentedChain().isEmpty()) << chain;
+    }
+}
+
+TEST_F(FirstRunTest, TerminatingWithoutChangesWritesNothing)
+{
+    launch();
+    ObjectContext* context = RecordStore::managedObjectContext();
+    UserBC().getUserInfo();
+    ASSERT_FALSE(context->hasChanges());
+    const quint64 before = context->statementsRun();
+    m_delegate->applicationWillTerminate();
+    EXPECT_EQ(context->statementsRun(), before);
+
+    UserBC().getUserInfo()->setFontSize(3);
+    m_delegate->applicationWillTerminate();
+    EXPECT_FALSE(context->hasChanges());
+}
