@@ -42,6 +42,16 @@ bool Keychain::isPlainName(const QString& name)
     return true;
 }
 
+namespace
+{
+// Left in the key file's folder when a secret went to the secret service, so that a service that
+// later fails to answer is not mistaken for one that never held it.
+QString serviceMarker(const QString& name)
+{
+    return name + QStringLiteral(".in-secret-service");
+}
+} // namespace
+
 Keychain::ReadResult PlatformKeychain::read(const QString& name)
 {
     if (m_service) {
@@ -49,12 +59,19 @@ Keychain::ReadResult PlatformKeychain::read(const QString& name)
         if (fromService.status == Status::Found)
             return fromService;
     }
-    return m_file->read(name);
+    const ReadResult fromFile = m_file->read(name);
+    if (fromFile.status != Status::Missing)
+        return fromFile;
+    if (m_file->read(serviceMarker(name)).status != Status::Missing)
+        return {Status::Unavailable, {}};
+    return fromFile;
 }
 
 bool PlatformKeychain::write(const QString& name, const QByteArray& secret)
 {
-    if (m_service && m_service->write(name, secret))
+    if (m_service && m_service->write(name, secret)) {
+        m_file->write(serviceMarker(name), QByteArray("1"));
         return true;
+    }
     return m_file->write(name, secret);
 }

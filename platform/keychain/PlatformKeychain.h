@@ -6,7 +6,9 @@
 #include "platform/keychain/SecretServiceKeychain.h"
 
 // The secret service first, the key file when the service does not answer or does not hold the
-// secret; a new secret goes to the service when it takes it, else to the file.
+// secret; a new secret goes to the service when it takes it, else to the file. A secret known to be
+// in the service reads as Unavailable (never Missing) while the service does not give it, so that no
+// caller replaces it.
 class PlatformKeychain : public Keychain
 {
 public:

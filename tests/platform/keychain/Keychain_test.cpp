@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -126,6 +127,10 @@ TEST(PlatformKeychain, UsesTheServiceWhenItAnswersElseTheFile)
     }
     PlatformKeychain fileOnly(nullptr, std::make_unique<FileKeychain>(dir.path()));
     EXPECT_EQ(fileOnly.read("k").secret, QByteArray("in the file"));
+    // "n" went to the service: with the service down it is unreadable, not missing.
+    PlatformKeychain downAgain(std::make_unique<ScriptedService>(false), std::make_unique<FileKeychain>(dir.path()));
+    EXPECT_EQ(downAgain.read("n").status, Keychain::Status::Unavailable);
+    EXPECT_EQ(downAgain.read("none").status, Keychain::Status::Missing);
 }
 
 TEST(Keychain, SharedKeychainCanBeReplaced)
@@ -136,6 +141,23 @@ TEST(Keychain, SharedKeychainCanBeReplaced)
     Keychain::setShared(nullptr);
     EXPECT_NE(Keychain::shared(), memory);
     Keychain::setShared(nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(SecretServiceKeychain, AnswersWithinItsTimeoutWhateverTheDesktopOffers)
+{
+    // On a machine without a secret service this is Unavailable; with one, a missing name is Missing.
+    SecretServiceKeychain service(QStringLiteral("Halvora-test"), 300);
+    QElapsedTimer timer;
+    timer.start();
+    const auto read = service.read(QStringLiteral("no-such-secret"));
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_NE(read.status, Keychain::Status::Found);
+    EXPECT_EQ(service.read(QStringLiteral("../bad")).status, Keychain::Status::Unavailable);
 }
 
 } // namespace
