@@ -17,6 +17,15 @@ constexpr double DefaultSeconds = 0.35;
 
 NavigationController::NavigationController(QObject* parent) : ViewController(parent) {}
 
+NavigationController::~NavigationController()
+{
+    // The screens go top first, each while its widgets still exist, before the view that holds them.
+    const QList<ViewController*> stack = viewControllers();
+    m_stack.clear();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        delete *it;
+}
+
 QWidget* NavigationController::loadView()
 {
     auto* view = new QWidget;

@@ -34,6 +34,7 @@ class NavigationController : public ViewController
     Q_OBJECT
 public:
     explicit NavigationController(QObject* parent = nullptr);
+    ~NavigationController() override;
 
     // Ignores null and a screen already on the stack.
     void push(ViewController* controller, bool animated);

@@ -6,12 +6,15 @@ ScrollView::ScrollView(QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Clear like the phone's scroll views: the screen's background shows through.
+    viewport()->setAutoFillBackground(false);
 }
 
 QWidget* ScrollView::contentView()
 {
     if (!widget()) {
         auto* content = new QWidget;
+        content->setAutoFillBackground(false);
         content->resize(viewport()->size());
         setWidget(content);
     }
