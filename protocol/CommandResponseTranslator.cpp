@@ -357,7 +357,11 @@ QString CommandResponseTranslator::getDesc(const QString& code) const
 QString CommandResponseTranslator::getDateTime(const QString& text) const
 {
     try {
-        return DateHelper::getDate(text) + QLatin1Char(' ') + DateHelper::getTime(text);
+        // The date helpers answer a text they cannot read with the empty text.
+        const QString date = DateHelper::getDate(text);
+        if (date.isEmpty())
+            return QString(QLatin1String(""));
+        return date + QLatin1Char(' ') + DateHelper::getTime(text);
     } catch (...) {
         return QString(QLatin1String(""));
     }

@@ -794,6 +794,10 @@ TEST(CommandResponseTranslator, ValueLookups)
     // Gregorian reply dates: the Persian date, a blank, the time.
     EXPECT_EQ(t.getDateTime(QStringLiteral("20000101123045")), "1378/10/11 12:30:45");
     EXPECT_EQ(t.getDateTime(QStringLiteral("200001011230")), "1378/10/11 12:30");
+    EXPECT_EQ(t.getDateTime(QStringLiteral("20000101")), "1378/10/11 ");
+    // A date that cannot be read gives no value at all.
+    EXPECT_EQ(t.getDateTime(QStringLiteral("20001341123045")), "");
+    EXPECT_EQ(t.getDateTime(QStringLiteral("20")), "");
 
     EXPECT_EQ(CommandResponseTranslator::getReverse(QStringLiteral("X15032024")), QStringLiteral("20240315"));
     EXPECT_EQ(CommandResponseTranslator::getReverse(QStringLiteral("15032024")), std::nullopt);
