@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/ui/Labels.h"
 #include "platform/ui/NavigationItem.h"
@@ -133,6 +134,12 @@ void NavigationController::setAnimator(Animator* animator)
 void NavigationController::setNextTransition(const Transition& transition)
 {
     m_nextTransition = transition;
+    const quint64 generation = ++m_transitionGeneration;
+    QPointer<NavigationController> self(this);
+    QTimer::singleShot(0, this, [self, generation] {
+        if (self && self->m_transitionGeneration == generation)
+            self->m_nextTransition.reset();
+    });
 }
 
 std::optional<Transition> NavigationController::takeNextTransition()

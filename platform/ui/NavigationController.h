@@ -26,7 +26,9 @@ class QPushButton;
 // itself is not on screen (before a window shows it), changes only update the stack.
 //
 // A transition set with setNextTransition() is used by the next visible change whether that change is
-// animated or not (as a layer transition is); an animated change without one uses the platform's
+// animated or not (as a layer transition is). Like a layer transition it lasts for the current turn of
+// the event loop only: set and then followed by no change (a pop of the root), it does not linger to
+// animate some later change. An animated change without one uses the platform's
 // default (push from the right forward, from the left back, 0.35 s). A change that starts while a
 // transition is running first ends that one.
 class NavigationController : public ViewController
@@ -95,6 +97,7 @@ private:
     Animator* m_animator = nullptr;
     bool m_appeared = false;
     bool m_barHidden = false;
+    quint64 m_transitionGeneration = 0;
     QWidget* m_bar = nullptr;
     QWidget* m_content = nullptr;
     QLabel* m_titleLabel = nullptr;

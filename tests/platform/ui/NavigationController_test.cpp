@@ -263,6 +263,14 @@ const TransitionCase transitionCases[] = {
          s.nav->push(s.make("C"), false);
      },
      {pushFromRight}},
+    {"aTransitionFollowedByNoChangeExpiresWithTheTurn",
+     [](Stack& s) {
+         s.nav->setNextTransition(pushFromRight);
+         s.nav->popTo(s.nav->topViewController(), false); // nothing to pop
+         QCoreApplication::processEvents();
+         s.nav->push(s.make("C"), false);
+     },
+     {}},
     {"moveInFromTop",
      [](Stack& s) {
          s.nav->setNextTransition(moveInFromTop);
