@@ -1,5 +1,8 @@
 #include "protocol/CommandRequestInfo.h"
 
+#include "edition/HlvInfo.h"
+#include "model/KeyBC.h"
+#include "protocol/CommandBuilder.h"
 #include "protocol/LogBC.h"
 #include "util/Helper.h"
 
@@ -23,4 +26,22 @@ QString CommandRequestInfo::getFormatedAccountNumber() const
 QString CommandRequestInfo::getNewTrackingCode()
 {
     return LogBC().getNewTrackingCode();
+}
+
+std::shared_ptr<KeyBC> CommandRequestInfo::keyBC() const
+{
+    if (!m_keyBC)
+        m_keyBC = std::make_shared<KeyBC>();
+    return m_keyBC;
+}
+
+QString CommandRequestInfo::getRequestedString(const EditionSettings& settings) const
+{
+    if (!encrypt())
+        return QLatin1String("");
+    KeyBC& keys = *keyBC();
+    CommandBuilder builder(std::make_shared<const CommandRequestInfo>(*this), settings);
+    if (HlvInfo::GetEncriptionType(settings) == aesType)
+        return builder.getCommandByEncKey(keys.getAesEncKey(), QStringLiteral(" "));
+    return builder.getCommandByEncKey(keys.getEncKey(), keys.getMacKey());
 }

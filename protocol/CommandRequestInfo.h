@@ -1,6 +1,11 @@
 #pragma once
 
+#include "edition/EditionSettings.h"
 #include "protocol/CommandInfo.h"
+
+#include <memory>
+
+class KeyBC;
 
 // The request being built across screens. Each screen's router holds its own copy; the texts are
 // values, so a change on one screen never reaches another.
@@ -16,6 +21,14 @@ public:
     QString getFormatedCardNumber() const;
     // The account number trimmed.
     QString getFormatedAccountNumber() const;
+
+    // The command message of this request under the current key record's keys; "" when `encrypt`
+    // is off or building fails.
+    QString getRequestedString(const EditionSettings& settings = EditionSettings::current()) const;
+
+    // The key store, created on first use (which stores the default key record into an empty store).
+    std::shared_ptr<KeyBC> keyBC() const;
+    void setKeyBC(std::shared_ptr<KeyBC> keyBC) { m_keyBC = std::move(keyBC); }
 
     // A new tracking code from the clock; one that already keys a log entry is advanced until free.
     static QString getNewTrackingCode();
@@ -64,4 +77,5 @@ private:
     QString m_sendDate;
     QString m_services;
     QString m_etcSerial;
+    mutable std::shared_ptr<KeyBC> m_keyBC;
 };

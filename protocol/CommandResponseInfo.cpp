@@ -1,8 +1,102 @@
 #include "protocol/CommandResponseInfo.h"
 
+#include "edition/HlvInfo.h"
+#include "model/KeyBC.h"
+#include "protocol/CommandCode.h"
+#include "protocol/LogBC.h"
+#include "protocol/PushSubCode.h"
+#include "protocol/TripleDesReplyMessage.h"
+#include "util/DateHelper.h"
+#include "util/Helper.h"
 #include "util/Strings.h"
+
+#include <limits>
+
+namespace
+{
+
+// A field's integer value as the reply's one-byte fields read it: a C int conversion, low 8 bits.
+quint8 lowByte(const QString& field)
+{
+    const qint64 value = std::clamp<qint64>(Helper::integerValue(field), std::numeric_limits<qint32>::min(),
+                                            std::numeric_limits<qint32>::max());
+    return static_cast<quint8>(static_cast<quint32>(value) & 0xFF);
+}
+
+} // namespace
+
+std::shared_ptr<KeyBC> CommandResponseInfo::keyBC() const
+{
+    if (!m_keyBC)
+        m_keyBC = std::make_shared<KeyBC>();
+    return m_keyBC;
+}
 
 QStringList CommandResponseInfo::getResponses() const
 {
     return Strings::split(m_response, m_responseSplitter);
+}
+
+bool CommandResponseInfo::initWithResponseInfo(const QString& message, ReplyFailure* failure,
+                                               const EditionSettings& settings)
+{
+    m_responseDateTime = DateHelper::getCurrentShamsiDate().remove(QLatin1Char('/'));
+    if (message.isNull())
+        return true;
+
+    KeyBC& keys = *keyBC();
+    const DecipheredReply deciphered =
+        HlvInfo::GetEncriptionType(settings) == aesType
+            ? ReplyMessage::decipher(message, keys.getAesEncKey())
+            : TripleDesReplyMessage::decipher(message, keys.getEncKey(), keys.getMacKey(),
+                                              HlvInfo::GetDefaultKey(settings));
+    if (deciphered.failure) {
+        if (failure)
+            *failure = *deciphered.failure;
+        return false;
+    }
+
+    m_commandParts = deciphered.text.split(m_commandSpliter);
+    const qsizetype count = m_commandParts.size();
+    if (count >= 1)
+        setTrackingCode(m_commandParts.at(0));
+    if (count >= 2)
+        m_result = lowByte(m_commandParts.at(1));
+    if (count >= 3)
+        m_response = m_commandParts.at(2);
+    if (count >= 4)
+        m_responseDateTime = m_commandParts.at(3).trimmed();
+
+    LogBC log;
+    if (count < 5) {
+        if (const LogInfoPtr entry = log.getLogInfoByTrackNumber(trackingCode())) {
+            const QByteArray command = entry->command();
+            setCommand(command.isEmpty() ? 0 : static_cast<quint8>(command.at(0)));
+            setInformations(entry->information());
+        }
+        return true;
+    }
+
+    // A message pushed by the bank: it names its own command and is logged as a new request.
+    setCommand(lowByte(m_commandParts.at(4)));
+    auto pushed = std::make_shared<CommandRequestInfo>();
+    pushed->setCommand(command());
+    pushed->setTrackingCode(trackingCode());
+    const QStringList responses = getResponses();
+    if (command() == CommandCode::purchasepush && responses.size() >= 4) {
+        const QString code = log.getNewTrackingCode();
+        setTrackingCode(code);
+        pushed->setTrackingCode(code);
+        const qint64 subCode = Helper::integerValue(responses.at(0));
+        if (subCode == PushSubCode::pushSingleField) {
+            pushed->setType(8);
+            pushed->setParameters(responses.at(1));
+        } else if (subCode == PushSubCode::pushFullPurchase && responses.size() >= 5) {
+            pushed->setType(8);
+            pushed->setParameters(responses.mid(0, 5).join(m_paramSpliter));
+        }
+    }
+    log.logRequest(*pushed);
+    m_request = pushed;
+    return true;
 }

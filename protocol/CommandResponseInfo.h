@@ -1,11 +1,15 @@
 #pragma once
 
+#include "edition/EditionSettings.h"
 #include "protocol/CommandInfo.h"
 #include "protocol/CommandRequestInfo.h"
+#include "protocol/ReplyMessage.h"
 
 #include <QStringList>
 
 #include <memory>
+
+class KeyBC;
 
 // A decoded reply: tracking code, one-byte result, the '~'-joined response texts, the reply's date
 // and time, the command it answers, and for a message pushed by the bank the request built from it.
@@ -14,8 +18,22 @@ class CommandResponseInfo : public CommandInfo
 public:
     CommandResponseInfo() = default;
 
+    // Reads a reply message with the current key record's keys: today's Persian date first, then the
+    // deciphered fields (tracking code, result, response, date and time, and for a message pushed by
+    // the bank its command). A reply takes its command and display texts from the logged request
+    // with its tracking code; a pushed message becomes a new logged request. A body that cannot be
+    // deciphered leaves the fields empty (so the reply matches no request). A message that must be
+    // dropped (AES form without "#", 3DES form too short or with a wrong MAC) gives false and the
+    // reason in *failure. A null message reads nothing.
+    bool initWithResponseInfo(const QString& message, ReplyFailure* failure = nullptr,
+                              const EditionSettings& settings = EditionSettings::current());
+
     // `response` split at responseSplitter ("~").
     QStringList getResponses() const;
+
+    // The key store, created on first use.
+    std::shared_ptr<KeyBC> keyBC() const;
+    void setKeyBC(std::shared_ptr<KeyBC> keyBC) { m_keyBC = std::move(keyBC); }
 
     QStringList commandParts() const { return m_commandParts; }
     void setCommandParts(const QStringList& parts) { m_commandParts = parts; }
@@ -44,4 +62,5 @@ private:
     quint8 m_result = 0;
     QString m_responseDateTime;
     QString m_responseSplitter = QStringLiteral("~");
+    mutable std::shared_ptr<KeyBC> m_keyBC;
 };

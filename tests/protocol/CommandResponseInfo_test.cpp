@@ -1,0 +1,282 @@
+#include "edition/HlvInfo.h"
+#include "model/KeyBC.h"
+#include "protocol/CommandResponseInfo.h"
+#include "protocol/LogBC.h"
+#include "protocol/TrackingCode.h"
+#include "tests/protocol/ProtocolStoreFixture.h"
+#include "tests/support/bank/BankCodec.h"
+#include "util/DateHelper.h"
+
+namespace
+{
+
+const QString aesKeyText = QStringLiteral("Test1Key2Abc345");
+const QString encKeyHex = QStringLiteral("0123456789ABCDEFFEDCBA9876543210");
+const QString macKeyHex = QStringLiteral("89ABCDEF0123456776543210FEDCBA98");
+const QByteArray defaultKey = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF");
+
+EditionSettings tripleDes()
+{
+    EditionSettings s;
+    s.edition = "sorbel";
+    s.buildType = "product";
+    s.version = "7.2.1.32250";
+    s.cipher = "3DES";
+    s.urlScheme = "https";
+    s.tripleDesKey = defaultKey;
+    return s;
+}
+
+EditionSettings aes()
+{
+    EditionSettings s = tripleDes();
+    s.cipher = "AES";
+    return s;
+}
+
+class CommandResponseInfoTest : public ProtocolStoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolStoreFixture::SetUp();
+        DateHelper::setClock([] { return QDateTime(QDate(2026, 12, 18), QTime(10, 20, 30)); });
+        TrackingCode::setClock([this] { return micros; });
+        KeyBC keys;
+        keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
+    }
+    void TearDown() override
+    {
+        TrackingCode::resetClock();
+        DateHelper::setClock({});
+        ProtocolStoreFixture::TearDown();
+    }
+
+    // Reads an AES reply carrying the fields.
+    static CommandResponseInfo read(const QString& fields)
+    {
+        CommandResponseInfo reply;
+        EXPECT_TRUE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), nullptr, aes()));
+        return reply;
+    }
+    static void logRequest(const char* code, quint8 command, const char* informations)
+    {
+        CommandRequestInfo request;
+        request.setTrackingCode(code);
+        request.setCommand(command);
+        request.setInformations(informations);
+        ASSERT_TRUE(LogBC().logRequest(request));
+    }
+    static QString today() { return DateHelper::getCurrentShamsiDate().remove('/'); }
+
+    qint64 micros = 1766097296000010LL;
+};
+
+} // namespace
+
+TEST_F(CommandResponseInfoTest, AReplyTakesItsCommandFromTheLog)
+{
+    logRequest("176609729600001", 101, "a#b");
+    const CommandResponseInfo reply = read("176609729600001|10|1000~2000| 14050927102040 ");
+    EXPECT_EQ(reply.trackingCode(), "176609729600001");
+    EXPECT_EQ(reply.result(), 10);
+    EXPECT_EQ(reply.response(), "1000~2000");
+    EXPECT_EQ(reply.getResponses(), QStringList({"1000", "2000"}));
+    EXPECT_EQ(reply.responseDateTime(), "14050927102040"); // blanks trimmed
+    EXPECT_EQ(reply.command(), 101);
+    EXPECT_EQ(reply.informations(), "a#b");
+    EXPECT_EQ(reply.request(), nullptr);
+    EXPECT_EQ(reply.commandParts().size(), 4);
+}
+
+TEST_F(CommandResponseInfoTest, FieldsThatAreMissingKeepTheirValues)
+{
+    struct Case {
+        const char* fields;
+        const char* tracking;
+        int result;
+        const char* response;
+        bool todaysDate;
+    };
+    const Case cases[] = {
+        {"176609729600001|10|x", "176609729600001", 10, "x", true}, // no date: today's Persian date
+        {"176609729600001|10", "176609729600001", 10, "", true},
+        {"176609729600001", "176609729600001", 0, "", true},
+        {"176609729600001|abc|x|1", "176609729600001", 0, "x", false},  // a result that is no number
+        {"176609729600001|266|x|1", "176609729600001", 10, "x", false}, // low 8 bits
+        {"176609729600001|-1|x|1", "176609729600001", 255, "x", false},
+        {"176609729600001|99999999999|x|1", "176609729600001", 255, "x", false},
+        {"||||", "", 0, "", false},
+    };
+    for (const Case& c : cases) {
+        const CommandResponseInfo reply = read(c.fields);
+        EXPECT_EQ(reply.trackingCode(), c.tracking) << c.fields;
+        EXPECT_EQ(reply.result(), c.result) << c.fields;
+        EXPECT_EQ(reply.response(), c.response) << c.fields;
+        if (c.todaysDate) {
+            EXPECT_EQ(reply.responseDateTime(), today()) << c.fields;
+            EXPECT_EQ(reply.responseDateTime().size(), 8);
+        }
+    }
+}
+
+TEST_F(CommandResponseInfoTest, ReplyToAnUnloggedCodeHasNoCommand)
+{
+    const CommandResponseInfo reply = read("176609729600077|10|x|14050927102040");
+    EXPECT_EQ(reply.command(), 0);
+    EXPECT_EQ(reply.informations(), "");
+    EXPECT_TRUE(LogBC().logInfoList().isEmpty());
+}
+
+TEST_F(CommandResponseInfoTest, AFifthFieldMakesAPush)
+{
+    logRequest("176609729600001", 101, "logged");
+    const CommandResponseInfo reply = read("176609729600001|10|x|14050927102040|108");
+    EXPECT_EQ(reply.command(), 108);
+    ASSERT_TRUE(reply.request());
+    EXPECT_EQ(reply.request()->command(), 108);
+    EXPECT_EQ(reply.request()->trackingCode(), "176609729600001");
+    EXPECT_EQ(reply.informations(), "");
+    // The logged request under that code was rewritten by the pushed one.
+    const LogInfoPtr entry = LogBC().getLogInfoByTrackNumber("176609729600001");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->command(), QByteArray(1, char(108)));
+    EXPECT_EQ(LogBC().logInfoList().size(), 1);
+}
+
+TEST_F(CommandResponseInfoTest, PushedPurchases)
+{
+    struct Case {
+        const char* response;
+        bool newCode;
+        int type;
+        const char* parameters;
+    };
+    const Case cases[] = {
+        {"110~5000~merchant~terminal~ref", true, 8, "110#5000#merchant#terminal#ref"},
+        {"110~5000~merchant~terminal~ref~more", true, 8, "110#5000#merchant#terminal#ref"},
+        {"110~5000~merchant~terminal", true, 4, ""}, // a full purchase needs five fields
+        {"117~the single field~c~d", true, 8, "the single field"},
+        {"117~a~b", false, 4, ""},    // three fields: nothing is read
+        {"999~a~b~c", true, 4, ""},   // another sub-code: only logged and shown
+        {"366~a~b~c~d", true, 4, ""}, // no wrap-around onto 110
+    };
+    for (const Case& c : cases) {
+        micros += 1000;
+        const QString fields = QStringLiteral("900000000000001|10|%1|14050927102040|116").arg(c.response);
+        const CommandResponseInfo reply = read(fields);
+        ASSERT_TRUE(reply.request()) << c.response;
+        EXPECT_EQ(reply.command(), 116);
+        EXPECT_EQ(reply.trackingCode() != "900000000000001", c.newCode) << c.response;
+        EXPECT_EQ(reply.request()->trackingCode(), reply.trackingCode()) << c.response;
+        EXPECT_EQ(reply.request()->type(), c.type) << c.response;
+        EXPECT_EQ(reply.request()->parameters(), c.parameters) << c.response;
+        const LogInfoPtr entry = LogBC().getLogInfoByTrackNumber(reply.trackingCode());
+        ASSERT_TRUE(entry) << c.response;
+        EXPECT_EQ(entry->parameters(), c.parameters);
+        EXPECT_EQ(entry->command(), QByteArray(1, char(116)));
+    }
+}
+
+TEST_F(CommandResponseInfoTest, TwoPushesWithOneBankCodeBecomeTwoEntries)
+{
+    // The clock stands still: the second code is advanced past the first.
+    const QString fields = "900000000000001|10|117~a~b~c|14050927102040|116";
+    const CommandResponseInfo first = read(fields);
+    const CommandResponseInfo second = read(fields);
+    EXPECT_NE(first.trackingCode(), second.trackingCode());
+    EXPECT_EQ(LogBC().logInfoList().size(), 2);
+}
+
+TEST_F(CommandResponseInfoTest, TripleDesRepliesWithBothKeyChoices)
+{
+    logRequest("176609729600001", 101, "");
+    const QString fields = "176609729600001|10|ok|14050927102040";
+    struct Case {
+        const char* label;
+        QString message;
+        bool read;
+    };
+    const QByteArray enc = QByteArray::fromHex(encKeyHex.toLatin1());
+    const QByteArray mac = QByteArray::fromHex(macKeyHex.toLatin1());
+    const Case cases[] = {
+        {"stored keys", BankCodec::encodeTripleDesReply(fields, 0x09, enc, mac), true},
+        {"default key", BankCodec::encodeTripleDesReply(fields, 0x0A, defaultKey, defaultKey), true},
+        {"wrong MAC key", BankCodec::encodeTripleDesReply(fields, 0x09, enc, defaultKey), false},
+        {"header says default, stored keys used", BankCodec::encodeTripleDesReply(fields, 0x08, enc, mac), false},
+    };
+    for (const Case& c : cases) {
+        CommandResponseInfo reply;
+        ReplyFailure failure;
+        EXPECT_EQ(reply.initWithResponseInfo(c.message, &failure, tripleDes()), c.read) << c.label;
+        if (c.read) {
+            EXPECT_EQ(reply.trackingCode(), "176609729600001") << c.label;
+            EXPECT_EQ(reply.command(), 101) << c.label;
+        } else {
+            EXPECT_EQ(failure.name, "InvalidKey") << c.label;
+            EXPECT_EQ(failure.reason, "key is invalid") << c.label;
+            EXPECT_EQ(reply.trackingCode(), "") << c.label;
+        }
+    }
+}
+
+TEST_F(CommandResponseInfoTest, MessagesThatCannotBeRead)
+{
+    struct Case {
+        const char* label;
+        QString message;
+        EditionSettings settings;
+        const char* failure; // nullptr: read, with empty fields
+    };
+    const Case cases[] = {
+        {"AES without #", "13lLZEwRQSEe", aes(), "InvalidMessage"},
+        {"AES wrong key", BankCodec::encodeAesReply("1|10|x", "another key"), aes(), nullptr},
+        {"AES cut", BankCodec::encodeAesReply("1|10|x", aesKeyText).chopped(4), aes(), nullptr},
+        {"AES empty body", "13#", aes(), nullptr},
+        {"3DES too short", "AAAA", tripleDes(), "InvalidMessage"},
+        {"3DES empty", "", tripleDes(), "InvalidMessage"},
+        {"3DES garbage", "not base64 at all ***", tripleDes(), "InvalidKey"},
+    };
+    for (const Case& c : cases) {
+        CommandResponseInfo reply;
+        ReplyFailure failure;
+        const bool read = reply.initWithResponseInfo(c.message, &failure, c.settings);
+        EXPECT_EQ(read, c.failure == nullptr) << c.label;
+        if (c.failure) {
+            EXPECT_EQ(failure.name, c.failure) << c.label;
+        } else {
+            EXPECT_EQ(reply.commandParts(), QStringList({""})) << c.label;
+        }
+        EXPECT_EQ(reply.trackingCode(), "") << c.label;
+        EXPECT_EQ(reply.command(), 0) << c.label;
+        EXPECT_EQ(reply.responseDateTime(), today()) << c.label;
+    }
+    CommandResponseInfo none;
+    EXPECT_TRUE(none.initWithResponseInfo(QString(), nullptr, aes()));
+    EXPECT_TRUE(none.commandParts().isEmpty());
+    EXPECT_EQ(none.responseDateTime(), today());
+}
+
+TEST_F(CommandResponseInfoTest, RequestsBuildTheirMessageWithTheCurrentKeys)
+{
+    CommandRequestInfo request;
+    request.setCommand(101);
+    request.setType(8);
+    request.setCardNumber("6037991234567890");
+    request.setPassword("1234");
+    request.setTrackingCode("170000000012345");
+    const auto decoded = BankCodec::decodeAesCommand(request.getRequestedString(aes()), aesKeyText);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->plain, "7.2.1.32250|170000000012345|65|6037991234567890|1234|");
+
+    QString error;
+    const auto des = BankCodec::decodeTripleDesCommand(request.getRequestedString(tripleDes()),
+                                                       QByteArray::fromHex(encKeyHex.toLatin1()),
+                                                       QByteArray::fromHex(macKeyHex.toLatin1()), &error);
+    ASSERT_TRUE(des) << error.toStdString();
+    EXPECT_EQ(des->header, 0x09);
+    EXPECT_EQ(des->plain, "7.2.1.32250|170000000012345|65|6037991234567890|1234|");
+
+    request.setEncrypt(false);
+    EXPECT_EQ(request.getRequestedString(aes()), "");
+}
