@@ -89,6 +89,13 @@ TEST_F(StoresTest, SmsCentreNumbersCompareExactlyAndByActiveFlag)
     ASSERT_EQ(again.smsCenterListByActiveStatus(true).size(), 1);
     EXPECT_EQ(again.smsCenterListByActiveStatus(true).last()->centerNumber(), QStringLiteral("300012345"));
     EXPECT_EQ(again.smsCenterListByActiveStatus(false).size(), 1);
+
+    again.managedObjectContext()->remove(again.smsCenterListByCenterNumber(QStringLiteral("98300012345")).last());
+    again.saveCurrentContext();
+    reopen();
+    ASSERT_EQ(SmsCenterPhoneBC().smsCenterList().size(), 1);
+    EXPECT_EQ(SmsCenterPhoneBC().smsCenterList()[0]->centerNumber(), QStringLiteral("300012345"));
+    EXPECT_EQ(SmsCenterPhoneBC().createNewSmsCenterInfo()->smsCenterPhoneInfoId(), 3);
 }
 
 TEST_F(StoresTest, CardNumbersAreStoredEncipheredAndFoundByTheSameText)
