@@ -36,14 +36,15 @@ void setClearBackground(QWidget* widget)
 {
     if (!widget)
         return;
+    // By palette and fill only: a style sheet here would cascade to every field and button inside.
     widget->setAutoFillBackground(false);
-    QPalette palette = widget->palette();
-    palette.setBrush(QPalette::Window, Qt::transparent);
-    palette.setBrush(QPalette::Base, Qt::transparent);
-    widget->setPalette(palette);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
         area->viewport()->setAutoFillBackground(false);
-        area->setStyleSheet(QStringLiteral("background: transparent;"));
+        if (qobject_cast<QTextEdit*>(widget)) {
+            QPalette palette = area->palette();
+            palette.setBrush(QPalette::Base, Qt::transparent);
+            area->setPalette(palette);
+        }
     }
 }
 

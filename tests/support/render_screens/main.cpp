@@ -1,0 +1,168 @@
+// Renders every screen of the client built so far, offscreen, in Persian and in English: one PNG per
+// screen and language ("<screen>_<language>.png") in the folder given on the command line, so that
+// layouts and Persian text (joined letters, right to left) can be looked at.
+//
+//     render_screens <output folder>
+//
+// The screens run against a throwaway store in a temporary folder; nothing of the user's is touched.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "model/RecordStore.h"
+#include "model/UserBC.h"
+#include "platform/device/DeviceIdentifier.h"
+#include "platform/keychain/MemoryKeychain.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/OverlayPanel.h"
+#include "platform/ui/Window.h"
+#include "protocol/CommandRequestInfo.h"
+#include "ui/flow/LanguageSelectionViewController.h"
+#include "ui/flow/Navigate.h"
+#include "ui/flow/ScreenTable.h"
+
+namespace
+{
+
+// Ends every transition at once, so the picture shows the finished screen.
+class InstantAnimator : public Animator
+{
+public:
+    void animate(QWidget*, QWidget*, QWidget*, const Transition&, std::function<void()> done) override { done(); }
+};
+
+struct Shot {
+    QString name;                                           // the file's stem
+    std::function<HalvoraViewController*()> make;           // the screen
+    std::function<void(HalvoraViewController*)> afterShown; // what to do before the picture, if anything
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void setLanguage(const QString& language)
+{
+    UserBC users;
+    if (UserInfoPtr user = users.getUserInfo()) {
+        user->setLanguage(language);
+        users.saveCurrentContext();
+    }
+}
+
+HalvoraViewController* fromTable(const QString& className, std::function<void(CommandRequestInfo&)> request = {})
+{
+    // A router makes the screen as a forward move would, with the request it would carry.
+    Navigate router;
+    if (request)
+        request(router.getCommandRequestInfo());
+    return router.prepareViewController(className, true, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: render_screens <output folder>\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "render_screens: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+
+    QTemporaryDir storeDir;
+    if (!storeDir.isValid()) {
+        std::fprintf(stderr, "render_screens: no temporary folder\n");
+        return 1;
+    }
+    Keychain::setShared(std::make_shared<MemoryKeychain>());
+    DeviceIdentifier::setProvider([]() { return QStringLiteral("RENDERSCREENSDEVICE"); });
+    RecordStore::openAt(storeDir.path());
+
+    InstantAnimator animator;
+    const QList<Shot> shots = {
+        {QStringLiteral("LanguageSelectionViewController"),
+         []() -> HalvoraViewController* {
+             auto* screen = new LanguageSelectionViewController;
+             screen->setNavigateDelegate(std::make_shared<Navigate>());
+             return screen;
+         },
+         {}},
+        {QStringLiteral("LanguageSelectionViewController_rules"),
+         []() -> HalvoraViewController* {
+             auto* screen = new LanguageSelectionViewController;
+             screen->setNavigateDelegate(std::make_shared<Navigate>());
+             return screen;
+         },
+         [](HalvoraViewController* screen) {
+             const QString language = UserBC().getUserInfo()->language();
+             auto* languageScreen = static_cast<LanguageSelectionViewController*>(screen);
+             if (language == QLatin1String("en_US"))
+                 languageScreen->englishLanguageSelected();
+             else
+                 languageScreen->persianLanguageSelected();
+         }},
+        {QStringLiteral("FirstLoginViewController"),
+         []() { return fromTable(QStringLiteral("FirstLoginViewController")); },
+         {}},
+        {QStringLiteral("AgreementViewController"),
+         []() {
+             return fromTable(QStringLiteral("AgreementViewController"), [](CommandRequestInfo& r) { r.setType(8); });
+         },
+         {}},
+    };
+
+    int written = 0;
+    for (const char* code : {"fa_IR", "en_US"}) {
+        const QString language = QString::fromLatin1(code);
+        for (const Shot& shot : shots) {
+            setLanguage(language);
+            auto window = std::make_unique<Window>();
+            window->setAnimator(&animator);
+            window->makeKeyAndVisible();
+            HalvoraViewController* screen = shot.make();
+            if (!screen) {
+                std::fprintf(stderr, "render_screens: %s is not built\n", qPrintable(shot.name));
+                continue;
+            }
+            auto* navigation = new NavigationController;
+            navigation->push(screen, false);
+            window->setRootViewController(navigation);
+            settle();
+            if (shot.afterShown) {
+                shot.afterShown(screen);
+                settle();
+            }
+            const QString path = out.filePath(QStringLiteral("%1_%2.png").arg(shot.name, language));
+            if (!window->grab().save(path)) {
+                std::fprintf(stderr, "render_screens: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(path));
+            ++written;
+            for (OverlayPanel* panel : OverlayPanel::shownPanels())
+                panel->deleteLater();
+            window.reset();
+            settle();
+        }
+    }
+    RecordStore::close();
+    return written > 0 ? 0 : 1;
+}
