@@ -132,10 +132,11 @@ void OverlayPanel::mousePressEvent(QMouseEvent* event)
 void OverlayPanel::placePanel()
 {
     const int margin = m_sheet ? 0 : 20;
-    const int width = this->width() - 2 * margin;
+    const int width = std::max(0, this->width() - 2 * margin);
     m_panel->setFixedWidth(width);
-    m_panel->adjustSize();
-    const int height = m_panel->sizeHint().height();
+    // Wrapped texts need the height for this width, never more than the window has.
+    const int wanted = m_panel->hasHeightForWidth() ? m_panel->heightForWidth(width) : m_panel->sizeHint().height();
+    const int height = std::min(std::max(wanted, m_panel->minimumSizeHint().height()), this->height());
     const int y = m_sheet ? this->height() - height : (this->height() - height) / 2;
     m_panel->setGeometry(margin, std::max(0, y), width, height);
 }

@@ -36,8 +36,6 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
     if (style != Style::Default) {
         m_detailLabel = new QLabel(this);
         m_detailLabel->setObjectName(QStringLiteral("detailTextLabel"));
-        if (style == Style::Value1)
-            m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
     }
     m_imageView = new QLabel(this);
     m_imageView->setObjectName(QStringLiteral("imageView"));
@@ -48,6 +46,7 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
     m_accessoryView->setAlignment(Qt::AlignCenter);
     m_accessoryView->hide();
     Labels::makeAllPlain(this);
+    setMirrored(false);
 
     m_holdTimer = new QTimer(this);
     m_holdTimer->setSingleShot(true);
@@ -86,10 +85,12 @@ void TableViewCell::setBackgroundImage(const QPixmap& image)
 void TableViewCell::setMirrored(bool mirrored)
 {
     m_mirrored = mirrored;
-    const Qt::Alignment horizontal = mirrored ? (Qt::AlignRight | Qt::AlignAbsolute) : Qt::Alignment(Qt::AlignLeft);
-    m_textLabel->setAlignment(horizontal | Qt::AlignVCenter);
-    if (m_detailLabel && m_style == Style::Subtitle)
-        m_detailLabel->setAlignment(horizontal | Qt::AlignVCenter);
+    // Absolute alignments: Qt would otherwise align Persian text to the right by its own direction.
+    const Qt::Alignment leading = (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+    const Qt::Alignment trailing = (mirrored ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter;
+    m_textLabel->setAlignment(leading);
+    if (m_detailLabel)
+        m_detailLabel->setAlignment(m_style == Style::Value1 ? trailing : leading);
     setAccessory(m_accessory);
 }
 

@@ -120,6 +120,8 @@ TEST(TableViewCellParts, LabelsArePlainAndMirroringMovesTheImageRight)
     EXPECT_EQ(cell.textLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(cell.detailTextLabel(), nullptr);
     EXPECT_LT(cell.imageView()->x(), 160);
+    // Left means left, also for Persian text in a left-to-right cell.
+    EXPECT_EQ(cell.textLabel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
 
     cell.setMirrored(true);
     EXPECT_GT(cell.imageView()->x(), 160);
