@@ -15,3 +15,13 @@ TEST(TranslatorKeys, EveryLabelHasATextInBothLanguagesOfEveryEditionThatUsesIt)
     }
     EXPECT_EQ(missing.join(QLatin1Char('\n')).toStdString(), "");
 }
+
+// The command names of 101 and 125 label reply lines too (balances): their texts must be there
+// in every edition.
+TEST(TranslatorKeys, CommandNamesUsedAsLabelsHaveTheirTexts)
+{
+    EXPECT_EQ(missingDictionaryKeys(TranslatorKeys::commandNameLabels(), DictionaryNames::Kind::Resources)
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
+}
