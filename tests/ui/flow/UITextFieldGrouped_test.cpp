@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/ui/TextField.h"
+#include "ui/flow/GroupedAmountField.h"
+#include "ui/flow/UITextFieldGrouped.h"
+
+namespace
+{
+
+// What the field shows after each typed or deleted character.
+struct Step {
+    const char* keys; // typed as they are; "<" is a Backspace
+    const char* shown;
+};
+
+void run(TextField& field, const std::vector<Step>& steps, const char* name)
+{
+    for (const Step& step : steps) {
+        for (const char* k = step.keys; *k; ++k) {
+            if (*k == '<')
+                QTest::keyClick(&field, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(&field, QString(QLatin1Char(*k)));
+        }
+        EXPECT_EQ(field.text(), QString::fromUtf8(step.shown)) << name << " after '" << step.keys << "'";
+        EXPECT_EQ(field.cursorPosition(), field.text().size()) << name;
+    }
+}
+
+class GroupedFieldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        field.resize(300, 31);
+        field.show();
+        field.setFocus();
+    }
+    TextField field;
+};
+
+} // namespace
+
+TEST_F(GroupedFieldTest, AmountFieldGroupsByThousandsWhileTyping)
+{
+    UITextFieldGrouped::attachFormatTextAsNumber(&field);
+    UITextFieldGrouped::attachFormatTextAsNumber(&field); // a second set-up keeps one action
+    run(field,
+        {{"1", "1"},
+         {"234", "1,234"},
+         {"567", "1,234,567"},
+         {"<", "123,456"},
+         {"<<", "1,234"},
+         {"<", "123"},
+         {"<<<", ""}},
+        "amount");
+    QTest::keyClicks(&field, "12345678901");
+    EXPECT_EQ(field.text(), "12,345,678,901");
+    EXPECT_EQ(GroupedAmountField::amountText(&field), "12345678901");
+
+    field.setText(",");
+    UITextFieldGrouped::formatTextAsNumber(&field);
+    EXPECT_EQ(field.text(), "0");
+}
+
+TEST_F(GroupedFieldTest, NumberFieldKeepsDigitsGroupByGroup)
+{
+    UITextFieldGrouped::attachFormatTextAsOnlyNumber(&field);
+    run(field, {{"09", "09"}, {"1a2", "0912"}, {"-", "0912-"}, {"-", "0912-0-"}, {"<<<", "0912"}, {"x", "0912"}},
+        "number");
+
+    field.clear();
+    QTest::keyClicks(&field, "6037990012345678");
+    EXPECT_EQ(field.text(), "6037990012345678") << "a 16-digit card number whose 13th digit is 0";
+    field.clear();
+    QTest::keyClicks(&field, "012345678901234567890123");
+    EXPECT_EQ(field.text(), "012345678901234567890123") << "a 24-digit IBAN";
+}
+
+TEST_F(GroupedFieldTest, AFieldHasOneKindAtATime)
+{
+    UITextFieldGrouped::attachFormatTextAsNumber(&field);
+    UITextFieldGrouped::attachFormatTextAsOnlyNumber(&field);
+    QTest::keyClicks(&field, "1234");
+    EXPECT_EQ(field.text(), "1234");
+}
+
+TEST(GroupedAmountField, RequestTextsNeverHoldAGroupingComma)
+{
+    EXPECT_EQ(GroupedAmountField::withoutGrouping("1,234,567"), "1234567");
+    EXPECT_EQ(GroupedAmountField::withoutGrouping(",,"), "");
+    EXPECT_EQ(GroupedAmountField::amountText(nullptr), "");
+}
