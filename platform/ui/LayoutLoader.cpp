@@ -1,10 +1,12 @@
 #include "platform/ui/LayoutLoader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QWidget>
 #include <QtDebug>
 
+#include "platform/bundle/Bundle.h"
 #include "platform/ui/FontHelper.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/ScrollView.h"
@@ -36,6 +38,8 @@ QWidget* LayoutLoader::loadFile(const QString& path)
         return nullptr;
     }
     LayoutLoader loader;
+    // Images a layout names ("images/x.png") are found below the resource root.
+    loader.setWorkingDirectory(QDir(Bundle::resourceRoot()));
     QWidget* view = loader.load(&file, nullptr);
     if (!view) {
         qWarning("layout %s cannot be read: %s", qPrintable(path), qPrintable(loader.errorString()));

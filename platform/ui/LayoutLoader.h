@@ -6,7 +6,7 @@
 // Loads a screen's Qt Designer layout at run time. Our own widget classes replace Qt's where a layout
 // names them or their Qt base: QLineEdit -> TextField, QScrollArea -> ScrollView, and the custom class
 // TableView. After loading, fonts given in the file are read as layout points (FontHelper) and every
-// label is plain text.
+// label is plain text. Relative image paths in a layout are taken from the resource root.
 class LayoutLoader : public QUiLoader
 {
     Q_OBJECT

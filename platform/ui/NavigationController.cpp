@@ -287,6 +287,18 @@ void NavigationController::change(const QList<ViewController*>& newStack, bool a
         oldTop->viewWillDisappear(animated);
     if (newTop)
         newTop->viewWillAppear(animated);
+    if (topViewController() != newTop) {
+        // A screen changed the stack again while it was told (a push from viewWillAppear): that change
+        // has played already. This one only finishes: the old top has disappeared, the screens that
+        // left go.
+        if (oldTop && oldTop != topViewController()) {
+            if (oldTop->isViewLoaded())
+                oldTop->view()->hide();
+            oldTop->viewDidDisappear(animated);
+        }
+        release();
+        return;
+    }
     if (isViewLoaded())
         updateBar();
     if (toView) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
@@ -161,6 +163,34 @@ TEST(NavigationLifecycle, AChangeDuringATransitionEndsThatOneFirst)
     // The first transition's own late completion changes nothing.
     s.animator.finishHeld();
     EXPECT_EQ(s.log.mid(8), (QStringList{"B didDisappear", "C didAppear"}));
+}
+
+// A screen that moves on as soon as it comes to the top (a wait screen whose answer is already there).
+class PushingScreen : public RecordingScreen
+{
+public:
+    using RecordingScreen::RecordingScreen;
+    void viewWillAppear(bool animated) override
+    {
+        RecordingScreen::viewWillAppear(animated);
+        if (next)
+            navigationController()->push(std::exchange(next, nullptr), false);
+    }
+    ViewController* next = nullptr;
+};
+
+TEST(NavigationLifecycle, APushFromViewWillAppearWinsAndEveryScreenHearsAConsistentStory)
+{
+    Stack s({"A"});
+    auto* b = new PushingScreen("B", &s.log);
+    b->next = s.make("C");
+    s.nav->push(b, true);
+    EXPECT_EQ(s.log, (QStringList{"B load", "A willDisappear", "B willAppear", "C load", "B willDisappear",
+                                  "C willAppear", "B didDisappear", "C didAppear", "A didDisappear"}));
+    EXPECT_EQ(s.nav->topViewController(), s.screens["C"]);
+    EXPECT_TRUE(s.screens["C"]->view()->isVisible());
+    EXPECT_FALSE(s.screens["A"]->view()->isVisible());
+    EXPECT_FALSE(b->view()->isVisible());
 }
 
 TEST(NavigationLifecycle, APoppedScreenIsOffTheStackWhenToldItDisappears)
