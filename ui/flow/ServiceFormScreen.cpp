@@ -1,5 +1,7 @@
 #include "ui/flow/ServiceFormScreen.h"
 
+#include <QEvent>
+
 #include "edition/HlvInfo.h"
 #include "platform/ui/KeyboardNotifications.h"
 #include "platform/ui/ScrollView.h"
@@ -18,6 +20,8 @@ void ServiceFormScreen::viewDidLoad()
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
     if (m_scrollView) {
         m_scrollView->setContentSize(view()->size());
+        m_scrollView->fillParent();
+        view()->installEventFilter(this);
         ScreenLook::setClearBackground(m_scrollView);
         ScreenLook::setClearBackground(m_scrollView->contentView());
     }
@@ -88,4 +92,11 @@ void ServiceFormScreen::showInputError(const QString& messageKey, const QString&
                                                    nullptr);
     if (focus)
         focus->setFocus();
+}
+
+bool ServiceFormScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_scrollView && watched == view() && event->type() == QEvent::Resize && !m_keyboardVisible)
+        m_scrollView->fillParent();
+    return HalvoraViewController::eventFilter(watched, event);
 }

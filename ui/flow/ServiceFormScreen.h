@@ -44,6 +44,9 @@ protected:
     void showInputError(const QString& messageKey, const QString& buttonKey, QWidget* focus = nullptr);
 
 private:
+    // The scroll view fills the view whatever size the stack gives it, unless the keyboard shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     ScrollView* m_scrollView = nullptr;
     bool m_keyboardVisible = false;
     QMetaObject::Connection m_showConnection;

@@ -1,0 +1,172 @@
+#include <QLabel>
+
+#include "platform/ui/KeyboardNotifications.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/ui/ScreenTestFixture.h"
+#include "ui/flow/FirstLoginViewController.h"
+#include "ui/flow/Navigate.h"
+#include "ui/flow/SendMode.h"
+#include "ui/flow/ServiceMenuScreen.h"
+#include "ui/flow/StoredItemListScreen.h"
+
+namespace patterns
+{
+
+// A stored-item list over an in-memory list of titles.
+class TitleListScreen : public StoredItemListScreen
+{
+    Q_OBJECT
+public:
+    QStringList stored;
+    QStringList shown;
+    QStringList opened;
+
+protected:
+    int loadRecords() override
+    {
+        shown = stored;
+        return static_cast<int>(shown.size());
+    }
+    QString recordTitle(int position) override { return shown.at(position); }
+    QString recordIcon() const override { return "madd.png"; }
+    QString addKey() const override { return "TITLE_OK"; }
+    QString deleteMenuKey() const override { return "BTN_CANCEL"; }
+    QString editMenuKey() const override { return "BTN_OK"; }
+    void openEditor() override { opened << "editor"; }
+    void openRecord(int position) override { opened << "open " + shown.at(position); }
+    void editRecord(int position) override { opened << "edit " + shown.at(position); }
+    bool deleteRecord(int position) override
+    {
+        stored.removeAt(position);
+        return true;
+    }
+};
+
+// A menu whose first two title keys have the same text in both languages ("OK").
+class EqualTitlesMenu : public ServiceMenuScreen
+{
+    Q_OBJECT
+public:
+    QStringList ran;
+
+protected:
+    QList<QPair<QString, QString>> menuItems() const override
+    {
+        return {{"TITLE_OK", "madd.png"}, {"BTN_OK", "madd.png"}, {"BTN_CANCEL", "madd.png"}};
+    }
+    QList<Action> actions() override
+    {
+        return {{"TITLE_OK", [this]() { ran << "TITLE_OK"; }},
+                {"BTN_OK", [this]() { ran << "BTN_OK"; }},
+                {"BTN_CANCEL", [this]() { ran << "BTN_CANCEL"; }}};
+    }
+};
+
+} // namespace patterns
+
+using namespace patterns;
+
+class ScreenPatternsTest : public ScreenTest
+{
+protected:
+    template <class T> T* show()
+    {
+        auto* screen = new T;
+        screen->setNavigateDelegate(std::make_shared<Navigate>());
+        installStack(screen);
+        return screen;
+    }
+};
+
+TEST_F(ScreenPatternsTest, StoredItemListRowsAndTheirMenu)
+{
+    setSettings("en_US");
+    auto* list = show<TitleListScreen>();
+    TableView* table = list->tableView();
+    ASSERT_EQ(table->numberOfSections(), 1) << "no records: the add row alone";
+    TableViewCell* add = table->cellForRow({0, 0});
+    EXPECT_EQ(add->reuseIdentifier(), "AddingCell");
+    EXPECT_EQ(add->textLabel()->text(), "OK");
+    EXPECT_TRUE(add->editMenuItems().isEmpty()) << "the add row has no menu";
+
+    list->stored = QStringList{"salary", "savings", "travel"};
+    list->viewWillAppear(false); // records are read again on every appearance
+    ASSERT_EQ(table->numberOfSections(), 4);
+    for (int section = 1; section <= 3; ++section) {
+        auto* cell = qobject_cast<HalvoraTableViewCell*>(table->cellForRow({section, 0}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->reuseIdentifier(), "Cell");
+        EXPECT_EQ(cell->index(), section);
+        EXPECT_EQ(cell->textLabel()->text(), list->stored.at(section - 1));
+        EXPECT_EQ(cell->editMenuItems().size(), 2);
+    }
+
+    // The menu acts on the record of its own row, also after the rows were handed out again.
+    qobject_cast<HalvoraTableViewCell*>(table->cellForRow({2, 0}))->editMenuItems().at(1).action();
+    qobject_cast<HalvoraTableViewCell*>(table->cellForRow({2, 0}))->editMenuItems().at(0).action();
+    EXPECT_EQ(list->stored, (QStringList{"salary", "travel"}));
+    EXPECT_EQ(table->numberOfSections(), 3);
+    qobject_cast<HalvoraTableViewCell*>(table->cellForRow({2, 0}))->editMenuItems().at(0).action();
+    qobject_cast<HalvoraTableViewCell*>(table->cellForRow({1, 0}))->editMenuItems().at(0).action();
+    EXPECT_TRUE(list->stored.isEmpty());
+    EXPECT_EQ(table->numberOfSections(), 1) << "deleting the last record leaves the add row";
+
+    list->didSelectRow(table, {0, 0});
+    EXPECT_EQ(list->opened, (QStringList{"edit savings", "editor"}));
+    EXPECT_FALSE(list->isSendMode());
+}
+
+TEST_F(ScreenPatternsTest, SendModeIsYesOnly)
+{
+    const QVariantMap yes = SendMode::sendModeParams();
+    const QVariantMap empty{{"issendmode", ""}};
+    const QVariantMap no{{"issendmode", "no"}};
+    EXPECT_TRUE(SendMode::isSendMode(&yes));
+    EXPECT_FALSE(SendMode::isSendMode(&empty));
+    EXPECT_FALSE(SendMode::isSendMode(&no));
+    EXPECT_FALSE(SendMode::isSendMode(nullptr));
+}
+
+TEST_F(ScreenPatternsTest, MenuDispatchTakesTheFirstTitleOfEqualText)
+{
+    for (const char* language : {"en_US", "fa_IR"}) {
+        setSettings(language);
+        auto* menu = show<EqualTitlesMenu>();
+        ASSERT_EQ(menu->listItem().size(), 3);
+        ASSERT_EQ(menu->tableView()->numberOfSections(), 3);
+        menu->didSelectRow(menu->tableView(), {1, 0}); // the "BTN_OK" item, whose text equals TITLE_OK's
+        menu->didSelectRow(menu->tableView(), {2, 0});
+        menu->dispatch("no such title");
+        EXPECT_EQ(menu->ran, (QStringList{"TITLE_OK", "BTN_CANCEL"})) << language;
+        auto* cell = qobject_cast<HalvoraTableViewCell*>(menu->tableView()->cellForRow({0, 0}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->isMirrored(), QLatin1String(language) == "fa_IR");
+    }
+}
+
+TEST_F(ScreenPatternsTest, FormFollowsTheKeyboardOnce)
+{
+    setSettings("fa_IR");
+    auto* form = show<FirstLoginViewController>();
+    ScrollView* scroll = form->scrollView();
+    ASSERT_NE(scroll, nullptr);
+    const int full = scroll->height();
+    auto* keyboard = KeyboardNotifications::instance();
+
+    keyboard->postDidHide(QRect(0, 264, 320, 216)); // hidden without shown: nothing
+    EXPECT_EQ(scroll->height(), full);
+    EXPECT_FALSE(form->keyboardVisible());
+
+    keyboard->postDidShow(QRect(0, 264, 320, 216));
+    const int shrunk = scroll->height();
+    EXPECT_LT(shrunk, full);
+    EXPECT_TRUE(form->keyboardVisible());
+    keyboard->postDidShow(QRect(0, 100, 320, 380)); // shown again while visible: nothing
+    EXPECT_EQ(scroll->height(), shrunk);
+
+    keyboard->postDidHide(QRect(0, 264, 320, 216));
+    EXPECT_EQ(scroll->height(), full);
+    EXPECT_FALSE(form->keyboardVisible());
+}
+
+#include "ScreenPatterns_test.moc"
