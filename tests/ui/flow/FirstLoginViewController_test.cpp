@@ -1,0 +1,173 @@
+#include <QLabel>
+#include <QTextEdit>
+
+#include "edition/EditionSettings.h"
+#include "model/KeyBC.h"
+#include "model/SmsCenterPhoneBC.h"
+#include "platform/ui/TextField.h"
+#include "tests/ui/ScreenTestFixture.h"
+#include "ui/flow/AgreementViewController.h"
+#include "ui/flow/FirstLoginViewController.h"
+#include "ui/flow/Navigate.h"
+
+namespace
+{
+
+class FirstLoginTest : public ScreenTest
+{
+protected:
+    void TearDown() override
+    {
+        HalvoraViewController::setEditionOverride(nullptr);
+        ScreenTest::TearDown();
+    }
+    // The build's settings with another edition and build type.
+    void useEdition(const QString& edition, const QString& buildType)
+    {
+        m_settings = EditionSettings::current();
+        m_settings.edition = edition;
+        m_settings.buildType = buildType;
+        m_settings.smsCenterTestNumber = "30001111";
+        m_settings.smsCenterProductionNumber = "30002222";
+        HalvoraViewController::setEditionOverride(&m_settings);
+    }
+    template <class T> T* showScreen(std::function<void(CommandRequestInfo&)> request = {})
+    {
+        auto* screen = new T;
+        auto router = std::make_shared<Navigate>();
+        if (request)
+            request(router->getCommandRequestInfo());
+        screen->setNavigateDelegate(router);
+        installStack(screen);
+        return screen;
+    }
+    EditionSettings m_settings;
+};
+
+} // namespace
+
+TEST_F(FirstLoginTest, PasswordFieldsStopAtTwentyAndTakeLettersOnlyInKestrin)
+{
+    setSettings("en_US");
+    for (const char* edition : {"sorbel", "kestrin"}) {
+        useEdition(edition, "product");
+        auto* screen = showScreen<FirstLoginViewController>();
+        TextField* field = screen->passwordTextField();
+        field->setFocus();
+        QTest::keyClicks(field, "123456789012345678901");
+        EXPECT_EQ(field->text(), "12345678901234567890") << edition;
+        field->clear();
+        QTest::keyClicks(field, "ab12");
+        EXPECT_EQ(field->text(), QLatin1String(edition) == "kestrin" ? "ab12" : "012") << edition;
+        EXPECT_EQ(field->keyboardType(), TextField::KeyboardType::NumberPad);
+    }
+}
+
+TEST_F(FirstLoginTest, TextsByLanguageAndEdition)
+{
+    const struct {
+        const char* language;
+        const char* edition;
+        const char* welcome;
+        const char* repeatLabel;
+    } cases[] = {
+        {"fa_IR", "sorbel", "به همراه‌بانک سوربل خوش آمدید", "تکرار رمز برنامه:"},
+        {"en_US", "tarvin", "Welcome to Tarvin mobile banking", "Repeat the password:"},
+        {"en_US", "welkarin", "Welcome to Welkarin mobile banking", "Repeat the password:"},
+    };
+    for (const auto& c : cases) {
+        setSettings(c.language);
+        useEdition(c.edition, "product");
+        auto* screen = showScreen<FirstLoginViewController>();
+        EXPECT_EQ(screen->findView<QLabel>("bankMessageLabel")->text(), QString::fromUtf8(c.welcome));
+        auto* repeat = screen->findView<QLabel>("passwordRepeatLabel");
+        EXPECT_EQ(repeat->text(), QString::fromUtf8(c.repeatLabel));
+        EXPECT_EQ(bool(repeat->alignment() & Qt::AlignRight), QLatin1String(c.language) == "fa_IR") << c.language;
+        EXPECT_TRUE(screen->findView<QLabel>("passwordLabel")->isHidden());
+        EXPECT_TRUE(screen->findView<QTextEdit>("TextView")->isReadOnly());
+        EXPECT_FALSE(screen->findView<QLabel>("logoImageView")->pixmap().isNull()) << c.edition;
+    }
+}
+
+TEST_F(FirstLoginTest, ComingBackToTheScreenEmptiesBothFields)
+{
+    setSettings("fa_IR");
+    auto* screen = showScreen<FirstLoginViewController>();
+    QTest::keyClicks(screen->passwordTextField(), "1234");
+    QTest::keyClicks(screen->passwordRepeatTextField(), "1234");
+    auto* router = static_cast<Navigate*>(screen->navigateDelegate());
+    router->navigateToViewController("AgreementViewController", false, true);
+    ASSERT_NE(stack()->topViewController(), screen);
+    router->popCurrentViewController();
+    ASSERT_EQ(stack()->topViewController(), screen);
+    EXPECT_EQ(screen->passwordTextField()->text(), "");
+    EXPECT_EQ(screen->passwordRepeatTextField()->text(), "");
+}
+
+TEST_F(FirstLoginTest, TheSmsCentreNumberIsStoredOnlyInAnEmptyStore)
+{
+    const struct {
+        const char* buildType;
+        const char* existing; // nullptr: the store holds no number
+        const char* expected;
+    } cases[] = {{"product", nullptr, "30002222"},
+                 {"test", nullptr, "30001111"},
+                 {"localTest", nullptr, "30001111"},
+                 {"test", "98123", "98123"}};
+    setSettings("fa_IR");
+    for (const auto& c : cases) {
+        useEdition("sorbel", c.buildType);
+        SmsCenterPhoneBC centres;
+        for (const auto& record : centres.smsCenterList())
+            centres.managedObjectContext()->remove(record);
+        centres.saveCurrentContext();
+        if (c.existing) {
+            auto record = centres.createNewSmsCenterInfo();
+            record->setCenterNumber(c.existing);
+            centres.saveCurrentContext();
+        }
+        showScreen<FirstLoginViewController>()->view();
+        const auto list = centres.smsCenterList();
+        ASSERT_EQ(list.size(), 1) << c.buildType;
+        EXPECT_EQ(list.first()->centerNumber(), c.expected) << c.buildType;
+        EXPECT_EQ(list.first()->isActive(), c.existing == nullptr) << c.buildType;
+    }
+}
+
+TEST_F(FirstLoginTest, SavingBindsTheDeviceAndAgainOverwrites)
+{
+    setSettings("fa_IR");
+    useEdition("sorbel", "product");
+    auto* screen = showScreen<FirstLoginViewController>();
+    ASSERT_TRUE(screen->saveUser("1234"));
+    ASSERT_TRUE(screen->saveUser("98765"));
+    KeyBC keys;
+    EXPECT_EQ(keys.keyInfoList().size(), 1);
+    EXPECT_EQ(keys.getDeviceId(), "0123456789ABCDEF0123456789ABCDEF");
+    // MD5 of "98765" (openssl dgst -md5), upper-case hex.
+    EXPECT_EQ(UserBC().getUserInfo()->pass(), "C37BF859FAF392800D739A41FE5AF151");
+}
+
+TEST_F(FirstLoginTest, AgreementShowsTheTermsOfACardOrAnAccount)
+{
+    const struct {
+        const char* language;
+        int type;
+        const char* startsWith;
+        bool right;
+    } cases[] = {{"en_US", 8, "Terms of registering a card", false},
+                 {"en_US", 12, "Terms of registering an account", false},
+                 {"fa_IR", 8, "شرایط ثبت کارت", true},
+                 {"fa_IR", 4, "شرایط ثبت حساب", true}};
+    for (const auto& c : cases) {
+        setSettings(c.language);
+        auto* screen = showScreen<AgreementViewController>([&c](CommandRequestInfo& r) { r.setType(c.type); });
+        EXPECT_TRUE(screen->textView()->toPlainText().startsWith(QString::fromUtf8(c.startsWith))) << c.type;
+        EXPECT_EQ(bool(screen->textView()->document()->defaultTextOption().alignment() & Qt::AlignRight), c.right);
+        EXPECT_FALSE(screen->textView()->acceptRichText());
+        EXPECT_EQ(screen->title(), QLatin1String(c.language) == "en_US" ? "Terms and conditions" : "شرایط و قوانین");
+        // OK leads to the PIN step, which is not part of the client yet: the stack stays.
+        screen->okButtonTapped();
+        EXPECT_EQ(stack()->topViewController(), screen);
+    }
+}
