@@ -1,5 +1,8 @@
 #include "platform/ui/ViewController.h"
 
+#include <QEvent>
+#include <QResizeEvent>
+
 #include "platform/bundle/Bundle.h"
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/NavigationController.h"
@@ -32,9 +35,27 @@ QWidget* ViewController::view()
         if (made->objectName().isEmpty())
             made->setObjectName(className());
         m_view = made;
+        m_lastViewSize = made->size();
+        made->installEventFilter(this);
         viewDidLoad();
     }
     return m_view;
+}
+
+bool ViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_view && watched == m_view.data()) {
+        // A hidden widget's resizes arrive as one event when it shows, without the old size: compare
+        // with the size last seen instead.
+        const QRect before(QPoint(0, 0), m_lastViewSize);
+        m_lastViewSize = m_view->size();
+        for (QObject* child : m_view->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && !widget->isWindow() && widget->geometry() == before)
+                widget->setGeometry(m_view->rect());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QWidget* ViewController::loadView()

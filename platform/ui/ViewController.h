@@ -16,6 +16,9 @@ class Window;
 // without a layout, an empty 320x480 widget; then viewDidLoad() runs once. Subclasses must declare
 // Q_OBJECT so that the class name (and with it the layout name) is their own.
 //
+// Elements laid out to fill the whole view (a scroll view or table that "fills the screen", a background)
+// keep filling it when the view is resized, as under a navigation bar; others keep their frames.
+//
 // Appearance hooks are called by the navigation controller and the window (never by the screen itself):
 // viewWillAppear / viewWillDisappear when a change starts (after the stack has been updated),
 // viewDidAppear / viewDidDisappear when its transition has ended.
@@ -69,12 +72,14 @@ signals:
 protected:
     // Makes the view; the default loads the layout resource. Called once, by view().
     virtual QWidget* loadView();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class NavigationController;
     friend class Window;
 
     QPointer<QWidget> m_view;
+    QSize m_lastViewSize;
     QString m_title;
     NavigationItem* m_navigationItem = nullptr;
     QPointer<NavigationController> m_navigationController;

@@ -23,6 +23,9 @@ const char* const layoutXml = R"(<?xml version="1.0" encoding="UTF-8"?>
  <class>LoadedScreen</class>
  <widget class="QWidget" name="LoadedScreen">
   <property name="geometry"><rect><x>0</x><y>0</y><width>320</width><height>480</height></rect></property>
+  <widget class="QLabel" name="background">
+   <property name="geometry"><rect><x>0</x><y>0</y><width>320</width><height>480</height></rect></property>
+  </widget>
   <widget class="QScrollArea" name="scrollView">
    <property name="geometry"><rect><x>0</x><y>0</y><width>320</width><height>300</height></rect></property>
    <widget class="QWidget" name="scrollContent">
@@ -125,6 +128,16 @@ TEST_F(LayoutLoading, LabelsArePlainTextAndFontSizesAreLayoutPoints)
     EXPECT_EQ(label->text(), "<b>bold?</b>");
     EXPECT_DOUBLE_EQ(FontHelper::layoutPointSize(label->font()), 14.0);
     EXPECT_DOUBLE_EQ(FontHelper::rememberedLayoutSize(label), 14.0);
+}
+
+TEST_F(LayoutLoading, ElementsFillingTheViewFollowItsSizeOthersKeepTheirFrames)
+{
+    LoadedScreen screen;
+    screen.view()->resize(320, 436); // under a navigation bar
+    screen.view()->show();
+    EXPECT_EQ(screen.findView("background")->geometry(), QRect(0, 0, 320, 436));
+    EXPECT_EQ(screen.findView("scrollView")->geometry(), QRect(0, 0, 320, 300));
+    EXPECT_EQ(screen.findView("tableView")->geometry(), QRect(0, 300, 320, 180));
 }
 
 TEST_F(LayoutLoading, AScreenWithoutALayoutOrWithABrokenOneGetsAnEmptyView)
