@@ -9,6 +9,7 @@
 #include "model/EmailBC.h"
 #include "model/EtcBC.h"
 #include "model/FaxBC.h"
+#include "model/LogInfo.h"
 #include "model/MerchantBC.h"
 #include "model/SmsCenterPhoneBC.h"
 
@@ -200,6 +201,32 @@ TEST_F(RecordStoreTest, SameWrappingKeyOpensTheSecretsAfterReopen)
     RecordStore::openAt(storeDir());
     ASSERT_EQ(CardBC().cardInfoList().size(), 1);
     EXPECT_TRUE(CardBC().cardInfoList()[0]->cvv2().isNull());
+}
+
+TEST_F(RecordStoreTest, RequestLogKeepsCardAndAccountNumbersSealed)
+{
+    auto entry = RecordStore::managedObjectContext()->insert<LogInfo>();
+    entry->setLogInfoId(1);
+    entry->setTrackingCode(QStringLiteral("176632112345678"));
+    entry->setCardNumber(QStringLiteral("6037997766554433"));
+    entry->setAccountNumber(QStringLiteral("0100-777-8888"));
+    entry->setCommand(quint8(101));
+    RecordStore::saveContext();
+    RecordStore::close();
+    const QByteArray raw = fileBytes();
+    EXPECT_TRUE(raw.contains("176632112345678"));
+    EXPECT_FALSE(raw.contains("6037997766554433"));
+    EXPECT_FALSE(raw.contains("0100-777-8888"));
+
+    RecordStore::openAt(storeDir());
+    const auto found = RecordStore::managedObjectContext()->fetch(
+        FetchRequest{QStringLiteral("LogInfo"), {}}.where(QStringLiteral("trackingCode"), "176632112345678"));
+    ASSERT_EQ(found.objects.size(), 1);
+    const auto reread = std::dynamic_pointer_cast<LogInfo>(found.objects[0]);
+    EXPECT_EQ(reread->cardNumber(), QStringLiteral("6037997766554433"));
+    EXPECT_EQ(reread->accountNumber(), QStringLiteral("0100-777-8888"));
+    EXPECT_EQ(reread->command(), QByteArray(1, char(101)));
+    EXPECT_TRUE(reread->result().isNull()) << "no reply yet";
 }
 
 } // namespace
