@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "app/HalvoraAppDelegate.h"
+#include "edition/EditionSettings.h"
 #include "model/KeyBC.h"
 #include "model/SmsCenterPhoneBC.h"
 #include "platform/store/StoreFailure.h"
@@ -27,11 +28,16 @@ protected:
         ScreenTest::SetUp();
         // The delegate brings its own window; the fixture's is not needed.
         m_window.reset();
+        // The screens follow the sorbel edition whatever edition this build is.
+        m_sorbel = EditionSettings::current();
+        m_sorbel.edition = "sorbel";
+        HalvoraViewController::setEditionOverride(&m_sorbel);
     }
     void TearDown() override
     {
         m_delegate.reset();
         StoreFailure::setHandler({});
+        HalvoraViewController::setEditionOverride(nullptr);
         ScreenTest::TearDown();
     }
 
@@ -79,6 +85,7 @@ protected:
     }
 
     std::unique_ptr<HalvoraAppDelegate> m_delegate;
+    EditionSettings m_sorbel;
 };
 
 } // namespace
