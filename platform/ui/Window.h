@@ -28,7 +28,8 @@ public:
     explicit Window(QWidget* parent = nullptr);
     ~Window() override;
 
-    // The window alerts, sheets and drop-down lists show in: the last one made key, else any Window.
+    // The window alerts, sheets and drop-down lists show in: the last one made key (the first Window
+    // made, until one is), else any Window.
     static Window* keyWindow();
     void makeKeyAndVisible();
 
@@ -39,7 +40,8 @@ public:
     // Presents over the top of the chain (the root when nothing is presented). Takes ownership.
     // Animated: moves in from the bottom (0.3 s).
     void present(ViewController* controller, bool animated);
-    // Closes every screen presented above `presenter` (the root or a presented screen).
+    // Closes every screen presented above `presenter` (the root or a presented screen); only the top one
+    // is told it disappears. Animated: a push from the top (0.3 s).
     void dismissFrom(ViewController* presenter, bool animated);
     // Closes the top presented screen; nothing when none is presented.
     void dismiss(bool animated);
