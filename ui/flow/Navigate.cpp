@@ -118,10 +118,11 @@ void Navigate::navigateForward(const QString& className, bool hideBackButton, bo
     const QString below = stack.size() >= 2 ? stack.at(stack.size() - 2)->title() : QString();
     const QString title = rightBackButtonTitle(
         below, params != nullptr, ResourceManager::getResourceName(QLatin1String(FlowKeys::buttonback), lang));
-    std::weak_ptr<Navigate> self = weak_from_this();
-    screen->navigationItem()->setRightBarButton(title, [self]() {
-        if (auto router = self.lock())
-            router->popCurrentViewController();
+    // The new screen's router pops it: it lives exactly as long as the button's screen.
+    std::weak_ptr<NavigateDelegate> router = screen->sharedNavigateDelegate();
+    screen->navigationItem()->setRightBarButton(title, [router]() {
+        if (auto alive = router.lock())
+            alive->popCurrentViewController();
     });
     screen->navigationItem()->setHidesBackButton(true);
 }
