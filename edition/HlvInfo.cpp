@@ -67,8 +67,10 @@ QStringList HlvInfo::GetTrustedhosts(const EditionSettings& s)
 {
     if (is(s, "sorbel"))
         return {s.webServiceTestHost, s.webServiceProductionHost};
+    // welkarin trusts one host whose test and production forms are both the empty text; whatever its
+    // deployment file holds, only sorbel has web-service hosts (as getCurrentWebServiceURL answers).
     if (is(s, "welkarin"))
-        return {s.buildType == QLatin1String("test") ? s.webServiceTestHost : s.webServiceProductionHost};
+        return {QString(QLatin1String(""))};
     return {};
 }
 

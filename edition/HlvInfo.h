@@ -30,7 +30,7 @@ public:
     static EncryptionType GetEncriptionType(const EditionSettings& s = EditionSettings::current());
     // sorbel: the default AES key text (nothing when the deployment file lacks it); other editions: nothing.
     static std::optional<QString> GetDefaultAESkey(const EditionSettings& s = EditionSettings::current());
-    // sorbel: test host, production host; welkarin: one host by build type; tarvin, kestrin: empty.
+    // sorbel: test host, production host; welkarin: one empty host; tarvin, kestrin: empty.
     static QStringList GetTrustedhosts(const EditionSettings& s = EditionSettings::current());
     static int GetMaxnumDigitAccountPass(const EditionSettings& s = EditionSettings::current());
     static QByteArray Get3Deskey(const EditionSettings& s = EditionSettings::current());

@@ -90,10 +90,10 @@ const BuildTypeRow buildTypeRows[] = {
     {"tarvin", "product", "", {}},
     {"tarvin", "test", "", {}},
     {"tarvin", "localTest", "", {}},
-    // welkarin's hosts come from its own deployment file (empty in the delivered one).
-    {"welkarin", "product", "", {"prod-host.invalid"}},
-    {"welkarin", "test", "", {"test-host.invalid"}},
-    {"welkarin", "localTest", "", {"prod-host.invalid"}},
+    // welkarin trusts one host, the empty text in every build type, even with hosts in its file.
+    {"welkarin", "product", "", {""}},
+    {"welkarin", "test", "", {""}},
+    {"welkarin", "localTest", "", {""}},
     {"kestrin", "product", "", {}},
     {"kestrin", "test", "", {}},
     {"kestrin", "localTest", "", {}},
