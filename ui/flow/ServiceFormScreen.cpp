@@ -19,8 +19,10 @@ void ServiceFormScreen::viewDidLoad()
     m_scrollView = findView<ScrollView>(QStringLiteral("scrollView"));
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
     if (m_scrollView) {
-        m_scrollView->setContentSize(view()->size());
-        m_scrollView->fillParent();
+        // Scroll indicators would narrow the form; it still scrolls while the keyboard covers part of it.
+        m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fitToView();
         view()->installEventFilter(this);
         ScreenLook::setClearBackground(m_scrollView);
         ScreenLook::setClearBackground(m_scrollView->contentView());
@@ -97,6 +99,13 @@ void ServiceFormScreen::showInputError(const QString& messageKey, const QString&
 bool ServiceFormScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_scrollView && watched == view() && event->type() == QEvent::Resize && !m_keyboardVisible)
-        m_scrollView->fillParent();
+        fitToView();
     return HalvoraViewController::eventFilter(watched, event);
+}
+
+void ServiceFormScreen::fitToView()
+{
+    // The content is the screen's visible area: nothing to scroll until the keyboard covers a part.
+    m_scrollView->setContentSize(view()->size());
+    m_scrollView->fillParent();
 }

@@ -46,6 +46,7 @@ protected:
 private:
     // The scroll view fills the view whatever size the stack gives it, unless the keyboard shows.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void fitToView();
 
     ScrollView* m_scrollView = nullptr;
     bool m_keyboardVisible = false;
