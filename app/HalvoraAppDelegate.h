@@ -57,6 +57,9 @@ public:
     // Takes ownership.
     void setWindow(Window* window);
 
+    // The shared message handler (made on first use) and the incoming-SMS observer's registration
+    // join the delegate together with the transport layer's screens.
+
 private:
     BundleResourceSource m_resources;
     QPointer<Window> m_window;

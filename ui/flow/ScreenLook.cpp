@@ -16,8 +16,10 @@ namespace ScreenLook
 
 QPixmap image(const QString& imageName)
 {
+    // A name without an extension means the PNG of that name, as the phone reads image names.
     const QFileInfo name(imageName);
-    const QString path = Bundle::pathForResource(name.completeBaseName(), name.suffix());
+    const QString kind = name.suffix().isEmpty() ? QStringLiteral("png") : name.suffix();
+    const QString path = Bundle::pathForResource(name.completeBaseName(), kind);
     return path.isNull() ? QPixmap() : QPixmap(path);
 }
 

@@ -13,7 +13,7 @@ namespace ScreenLook
 void setPatternBackground(QWidget* widget, const QString& imageName);
 // A clear background: what lies below shows through.
 void setClearBackground(QWidget* widget);
-// An image resource by its file name; a null pixmap when there is none.
+// An image resource by its file name ("x.png", or "x" for the PNG); a null pixmap when there is none.
 QPixmap image(const QString& imageName);
 // Right alignment for Persian, left for English, never flipped by Qt (labels, text edits, fields).
 void alignForLanguage(QWidget* widget, bool rightToLeft);

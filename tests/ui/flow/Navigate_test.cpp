@@ -161,7 +161,11 @@ TEST_F(NavigateTest, ScreensNotBuiltOrUnknownYieldNothing)
     EXPECT_TRUE(ScreenTable::contains("LoginViewController"));
     EXPECT_EQ(ScreenTable::create("LoginViewController"), nullptr);
     EXPECT_FALSE(ScreenTable::contains("LanguageSelectionViewController"));
-    EXPECT_EQ(ScreenTable::entries().size(), 73u);
+    ASSERT_EQ(ScreenTable::entries().size(), 73u);
+    EXPECT_EQ(ScreenTable::entries().front().className, "FirstLoginViewController");
+    EXPECT_EQ(ScreenTable::entries().at(5).className, "PasswordViewController");
+    EXPECT_EQ(ScreenTable::entries().at(12).className, "PasswordViewController");
+    EXPECT_EQ(ScreenTable::entries().back().className, "EvoucherRFIDCardChargeViewController");
 
     for (const char* name : {"LoginViewController", "NoSuchViewController", "LanguageSelectionViewController"}) {
         routerOf(root).navigateToViewController(name, false, true);
