@@ -171,6 +171,12 @@ TEST(CommandResponseTranslator, FixedLayouts)
          "TX81~JN42",
          {{"transactioncode", "TX81"}, {"Journal Number", "JN42"}, success}},
         {"bill without journal number", "kestrin", 103, "TX81", {{"transactioncode", "TX81"}, success}},
+        {"transfer without journal number", "tarvin", 102, "TX81", {{"transactioncode", "TX81"}, success}},
+        {"bill with journal number",
+         "welkarin",
+         103,
+         "TX81~JN42",
+         {{"transactioncode", "TX81"}, {"Journal Number", "JN42"}, success}},
         {"version check",
          "sorbel",
          123,
@@ -228,6 +234,18 @@ TEST(CommandResponseTranslator, FixedLayouts)
          cardType,
          PaymentType::generalMode,
          "4.9.0.1"},
+        {"e-voucher with charge method from major version 5 on",
+         "tarvin",
+         121,
+         "SER1~7788~TRK3~*141*P#",
+         {{"chargeserial", "SER1"},
+          {"chargepassword", "7788"},
+          {"chargemethod", "*141*7788#"},
+          {"trackingcode", "TRK3"},
+          success},
+         cardType,
+         PaymentType::generalMode,
+         "5.0.0.1"},
         {"e-voucher with two fields", "welkarin", 121, "SER1~7788", {}},
         {"toll-tag charge",
          "kestrin",
@@ -252,6 +270,14 @@ TEST(CommandResponseTranslator, BillInquiry)
          122,
          "JN1~250000",
          {{"Journal Number", "JN1"}, {"amount", "250000"}, success}},
+        {"server bill from major version 4 on, three fields",
+         "sorbel",
+         122,
+         "JN1~250000~EL",
+         {{"Journal Number", "JN1"}, {"amount", "250000"}, {"servicetype", "EL"}, success},
+         cardType,
+         PaymentType::generalMode,
+         "4.0.0.1"},
         {"before server bills",
          "sorbel",
          122,
@@ -502,6 +528,11 @@ TEST(CommandResponseTranslator, Transactions)
           {"zaman", "1378/10/12 10:15"},
           spacer(),
           success}},
+        {"a date that cannot be read",
+         "tarvin",
+         104,
+         "0~100~xx",
+         {{"action", "deposit"}, {"amount", "100"}, {"zaman", ""}, spacer(), success}},
         {"unknown direction",
          "welkarin",
          97,
@@ -670,6 +701,11 @@ TEST(CommandResponseTranslator, LastBillPayments)
 {
     expectTable({
         {"two fields", "tarvin", 88, "a~b", {success}},
+        {"one whole record, the fourth field ignored",
+         "tarvin",
+         88,
+         "1402/01/15~500~TRK1~1402/02/15",
+         {{"date", "1402/01/15"}, {"BillAmountReturn", "500"}, {"trackingcode", "TRK1"}, success}},
         {"blank tracking code, both signs",
          "tarvin",
          88,
@@ -746,6 +782,19 @@ TEST(CommandResponseTranslator, LastEVouchers)
           {"chargeamount", "20000"},
           spacer(),
           {"chargeserial", "SER2"},
+          spacer(),
+          success}},
+        {"four parts, then two",
+         "sorbel",
+         99,
+         "SER1,PASS1,20,TRK1~SER2,PASS2",
+         {{"chargeserial", "SER1"},
+          {"chargepassword", "PASS1"},
+          {"chargeamount", "20000"},
+          {"trackingcode", "TRK1"},
+          spacer(),
+          {"chargeserial", "SER2"},
+          {"chargepassword", "PASS2"},
           spacer(),
           success}},
         {"nothing bought", "sorbel", 99, " ", {noReport, success}},
@@ -852,4 +901,67 @@ TEST(CommandResponseTranslator, WithoutTheRequestAndRepeated)
     Lines twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(lines(list), twice);
+}
+
+// Without the request (a log entry whose request cannot be read), the layouts take their account
+// forms: account entries in a statement, account owner and account number labels.
+TEST(CommandResponseTranslator, LayoutsWithoutTheRequestTakeTheAccountForms)
+{
+    const struct {
+        const char* edition;
+        quint8 command;
+        const char* response;
+        Lines expected;
+    } cases[] = {
+        {"sorbel",
+         104,
+         "9;500;20240101~1000",
+         {{"action", "bill"}, {"amount", "500"}, {"date", "01/01"}, spacer(), {"balance", "1,000"}, success}},
+        {"kestrin",
+         87,
+         "2;600;20240102~700",
+         {{"action", "buy"}, {"amount", "600"}, {"date", "01/02"}, spacer(), {"balance", "700"}, success}},
+        {"welkarin",
+         111,
+         "x~Sara~100~200~14020115~300",
+         {{"payernameaccount", "Sara"},
+          {"paymentorginamountwithrial", "100"},
+          {"paymentremainamountwithrial", "300"},
+          {"fristpaymentdate", "1402/01/15"},
+          {"TITLE_LOANAMOUNT", "200"}}},
+        {"tarvin",
+         118,
+         "Ali~100~1~2",
+         {{"AccountOwnerFullName", "Ali"},
+          {"balanceAccountwithrial", "100"},
+          {"accountstatus", "refund"},
+          {"openingdate", ""},
+          success}},
+        {"kestrin",
+         118,
+         "Ali~Rezaei~5~1~12~x~0101-12345-1~1",
+         {{"AccountOwnerName", "Ali"},
+          {"AccountOwnerLastName", "Rezaei"},
+          {"amount", "5"},
+          {"status", "active"},
+          {"Installmentfraction", "12"},
+          {"AccountType", "Pelam"},
+          {"accountnumber", "0101-12345-1"},
+          success}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.command));
+        const EditionSettings s = settings(c.edition);
+        auto reply = std::make_shared<CommandResponseInfo>();
+        reply->setCommand(c.command);
+        reply->setResult(ResultCode::success);
+        reply->setResponse(QString::fromUtf8(c.response));
+        const CommandResponseTranslator t(TranslatorContext{QStringLiteral("fa_IR"), s, dictionaries()}, reply);
+        NameValueList list;
+        EXPECT_TRUE(t.fetchMessage(list, nullptr));
+        Lines expected{spacer()};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        expected.push_back(spacer());
+        EXPECT_EQ(lines(list), expected);
+    }
 }
