@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/store/StoreFailure.h"
 
@@ -237,6 +238,23 @@ bool ObjectContext::checkOrCreateTables(StoreError* error)
     }
     if (missing.isEmpty())
         return true;
+    // Tables are made only in a file that holds none yet. A file with some of the record types, or
+    // with tables of its own, was written by something else: no migration exists, so it is left alone.
+    Statement tables(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+    if (!tables.prepared()) {
+        *error = lastError(tables.rc());
+        return false;
+    }
+    const int rc = sqlite3_step(tables.get());
+    if (rc != SQLITE_ROW) {
+        *error = lastError(rc);
+        return false;
+    }
+    if (sqlite3_column_int64(tables.get(), 0) != 0) {
+        *error = {QStringLiteral("the store does not match the record types"),
+                  QStringLiteral("record type %1 missing (%2)").arg(missing.first()->name, m_path)};
+        return false;
+    }
     if (!exec("BEGIN IMMEDIATE", error))
         return false;
     for (const EntityDescription* entity : missing) {
@@ -325,6 +343,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         return result;
     }
     QStringList where;
+    // Each value in its attribute's shape; a null text or byte string asks for unset attributes, the
+    // same way the records in memory are judged.
+    QList<std::pair<AttributeKind, QVariant>> values;
     for (const FetchRequest::Condition& c : request.conditions) {
         const int i = entity->indexOf(c.attribute);
         if (i < 0 || entity->attributes[i].kind == AttributeKind::SealedText) {
@@ -332,7 +353,10 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
                             entity->name + QLatin1Char('.') + c.attribute};
             return result;
         }
-        where.append(quoted(c.attribute) + (c.value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
+        const AttributeKind kind = entity->attributes[i].kind;
+        const QVariant value = StoredObject::normalised(kind, c.value);
+        where.append(quoted(c.attribute) + (value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
+        values.append({kind, value});
     }
     if (!m_db) {
         result.error = {QStringLiteral("the store is not open"), m_path};
@@ -353,11 +377,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         return result;
     }
     int index = 1;
-    for (const FetchRequest::Condition& c : request.conditions) {
-        if (!c.value.isValid())
-            continue;
-        const AttributeKind kind = entity->attributes[entity->indexOf(c.attribute)].kind;
-        bindValue(stmt.get(), index++, kind, StoredObject::normalised(kind, c.value));
+    for (const auto& [kind, value] : values) {
+        if (value.isValid())
+            bindValue(stmt.get(), index++, kind, value);
     }
 
     EntityObjects& objects = m_objects[entity->name];

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <sqlite3.h>
@@ -215,6 +216,8 @@ TEST_F(ObjectContextTest, EqualityQueriesCompareExactlyAndJoinWithAnd)
             {"byte and flag", FetchRequest{e, {}}.where("kind", StoredObject::oneByte(2)).where("pinned", false), {n3}},
             {"empty text is a value, not unset", FetchRequest{e, {}}.where("title", QStringLiteral("")), {n5}},
             {"unset", FetchRequest{e, {}}.where("title", QVariant()), {n4}},
+            {"null text asks for unset", FetchRequest{e, {}}.where("title", QString()), {n4}},
+            {"null byte string asks for unset", FetchRequest{e, {}}.where("kind", QByteArray()), {n4, n5, n6}},
             {"quote stays a value", FetchRequest{e, {}}.where("title", QStringLiteral("x' OR '1'='1")), {n6}},
             {"quote finds nothing else", FetchRequest{e, {}}.where("title", QStringLiteral("' OR '1'='1")), {}},
         };
@@ -320,6 +323,57 @@ TEST_F(ObjectContextTest, StoreOfOtherRecordTypesIsRefusedUntouchedAndMissingFol
     ObjectContext nowhere(noteModel());
     EXPECT_FALSE(nowhere.open(dir.filePath(QStringLiteral("no/such/folder/Halvora.sqlite"))));
     EXPECT_EQ(failure.count, 2);
+}
+
+TEST_F(ObjectContextTest, FileMissingSomeRecordTypesOrHoldingOtherTablesGetsNoNewTables)
+{
+    // The note model and one more record type: a file with only the notes was written by another model.
+    auto widerModel = [] {
+        ObjectModel model = noteModel();
+        model.addEntity({QStringLiteral("Tag"), {{QStringLiteral("tagId"), AttributeKind::Integer}}, [] {
+                             return std::make_shared<Note>();
+                         }});
+        return model;
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> write;
+    } cases[] = {
+        {"a record type missing",
+         [](const QString& file) {
+             ObjectContext older(noteModel());
+             ASSERT_TRUE(older.open(file));
+         }},
+        {"a table of another program",
+         [](const QString& file) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE letters (body TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+         }},
+    };
+    int expectedFailures = 0;
+    for (const auto& k : cases) {
+        const QString file = dir.filePath(QString::fromLatin1(k.name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                          QStringLiteral(".sqlite"));
+        k.write(file);
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly)) << k.name;
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        ObjectContext c(widerModel());
+        EXPECT_FALSE(c.open(file)) << k.name;
+        EXPECT_FALSE(c.isOpen()) << k.name;
+        EXPECT_EQ(failure.count, ++expectedFailures) << k.name;
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly)) << k.name;
+        EXPECT_EQ(after.readAll(), bytes) << k.name;
+    }
+    // A new, empty file still gets every table.
+    ObjectContext fresh(widerModel());
+    EXPECT_TRUE(fresh.open(dir.filePath(QStringLiteral("fresh.sqlite"))));
+    EXPECT_TRUE(fresh.fetch({QStringLiteral("Tag"), {}}).ok);
 }
 
 TEST_F(ObjectContextTest, FailedSaveRollsBackEndsTheProgramAndKeepsTheWorkPending)
