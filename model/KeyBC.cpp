@@ -145,18 +145,18 @@ void KeyBC::saveActivationKey(const QString&, const QString& mobileNumber, Encry
         else
             r->setEncKey(defaultTripleDesKeyHex());
         r->setActKey(false);
-        saveCurrentContext();
     }
+    // Saves like every other writer, also when there is no record to change.
+    saveCurrentContext();
     saveMobileNumber(mobileNumber);
 }
 
 void KeyBC::saveDeviceId(const QString& text)
 {
     const QString deviceId = createDeviceId(text);
-    if (const KeyInfoPtr r = currentKeyRecord()) {
+    if (const KeyInfoPtr r = currentKeyRecord())
         r->setDeviceId(deviceId);
-        saveCurrentContext();
-    }
+    saveCurrentContext();
 }
 
 std::optional<KeyBC::KeyExchangeReply> KeyBC::parseBase64Key(const QString& reply)
@@ -238,10 +238,9 @@ bool KeyBC::replaceAllKeys(const KeyExchangeReply& reply)
 
 bool KeyBC::saveMobileNumber(const QString& mobileNumber)
 {
-    if (const KeyInfoPtr r = currentKeyRecord()) {
+    if (const KeyInfoPtr r = currentKeyRecord())
         r->setMobileNumber(getEncryptedMobileNumber(mobileNumber));
-        saveCurrentContext();
-    }
+    saveCurrentContext();
     return true;
 }
 

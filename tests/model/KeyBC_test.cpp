@@ -3,11 +3,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 #include "model/CardBC.h"
+#include "model/EtcBC.h"
 #include "model/KeyBC.h"
 #include "model/LaunchChoice.h"
 #include "model/UserBC.h"
@@ -211,6 +214,27 @@ TEST_F(KeyBCTest, MobileNumberRoundTripsAndIsTheSameBytesOnEveryDevice)
     EXPECT_EQ(KeyBC::getDecryptedMobileNumber(KeyBC::getEncryptedMobileNumber(QStringLiteral("0912"))),
               QStringLiteral("0912"));
     EXPECT_TRUE(KeyBC::initForApplicationLaunching().saveMobileNumber(QStringLiteral("x")));
+}
+
+TEST_F(KeyBCTest, WritersOfTheCurrentRecordSaveAlsoWhenTheStoreIsEmpty)
+{
+    const struct {
+        const char* name;
+        std::function<void(KeyBC&)> write;
+    } cases[] = {
+        {"mobile number", [](KeyBC& k) { EXPECT_TRUE(k.saveMobileNumber(QStringLiteral("0912"))); }},
+        {"device identifier", [](KeyBC& k) { k.saveDeviceId(QStringLiteral("DIGEST")); }},
+        {"activation", [](KeyBC& k) { k.saveActivationKey(QString(), QStringLiteral("0912"), aesType); }},
+    };
+    for (const auto& c : cases) {
+        KeyBC keys = KeyBC::initForApplicationLaunching();
+        EtcBC().createNewEtcInfo()->setEtcSerialNumber(QLatin1String(c.name));
+        c.write(keys);
+        EXPECT_FALSE(RecordStore::managedObjectContext()->hasChanges()) << c.name;
+        EXPECT_TRUE(keys.keyInfoList().isEmpty()) << c.name << ": no key record is made";
+        reopen();
+        EXPECT_EQ(EtcBC().etcInfoListByEtcSerialNumber(QLatin1String(c.name)).size(), 1) << c.name;
+    }
 }
 
 // Every value of every table as text, the way a dump of the file shows it (blobs in hex).
