@@ -3,10 +3,12 @@
 #include "platform/ui/KeyboardNotifications.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/ui/ScreenTestFixture.h"
+#include "ui/flow/ChoiceButtonsScreen.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/Navigate.h"
 #include "ui/flow/SendMode.h"
 #include "ui/flow/ServiceMenuScreen.h"
+#include "ui/flow/StoredItemEditorScreen.h"
 #include "ui/flow/StoredItemListScreen.h"
 
 namespace patterns
@@ -60,6 +62,29 @@ protected:
                 {"BTN_OK", [this]() { ran << "BTN_OK"; }},
                 {"BTN_CANCEL", [this]() { ran << "BTN_CANCEL"; }}};
     }
+};
+
+// An editor of e-mail records by address.
+class AddressEditor : public StoredItemEditorScreen
+{
+    Q_OBJECT
+public:
+    using StoredItemEditorScreen::showResult;
+
+protected:
+    QString recordKeyParam() const override { return "emailaddress"; }
+};
+
+// Two choices that set the request's type and open the terms screen.
+class TypeChoice : public ChoiceButtonsScreen
+{
+    Q_OBJECT
+protected:
+    Choice firstChoice() const override
+    {
+        return {"TITLE_OK", [](CommandRequestInfo& r) { r.setType(8); }, "AgreementViewController"};
+    }
+    Choice secondChoice() const override { return {"BTN_CANCEL", {}, "AgreementViewController"}; }
 };
 
 } // namespace patterns
@@ -167,6 +192,54 @@ TEST_F(ScreenPatternsTest, FormFollowsTheKeyboardOnce)
     keyboard->postDidHide(QRect(0, 264, 320, 216));
     EXPECT_EQ(scroll->height(), full);
     EXPECT_FALSE(form->keyboardVisible());
+}
+
+TEST_F(ScreenPatternsTest, EditorReadsItsParametersAndClosesAfterAResult)
+{
+    setSettings("en_US");
+    auto* below = new TitleListScreen;
+    below->setNavigateDelegate(std::make_shared<Navigate>());
+    NavigationController* navigation = installStack(below);
+    const struct {
+        QVariantMap params;
+        bool sendMode;
+        const char* key;
+    } cases[] = {{{{"issendmode", "yes"}, {"emailaddress", "a@b.example"}}, true, "a@b.example"},
+                 {{{"issendmode", ""}}, false, ""},
+                 {{}, false, ""}};
+    for (const auto& c : cases) {
+        auto* editor = new AddressEditor;
+        auto router = std::make_shared<Navigate>();
+        router->setParams(c.params);
+        editor->setNavigateDelegate(router);
+        navigation->push(editor, false);
+        EXPECT_EQ(editor->isSendMode(), c.sendMode);
+        EXPECT_EQ(editor->recordKey(), c.key);
+
+        editor->showResult("TITLE_NOT_PASSWORD_EQ", "BTN_OK");
+        OverlayPanel* alert = OverlayPanel::shownPanels().last();
+        EXPECT_EQ(alert->title(), "");
+        EXPECT_EQ(alert->buttonTitles(), QStringList{"OK"});
+        alert->clickButton(0);
+        EXPECT_EQ(navigation->topViewController(), below);
+        settle();
+    }
+}
+
+TEST_F(ScreenPatternsTest, AChoiceButtonSetsItsFieldAndMovesOnWithTheRequest)
+{
+    setSettings("en_US");
+    for (int which : {0, 1}) {
+        auto* screen = show<TypeChoice>();
+        screen->navigateDelegate()->getCommandRequestInfo().setCommand(105);
+        screen->choose(which);
+        ViewController* next = stack()->topViewController();
+        ASSERT_EQ(next->className(), "AgreementViewController");
+        const CommandRequestInfo& request =
+            static_cast<HalvoraViewController*>(next)->navigateDelegate()->getCommandRequestInfo();
+        EXPECT_EQ(request.command(), 105);
+        EXPECT_EQ(request.type(), which == 0 ? 8 : 4);
+    }
 }
 
 #include "ScreenPatterns_test.moc"
