@@ -11,6 +11,13 @@ function(hlv_add_floor target)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${HLV_GENERATED_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    # moc's step in an existing build folder only watches the files it saw last time: when the
+    # folder gains or loses a file, make it scan again.
+    string(SHA256 listing "${srcs}")
+    if(NOT "${listing}" STREQUAL "${HLV_LISTING_${target}}")
+      file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+      set(HLV_LISTING_${target} "${listing}" CACHE INTERNAL "")
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}" "${HLV_GENERATED_DIR}")
