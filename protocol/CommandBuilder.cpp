@@ -35,8 +35,14 @@ QString CommandBuilder::getCommandByEncKey(const QString& encKey, const QString&
     const QString body = getCommandBody();
     std::optional<QString> message;
     if (m_settings.cipher == QLatin1String("AES")) {
-        const QString plain =
-            HlvInfo::getVersion(m_settings) + QLatin1Char('|') + m_request->trackingCode() + QLatin1Char('|') + body;
+        const QString version = HlvInfo::getVersion(m_settings);
+        QString plain;
+        plain.reserve(version.size() + m_request->trackingCode().size() + body.size() + 2);
+        plain.append(version)
+            .append(QLatin1Char('|'))
+            .append(m_request->trackingCode())
+            .append(QLatin1Char('|'))
+            .append(body);
         message = CommandMessage::build(m_request->command(), m_request->type(), plain, encKey);
     } else {
         message =
@@ -61,7 +67,9 @@ QString CommandBuilder::getCommandBody()
     else
         createCommandString(code);
     createCommandParameters(code);
-    return m_commandString + m_commandSplitter + m_parameterString;
+    QString body;
+    body.reserve(m_commandString.size() + m_commandSplitter.size() + m_parameterString.size());
+    return body.append(m_commandString).append(m_commandSplitter).append(m_parameterString);
 }
 
 void CommandBuilder::createCommandString(quint8 code)
@@ -103,7 +111,9 @@ void CommandBuilder::addToCommand(const QString& text)
 
 void CommandBuilder::addToCommandWithByte(quint8 byte)
 {
-    addToCommand(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper());
+    static const char digits[] = "0123456789ABCDEF";
+    const char hex[2] = {digits[byte >> 4], digits[byte & 0x0F]};
+    addToCommand(QString::fromLatin1(hex, 2));
 }
 
 void CommandBuilder::addToParameters(const QString& text)

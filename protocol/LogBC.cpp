@@ -14,8 +14,8 @@
 namespace
 {
 
-// The store's schema has no index of its own; the log's look-ups by tracking code need one. It is
-// added through a connection of its own to the store file, once per file.
+// The store's schema has no indexes of its own; the log's look-ups need two. They are added through
+// a connection of its own to the store file, once per file.
 void ensureTrackingCodeIndex(ObjectContext* context)
 {
     static QSet<QString> indexed;
@@ -26,7 +26,10 @@ void ensureTrackingCodeIndex(ObjectContext* context)
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 200);
         char* message = nullptr;
-        if (sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS \"LogInfo_trackingCode\" ON \"LogInfo\" (\"trackingCode\")",
+        // By tracking code for the look-ups, by id for the next id and the look-up by id.
+        if (sqlite3_exec(db,
+                         "CREATE INDEX IF NOT EXISTS \"LogInfo_trackingCode\" ON \"LogInfo\" (\"trackingCode\");"
+                         "CREATE INDEX IF NOT EXISTS \"LogInfo_logInfoId\" ON \"LogInfo\" (\"logInfoId\");",
                          nullptr, nullptr, &message) == SQLITE_OK)
             indexed.insert(context->filePath());
         else

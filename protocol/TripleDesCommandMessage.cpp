@@ -1,5 +1,7 @@
 #include "protocol/TripleDesCommandMessage.h"
 
+#include "protocol/CommandMessage.h"
+
 #include "util/Encryptor.h"
 #include "util/Helper.h"
 
@@ -23,5 +25,5 @@ std::optional<QString> TripleDesCommandMessage::build(quint8 type, const QString
     raw.append(static_cast<char>(header(type, encKey, defaultKey)));
     raw.append(mac);
     raw.append(*encrypted);
-    return Helper::encodeToBase64(raw);
+    return CommandMessage::base64Lines(raw);
 }

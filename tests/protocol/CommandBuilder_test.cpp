@@ -1,6 +1,7 @@
 #include "protocol/CommandBuilder.h"
 #include "protocol/CommandMessage.h"
 #include "tests/support/bank/BankCodec.h"
+#include "util/Helper.h"
 
 #include <gtest/gtest.h>
 
@@ -199,4 +200,23 @@ TEST(CommandBuilder, MessageKeyIsTheDigestOfTheKeyText)
 {
     EXPECT_EQ(CommandMessage::messageCipherKey(aesKeyText).toHex(), "bce3fef3cc5f50840b8d2e7ecd6cddad");
     EXPECT_EQ(CommandMessage::messageCipherKey("").toHex(), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST(CommandBuilder, Base64LinesAsTheHelperWritesThem)
+{
+    for (int size : {0, 1, 2, 3, 47, 48, 49, 95, 96, 97, 200}) {
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(i * 37 + 11);
+        EXPECT_EQ(CommandMessage::base64Lines(bytes), BankCodec::base64Lines(bytes)) << size;
+        EXPECT_EQ(CommandMessage::base64Lines(bytes), Helper::encodeToBase64(bytes)) << size;
+    }
+}
+
+TEST(CommandBuilder, MessageKeyFollowsTheKeyText)
+{
+    EXPECT_EQ(CommandMessage::messageCipherKey("a").toHex(), "0cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(CommandMessage::messageCipherKey("a").toHex(), "0cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(CommandMessage::messageCipherKey("b").toHex(), "92eb5ffee6ae2fec3ad71c777531578f");
+    EXPECT_EQ(CommandMessage::messageCipherKey(QString()).toHex(), "d41d8cd98f00b204e9800998ecf8427e");
 }
