@@ -1,10 +1,15 @@
+#include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/ui/ActionSheet.h"
 #include "platform/ui/FontHelper.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
 #include "tests/ui/ScreenTestFixture.h"
 #include "ui/flow/HalvoraViewController.h"
 #include "ui/flow/Navigate.h"
@@ -36,6 +41,31 @@ class SubclassedButton : public QPushButton
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+};
+
+class SubclassedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
+// A scroll view of its own kind: not exactly the platform's, so its content is not scaled.
+class SubclassedScrollView : public ScrollView
+{
+    Q_OBJECT
+public:
+    using ScrollView::ScrollView;
+};
+
+// Tells which button of an alert or sheet was tapped.
+class RecordingDelegate : public AlertViewDelegate, public ActionSheetDelegate
+{
+public:
+    void alertViewClickedButtonAtIndex(AlertView*, int index) override { alertIndexes.push_back(index); }
+    void actionSheetClickedButtonAtIndex(ActionSheet*, int index) override { sheetIndexes.push_back(index); }
+    std::vector<int> alertIndexes;
+    std::vector<int> sheetIndexes;
 };
 
 // A form on a scroll view that scales its fonts every time it comes to the top.
@@ -369,6 +399,293 @@ TEST_F(NavigateTest, AlertsAndSheetsShowTheTextsOfTheRoutersLanguage)
     routerOf(root).showLanguageBasedMessage("NO_SUCH_KEY", "<b>bank text</b>", "TITLE_OK", nullptr);
     EXPECT_EQ(OverlayPanel::shownPanels().last()->title(), "");
     EXPECT_EQ(OverlayPanel::shownPanels().last()->message(), "<b>bank text</b>");
+}
+
+TEST_F(NavigateTest, ScreenTableHoldsEveryClassInItsOrder)
+{
+    // The classes a router can open by name, in the order they are looked up.
+    const char* const expected[] = {"FirstLoginViewController",
+                                    "LoginViewController",
+                                    "ConfirmSendViewController",
+                                    "KeyWaitViewController",
+                                    "CommandListViewController",
+                                    "PasswordViewController",
+                                    "CardListViewController",
+                                    "ConfigurationsListViewController",
+                                    "ChooseLogViewController",
+                                    "HelpListViewController",
+                                    "AboutViewController",
+                                    "CardViewController",
+                                    "PasswordViewController",
+                                    "ServicesListViewController",
+                                    "TransferMoneyViewController",
+                                    "ResponseViewController",
+                                    "BillPaymentViewController",
+                                    "SelectTypeBillpaymentViewController",
+                                    "EvoucherViewController",
+                                    "PurchaseViewController",
+                                    "PayaIquryActivityViewController",
+                                    "PaymentsCardsListViewController",
+                                    "PaymentCardViewController",
+                                    "EmailListViewController",
+                                    "EmailViewController",
+                                    "BankNumberViewController",
+                                    "ChangeLanguageViewController",
+                                    "ChangeFontSizeViewController",
+                                    "ProgramChangePasswordViewController",
+                                    "ChooseSMSSendTypeViewController",
+                                    "WKChooseSMSSendTypeViewController",
+                                    "FaxListViewController",
+                                    "FaxViewController",
+                                    "WKFaxListViewController",
+                                    "MerchantListViewController",
+                                    "MerchantViewController",
+                                    "LogListViewController",
+                                    "LogViewController",
+                                    "EvoucherLogListViewController",
+                                    "HelpViewController",
+                                    "PaymentViewController",
+                                    "AccountListViewController",
+                                    "OtherServiceViewController",
+                                    "GetShabaCodeViewController",
+                                    "AccountViewController",
+                                    "ChequeServicesListViewController",
+                                    "ChequeSerialViewController",
+                                    "ChequeIssueRequestViewController",
+                                    "LastThreeEvoucherChargeViewController",
+                                    "ChoosePaymentTypeViewController",
+                                    "EvoucherRFIDViewController",
+                                    "GetMobileNumberViewController",
+                                    "SwitchExitViewController",
+                                    "GetNationalCodeInSMSTypeViewController",
+                                    "ChangePasswordViewController",
+                                    "ChangeAccountPasswordViewController",
+                                    "TransferSatnaPayaViewController",
+                                    "TransferMoneyShetabViewController",
+                                    "TarvinLastCardListViewController",
+                                    "TarvinLastAccountListViewController",
+                                    "TarvinDirectedEvocherViewController",
+                                    "KestrinDirectedEvocherViewController",
+                                    "TarvinTypeDirectedEvocherViewController",
+                                    "TarvinTransferSatnaPayaViewController",
+                                    "SelectNumlastTransViewController",
+                                    "AgreementViewController",
+                                    "WkSendFaxConfiguration",
+                                    "ReaderSampleViewController",
+                                    "EvoucherRFIDSerialListViewController",
+                                    "EtcViewController",
+                                    "EvoucherRFIDServiceListViewController",
+                                    "EvoucherRFIDChargeViewController",
+                                    "EvoucherRFIDCardChargeViewController"};
+    const auto& entries = ScreenTable::entries();
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].className, QLatin1String(expected[i])) << "entry " << i;
+        // A built entry makes a screen of its own class, which loads the layout of that name.
+        std::unique_ptr<HalvoraViewController> screen(ScreenTable::create(entries[i].className));
+        if (screen) {
+            EXPECT_EQ(screen->className(), entries[i].className);
+        }
+    }
+}
+
+TEST_F(NavigateTest, BackMoveTargetsInEitherLanguage)
+{
+    enum class Played { None, Persian, Platform };
+    // The stack, from the root: C, A, AChild, B, A, B (top).
+    const struct {
+        const char* language;
+        const char* className;
+        bool animated;
+        int expectedTop; // index on the stack above
+        Played played;
+    } cases[] = {
+        {"fa_IR", "StackScreenA", true, 1, Played::Persian},    // lower of two A's
+        {"fa_IR", "StackScreenB", true, 3, Played::Persian},    // lower B, not the top one
+        {"fa_IR", "StackScreenAChild", false, 2, Played::None}, // exact class, no animation
+        {"fa_IR", "StackScreenC", true, 0, Played::Persian},
+        {"fa_IR", "CardListViewController", true, 0, Played::Persian}, // absent: the root
+        {"en_US", "StackScreenA", true, 1, Played::Platform},
+        {"en_US", "StackScreenA", false, 1, Played::None},
+        {"en_US", "NoSuchViewController", true, 0, Played::Platform},
+    };
+    for (const auto& c : cases) {
+        setSettings(c.language);
+        std::vector<ViewController*> screens = {
+            screenWithRouter<StackScreenC>(), screenWithRouter<StackScreenA>(), screenWithRouter<StackScreenAChild>(),
+            screenWithRouter<StackScreenB>(), screenWithRouter<StackScreenA>(), screenWithRouter<StackScreenB>()};
+        NavigationController* navigation = installStack(screens.front());
+        for (size_t i = 1; i < screens.size(); ++i)
+            navigation->push(screens[i], false);
+        navigation->setNavigationBarHidden(true);
+        m_animator.transitions.clear();
+
+        routerOf(screens.back()).navigateBackToViewController(c.className, c.animated);
+        const std::string label = std::string(c.language) + " " + c.className + (c.animated ? " animated" : "");
+        EXPECT_EQ(top(), screens[c.expectedTop]) << label;
+        EXPECT_EQ(navigation->viewControllers().size(), c.expectedTop + 1) << label;
+        EXPECT_FALSE(navigation->isNavigationBarHidden()) << label;
+        switch (c.played) {
+        case Played::None:
+            EXPECT_TRUE(m_animator.transitions.empty()) << label;
+            break;
+        case Played::Persian:
+            ASSERT_EQ(m_animator.transitions.size(), 1u) << label;
+            EXPECT_EQ(m_animator.transitions.back(),
+                      (Transition{Transition::Type::Push, Transition::Direction::FromRight, 0.4}))
+                << label;
+            break;
+        case Played::Platform:
+            ASSERT_EQ(m_animator.transitions.size(), 1u) << label;
+            EXPECT_EQ(m_animator.transitions.back().direction, Transition::Direction::FromLeft) << label;
+            EXPECT_NE(m_animator.transitions.back().durationSeconds, 0.4) << label;
+            break;
+        }
+        settle();
+    }
+}
+
+TEST_F(NavigateTest, ForwardMovesShowAHiddenNavigationBar)
+{
+    for (const char* language : {"fa_IR", "en_US"}) {
+        for (bool withParams : {false, true}) {
+            setSettings(language);
+            StackScreenA* root = installRoot();
+            stack()->setNavigationBarHidden(true);
+            if (withParams)
+                routerOf(root).navigateToViewController("AgreementViewController", true, false, QVariantMap{});
+            else
+                routerOf(root).navigateToViewController("AgreementViewController", true, false);
+            EXPECT_EQ(top()->className(), "AgreementViewController") << language;
+            EXPECT_FALSE(stack()->isNavigationBarHidden()) << language << " params " << withParams;
+        }
+    }
+}
+
+TEST_F(NavigateTest, NewStackInEitherLanguageReleasesTheOldOne)
+{
+    const struct {
+        const char* language;
+        bool copy;
+    } cases[] = {{"fa_IR", false}, {"fa_IR", true}, {"en_US", false}, {"en_US", true}};
+    for (const auto& c : cases) {
+        setSettings(c.language);
+        StackScreenA* root = installRoot();
+        routerOf(root).navigateToViewController("AgreementViewController", false, false);
+        QPointer<NavigationController> oldStack = stack();
+        QPointer<ViewController> oldRoot = root;
+        QPointer<ViewController> oldTop = top();
+        routerOf(oldTop).getCommandRequestInfo().setCommand(100);
+        routerOf(oldTop).getCommandRequestInfo().setCardNumber("6037991234567890");
+        m_animator.transitions.clear();
+
+        routerOf(oldTop).moveToViewController("FirstLoginViewController", c.copy);
+        settle();
+        const std::string label = std::string(c.language) + (c.copy ? " copy" : "");
+        EXPECT_TRUE(oldStack.isNull()) << label;
+        EXPECT_TRUE(oldRoot.isNull()) << label;
+        EXPECT_TRUE(oldTop.isNull()) << label;
+        ASSERT_NE(stack(), nullptr) << label;
+        ASSERT_EQ(stack()->viewControllers().size(), 1) << label;
+        EXPECT_FALSE(stack()->isNavigationBarHidden()) << label;
+        EXPECT_FALSE(stack()->backButton()->isVisible()) << label;
+        ViewController* newRoot = stack()->rootViewController();
+        EXPECT_EQ(newRoot->className(), "FirstLoginViewController") << label;
+        const CommandRequestInfo& request = routerOf(newRoot).getCommandRequestInfo();
+        EXPECT_EQ(request.command(), c.copy ? 100 : 0) << label;
+        EXPECT_EQ(request.cardNumber(), c.copy ? "6037991234567890" : "") << label;
+        const Transition persian{Transition::Type::Push, Transition::Direction::FromLeft, 0.4};
+        const bool playedPersian = !m_animator.transitions.empty() && m_animator.transitions.back() == persian;
+        EXPECT_EQ(playedPersian, QLatin1String(c.language) == QLatin1String("fa_IR")) << label;
+    }
+}
+
+TEST_F(NavigateTest, FontScalingTakesOnlyTheTopElementsOfTheRightKinds)
+{
+    // Which elements a screen's font scaling reaches, by where they sit and what they are.
+    enum class Holder { View, ExactScrollView, SubclassedScrollView };
+    const struct {
+        Holder holder;
+        bool elementsScaled; // the elements inside the holder
+        bool siblingScaled;  // a label beside the scroll view, directly on the view
+    } cases[] = {
+        {Holder::View, true, true},
+        {Holder::ExactScrollView, true, false},
+        {Holder::SubclassedScrollView, false, true},
+    };
+    setSettings("fa_IR", 3);
+    Navigate router;
+    for (const auto& c : cases) {
+        QWidget view;
+        QWidget* holder = &view;
+        if (c.holder == Holder::ExactScrollView)
+            holder = (new ScrollView(&view))->contentView();
+        else if (c.holder == Holder::SubclassedScrollView)
+            holder = (new SubclassedScrollView(&view))->contentView();
+        auto* sibling = new QLabel(QStringLiteral("beside"), &view);
+
+        const struct {
+            const char* kind;
+            QWidget* widget;
+            bool scalable;
+        } elements[] = {
+            {"label", new QLabel(QStringLiteral("a"), holder), true},
+            {"label subclass", new SubclassedLabel(QStringLiteral("b"), holder), true},
+            {"titled button", new QPushButton(QStringLiteral("OK"), holder), true},
+            {"untitled button", new QPushButton(holder), false},
+            {"button subclass", new SubclassedButton(QStringLiteral("c"), holder), false},
+            {"text field", new TextField(holder), true},
+            {"text view", new QTextEdit(holder), true},
+            {"check box", new QCheckBox(QStringLiteral("d"), holder), false},
+        };
+        auto* group = new QWidget(holder);
+        auto* nested = new QLabel(QStringLiteral("deep"), group);
+        for (QWidget* w : {static_cast<QWidget*>(sibling), static_cast<QWidget*>(nested)})
+            FontHelper::setLayoutPointSize(w, 10);
+        for (const auto& e : elements)
+            FontHelper::setLayoutPointSize(e.widget, 10);
+
+        for (int pass = 0; pass < 2; ++pass) { // a second pass does not compound
+            router.updateFontsOnView(&view);
+            for (const auto& e : elements)
+                EXPECT_EQ(FontHelper::layoutPointSize(e.widget->font()), c.elementsScaled && e.scalable ? 15 : 10)
+                    << e.kind << " holder " << static_cast<int>(c.holder) << " pass " << pass;
+            EXPECT_EQ(FontHelper::layoutPointSize(nested->font()), 10)
+                << "nested, holder " << static_cast<int>(c.holder);
+            if (c.holder != Holder::View) {
+                EXPECT_EQ(FontHelper::layoutPointSize(sibling->font()), c.siblingScaled ? 15 : 10)
+                    << "sibling, holder " << static_cast<int>(c.holder);
+            }
+        }
+    }
+    // A view without elements is left as it is.
+    QWidget empty;
+    FontHelper::setLayoutPointSize(&empty, 10);
+    router.updateFontsOnView(&empty);
+    EXPECT_EQ(FontHelper::layoutPointSize(empty.font()), 10);
+}
+
+TEST_F(NavigateTest, AlertAndSheetTellTheirDelegateTheButtonIndex)
+{
+    setSettings("en_US");
+    StackScreenA* root = installRoot();
+    RecordingDelegate delegate;
+
+    routerOf(root).showLanguageBasedAlert("ERROR_TITLE", "TITLE_NOT_PASSWORD_EQ", "TITLE_OK", &delegate);
+    ASSERT_EQ(OverlayPanel::shownPanels().last()->buttonCount(), 1) << "no cancel button";
+    OverlayPanel::shownPanels().last()->clickButton(0);
+    routerOf(root).showLanguageBasedMessage("ERROR_TITLE", "a text", "TITLE_OK", &delegate);
+    OverlayPanel::shownPanels().last()->clickButton(0);
+    EXPECT_EQ(delegate.alertIndexes, (std::vector<int>{0, 0}));
+
+    for (int tapped : {1, 0}) {
+        routerOf(root).showLanguageBasedActionSheet("acceptrules", "TITLE_OK", "BTN_CANCEL", &delegate, root->view());
+        OverlayPanel* sheet = OverlayPanel::shownPanels().last();
+        ASSERT_EQ(sheet->buttonCount(), 2);
+        sheet->clickButton(tapped);
+    }
+    EXPECT_EQ(delegate.sheetIndexes, (std::vector<int>{1, 0}));
+    settle();
 }
 
 #include "Navigate_test.moc"
