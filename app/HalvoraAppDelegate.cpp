@@ -61,8 +61,13 @@ bool HalvoraAppDelegate::didFinishLaunching()
     }
     m_window->setRootViewController(navigation);
     m_window->makeKeyAndVisible();
-    // The incoming-SMS observer is registered here once the message handler is part of the client.
+    registerCallback();
     return true;
+}
+
+void HalvoraAppDelegate::registerCallback()
+{
+    // The incoming-SMS observer is registered here once the transport layer is part of the client.
 }
 
 void HalvoraAppDelegate::responseViewControllerDismissed()

@@ -57,8 +57,11 @@ public:
     // Takes ownership.
     void setWindow(Window* window);
 
-    // The shared message handler (made on first use) and the incoming-SMS observer's registration
-    // join the delegate together with the transport layer's screens.
+    // Registers the incoming-SMS observer with the telephony notifications: the launch's last step.
+    // The observer comes with the transport layer; until then there is nothing to register.
+    void registerCallback();
+
+    // The shared message handler (made on first use) joins the delegate with the transport layer.
 
 private:
     BundleResourceSource m_resources;

@@ -200,13 +200,25 @@ TEST_F(FirstRunTest, DismissingTheResultScreen)
     m_delegate->responseViewControllerDismissed(); // nothing presented: nothing happens
     EXPECT_EQ(m_delegate->window()->rootViewController(), root);
 
-    for (int chain : {1, 2}) {
-        for (int i = 0; i < chain; ++i)
-            m_delegate->window()->present(new ViewController, false);
-        ASSERT_EQ(m_delegate->window()->presentedChain().size(), chain);
+    // From the deepest presented screen two steps up, when more than one is presented: a chain of
+    // two closes from the root; a longer one keeps its lowest screen.
+    const struct {
+        int chain;
+        int left;
+    } cases[] = {{1, 0}, {2, 0}, {3, 1}};
+    for (const auto& c : cases) {
+        m_delegate->window()->dismissFrom(root, false);
+        settle();
+        QList<ViewController*> presented;
+        for (int i = 0; i < c.chain; ++i) {
+            presented << new ViewController;
+            m_delegate->window()->present(presented.last(), false);
+        }
+        ASSERT_EQ(m_delegate->window()->presentedChain().size(), c.chain);
         m_delegate->responseViewControllerDismissed();
         settle();
-        EXPECT_TRUE(m_delegate->window()->presentedChain().isEmpty()) << chain;
+        EXPECT_EQ(m_delegate->window()->presentedChain(), presented.mid(0, c.left)) << c.chain;
+        EXPECT_EQ(m_delegate->window()->rootViewController(), root) << c.chain;
     }
 }
 
