@@ -164,8 +164,7 @@ bool FirstLoginViewController::saveUser(const QString& password)
     const QString digest = Helper::byteToHex(Helper::md5ByteWithStringInput(password));
     auto user = userBC().getUserInfo();
     if (!user) {
-        qWarning().noquote() << "error is"
-                             << "the settings record cannot be read"
+        qWarning().noquote() << "the settings record cannot be read"
                              << "saveUser";
         return false;
     }
@@ -177,15 +176,13 @@ bool FirstLoginViewController::saveUser(const QString& password)
     user->setRePass(digest);
     userBC().saveCurrentContext();
     if (!everythingSaved(userBC())) {
-        qWarning().noquote() << "error is"
-                             << "the settings could not be saved"
+        qWarning().noquote() << "the settings could not be saved"
                              << "saveUser";
         return false;
     }
     keyBC().saveDeviceId(digest);
     if (!everythingSaved(keyBC())) {
-        qWarning().noquote() << "error is"
-                             << "the device could not be bound"
+        qWarning().noquote() << "the device could not be bound"
                              << "saveUser";
         return false;
     }
@@ -196,14 +193,21 @@ void FirstLoginViewController::saveNumberInFirst()
 {
     if (!smsCenterPhoneBC().smsCenterList().isEmpty())
         return;
-    auto center = smsCenterPhoneBC().createNewSmsCenterInfo();
+    // Only a known build type has a number to store; any other stores nothing.
     const QString buildType = HlvInfo::getVersionType(edition());
-    if (center) {
-        center->setIsActive(true);
-        if (buildType == QLatin1String("product"))
-            center->setCenterNumber(HlvInfo::getSMSProviderProductionNumber(edition()));
-        else if (buildType == QLatin1String("test") || buildType == QLatin1String("localTest"))
-            center->setCenterNumber(HlvInfo::getSMSProviderTestNumber(edition()));
+    QString number;
+    bool known = true;
+    if (buildType == QLatin1String("product"))
+        number = HlvInfo::getSMSProviderProductionNumber(edition());
+    else if (buildType == QLatin1String("test") || buildType == QLatin1String("localTest"))
+        number = HlvInfo::getSMSProviderTestNumber(edition());
+    else
+        known = false;
+    if (known) {
+        if (auto center = smsCenterPhoneBC().createNewSmsCenterInfo()) {
+            center->setIsActive(true);
+            center->setCenterNumber(number);
+        }
     }
     smsCenterPhoneBC().saveCurrentContext();
 }

@@ -1,7 +1,9 @@
 #include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "edition/EditionSettings.h"
+#include "edition/HlvInfo.h"
 #include "model/KeyBC.h"
 #include "model/SmsCenterPhoneBC.h"
 #include "platform/ui/TextField.h"
@@ -12,6 +14,26 @@
 
 namespace
 {
+
+// The real router, noting every forward move it is asked for.
+class RecordingNavigate : public Navigate
+{
+public:
+    struct Move {
+        QString className;
+        bool hideBackButton;
+        bool copy;
+        QVariantMap params;
+    };
+    using Navigate::navigateToViewController;
+    void navigateToViewController(const QString& className, bool hideBackButton, bool copy,
+                                  const QVariantMap& params) override
+    {
+        moves.push_back({className, hideBackButton, copy, params});
+        Navigate::navigateToViewController(className, hideBackButton, copy, params);
+    }
+    std::vector<Move> moves;
+};
 
 class FirstLoginTest : public ScreenTest
 {
@@ -41,10 +63,97 @@ protected:
         installStack(screen);
         return screen;
     }
+    // The screen on a stack with a recording router; both fields typed, OK tapped.
+    std::pair<FirstLoginViewController*, RecordingNavigate*> submit(const QString& first, const QString& second)
+    {
+        auto* screen = new FirstLoginViewController;
+        auto router = std::make_shared<RecordingNavigate>();
+        screen->setNavigateDelegate(router);
+        installStack(screen);
+        screen->passwordTextField()->setFocus();
+        QTest::keyClicks(screen->passwordTextField(), first);
+        screen->passwordRepeatTextField()->setFocus();
+        QTest::keyClicks(screen->passwordRepeatTextField(), second);
+        QTest::mouseClick(screen->okButton(), Qt::LeftButton);
+        return {screen, router.get()};
+    }
+    static OverlayPanel* lastPanel()
+    {
+        const auto panels = OverlayPanel::shownPanels();
+        return panels.isEmpty() ? nullptr : panels.last();
+    }
     EditionSettings m_settings;
 };
 
 } // namespace
+
+TEST_F(FirstLoginTest, AcceptedPasswordStoresTheFirstRunValuesAndMovesToTheEditionsSendTypeScreen)
+{
+    const struct {
+        const char* edition;
+        const char* next;
+    } cases[] = {{"tarvin", "ChooseSMSSendTypeViewController"},
+                 {"sorbel", "ChooseSMSSendTypeViewController"},
+                 {"welkarin", "WKChooseSMSSendTypeViewController"},
+                 {"kestrin", "WKChooseSMSSendTypeViewController"}};
+    for (const auto& c : cases) {
+        setSettings("en_US", 3);
+        useEdition(c.edition, "product");
+        auto [screen, router] = submit("4321", "4321");
+        EXPECT_EQ(lastPanel(), nullptr) << c.edition;
+        ASSERT_EQ(router->moves.size(), 1u) << c.edition;
+        const RecordingNavigate::Move& move = router->moves.front();
+        EXPECT_EQ(move.className, c.next);
+        EXPECT_FALSE(move.hideBackButton);
+        EXPECT_TRUE(move.copy);
+        EXPECT_EQ(move.params, (QVariantMap{{"LoadAfterFirstLogin", "YES"}})) << c.edition;
+
+        UserInfoPtr user = UserBC().getUserInfo();
+        // MD5 of "4321" (openssl dgst -md5), upper-case hex.
+        EXPECT_EQ(user->pass(), "D93591BDF7860E1E4EE2FCA799911215");
+        EXPECT_EQ(user->rePass(), "D93591BDF7860E1E4EE2FCA799911215");
+        EXPECT_EQ(user->fontSize(), 2);
+        EXPECT_EQ(user->sendType(), "webService");
+        EXPECT_EQ(user->configs(), m_settings.version);
+        EXPECT_EQ(user->url(), HlvInfo::getCurrentWebServiceURL(m_settings)) << c.edition;
+        EXPECT_EQ(user->language(), "en_US");
+    }
+}
+
+TEST_F(FirstLoginTest, RefusedPasswordsShowTheirErrorAndStoreNothing)
+{
+    const struct {
+        const char* language;
+        const char* first;
+        const char* second;
+        const char* title;
+        const char* message;
+        const char* button;
+    } cases[] = {
+        {"en_US", "123", "1234", "Error", "The password must have at least 4 characters.", "OK"},
+        {"en_US", "1234", "", "Error", "The password must have at least 4 characters.", "OK"},
+        {"en_US", "1234", "1235", "Error", "The password and its repetition are not the same.", "OK"},
+        {"fa_IR", "12", "12", "خطا", "رمز باید دست‌کم ۴ نویسه داشته باشد.", "تأیید"},
+        {"fa_IR", "12345", "1234", "خطا", "رمز و تکرار آن یکسان نیستند.", "تأیید"},
+    };
+    useEdition("sorbel", "product");
+    for (const auto& c : cases) {
+        setSettings(c.language);
+        const QString storedPass = UserBC().getUserInfo()->pass();
+        auto [screen, router] = submit(c.first, c.second);
+        OverlayPanel* alert = lastPanel();
+        ASSERT_NE(alert, nullptr) << c.first << " " << c.second;
+        EXPECT_EQ(alert->title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(alert->message(), QString::fromUtf8(c.message));
+        EXPECT_EQ(alert->buttonTitles(), QStringList{QString::fromUtf8(c.button)});
+        EXPECT_TRUE(router->moves.empty());
+        EXPECT_EQ(stack()->topViewController(), screen);
+        EXPECT_EQ(UserBC().getUserInfo()->pass(), storedPass) << "nothing stored";
+        EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty());
+        alert->clickButton(0);
+        settle();
+    }
+}
 
 TEST_F(FirstLoginTest, PasswordFieldsStopAtTwentyAndTakeLettersOnlyInKestrin)
 {
@@ -109,11 +218,12 @@ TEST_F(FirstLoginTest, TheSmsCentreNumberIsStoredOnlyInAnEmptyStore)
     const struct {
         const char* buildType;
         const char* existing; // nullptr: the store holds no number
-        const char* expected;
+        const char* expected; // nullptr: the store stays empty
     } cases[] = {{"product", nullptr, "30002222"},
                  {"test", nullptr, "30001111"},
                  {"localTest", nullptr, "30001111"},
-                 {"test", "98123", "98123"}};
+                 {"test", "98123", "98123"},
+                 {"beta", nullptr, nullptr}};
     setSettings("fa_IR");
     for (const auto& c : cases) {
         useEdition("sorbel", c.buildType);
@@ -128,6 +238,10 @@ TEST_F(FirstLoginTest, TheSmsCentreNumberIsStoredOnlyInAnEmptyStore)
         }
         showScreen<FirstLoginViewController>()->view();
         const auto list = centres.smsCenterList();
+        if (!c.expected) {
+            EXPECT_TRUE(list.isEmpty()) << c.buildType << ": no number to store, no record";
+            continue;
+        }
         ASSERT_EQ(list.size(), 1) << c.buildType;
         EXPECT_EQ(list.first()->centerNumber(), c.expected) << c.buildType;
         EXPECT_EQ(list.first()->isActive(), c.existing == nullptr) << c.buildType;
