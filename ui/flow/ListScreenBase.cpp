@@ -22,6 +22,13 @@ void ListScreenBase::viewDidLoad()
     m_tableView->setDelegate(this);
 }
 
+void ListScreenBase::viewWillAppear(bool animated)
+{
+    HalvoraViewController::viewWillAppear(animated);
+    if (navigateDelegate())
+        navigateDelegate()->updateFontsOnView(view());
+}
+
 int ListScreenBase::numberOfRows(TableView* table, int section)
 {
     Q_UNUSED(table);

@@ -5,7 +5,7 @@
 
 // What list and menu screens share: a table (the layout's "tableView", else one filling the view)
 // with one row per section, its background clear over the edition's table background, row heights
-// from the router.
+// from the router; like every screen it has its fonts scaled each time it comes to the top.
 class ListScreenBase : public HalvoraViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
@@ -13,6 +13,7 @@ public:
     explicit ListScreenBase(QObject* parent = nullptr);
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     TableView* tableView() const { return m_tableView; }
 

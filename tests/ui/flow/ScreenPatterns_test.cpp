@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "platform/ui/FontHelper.h"
 #include "platform/ui/KeyboardNotifications.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/ui/ScreenTestFixture.h"
@@ -139,6 +140,30 @@ TEST_F(ScreenPatternsTest, StoredItemListRowsAndTheirMenu)
     list->didSelectRow(table, {0, 0});
     EXPECT_EQ(list->opened, (QStringList{"edit savings", "editor"}));
     EXPECT_FALSE(list->isSendMode());
+}
+
+TEST_F(ScreenPatternsTest, ListAndMenuScreensScaleTheirFontsOnEveryAppearance)
+{
+    const struct {
+        int fontSize;
+        double expected;
+    } cases[] = {{1, 7}, {2, 14}, {3, 21}};
+    for (const auto& c : cases) {
+        setSettings("en_US", c.fontSize);
+        auto* list = new TitleListScreen;
+        auto* menu = new EqualTitlesMenu;
+        for (HalvoraViewController* screen : std::initializer_list<HalvoraViewController*>{list, menu}) {
+            screen->setNavigateDelegate(std::make_shared<Navigate>());
+            // A label on the screen's view beside the table, laid out at 14 points.
+            auto* label = new QLabel("note", screen->view());
+            FontHelper::setLayoutPointSize(label, 14);
+            FontHelper::rememberLayoutSize(label);
+            installStack(screen);
+            EXPECT_EQ(FontHelper::layoutPointSize(label->font()), c.expected) << screen->className().toStdString();
+            screen->viewWillAppear(false); // again: no compounding
+            EXPECT_EQ(FontHelper::layoutPointSize(label->font()), c.expected) << screen->className().toStdString();
+        }
+    }
 }
 
 TEST_F(ScreenPatternsTest, SendModeIsYesOnly)
