@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ui/AlertView.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/NavigateDelegate.h"
 
@@ -20,7 +19,7 @@ struct Transition;
 // moves on the one navigation stack: the navigation controller that is the key window's root at the
 // time of the call. In "fa_IR" animated moves play a 0.4 s push transition, from the left forward and
 // from the right back, so the motion runs against the left-to-right default.
-class Navigate : public NavigateDelegate, public AlertViewDelegate
+class Navigate : public NavigateDelegate
 {
 public:
     Navigate();

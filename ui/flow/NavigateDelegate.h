@@ -4,18 +4,20 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "platform/ui/AlertView.h"
+
 class ActionSheetDelegate;
-class AlertViewDelegate;
 class CommandRequestInfo;
 class QWidget;
 class ViewController;
 
 // What a screen asks of its router. Screens name the screen to open by its class name (an entry of
 // the ScreenTable); every key is a UI resource key looked up in the user's language at the call.
-class NavigateDelegate
+// A router is an alert delegate too (one that does nothing on a tap), so it can answer its own alerts.
+class NavigateDelegate : public AlertViewDelegate
 {
 public:
-    virtual ~NavigateDelegate() = default;
+    ~NavigateDelegate() override = default;
 
     // Sends the request and moves to the screen that follows it.
     virtual void sendCommandAndSwitch(ViewController* caller) = 0;

@@ -677,6 +677,11 @@ TEST_F(NavigateTest, AlertAndSheetTellTheirDelegateTheButtonIndex)
     routerOf(root).showLanguageBasedMessage("ERROR_TITLE", "a text", "TITLE_OK", &delegate);
     OverlayPanel::shownPanels().last()->clickButton(0);
     EXPECT_EQ(delegate.alertIndexes, (std::vector<int>{0, 0}));
+    // A router answers its own alerts: the tap closes the alert and does nothing more.
+    routerOf(root).showLanguageBasedAlert("ERROR_TITLE", "TITLE_NOT_PASSWORD_EQ", "TITLE_OK", root->navigateDelegate());
+    OverlayPanel::shownPanels().last()->clickButton(0);
+    settle();
+    EXPECT_EQ(top(), root);
 
     for (int tapped : {1, 0}) {
         routerOf(root).showLanguageBasedActionSheet("acceptrules", "TITLE_OK", "BTN_CANCEL", &delegate, root->view());
