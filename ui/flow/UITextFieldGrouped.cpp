@@ -16,11 +16,13 @@ enum Kind { None = 0, Amount = 1, OnlyNumber = 2 };
 
 void rewrite(TextField* field, const QString& text)
 {
-    if (!field || text == field->text())
+    if (!field)
         return;
     // setText is a programmatic change: it is not asked of the should-change hook and does not run
-    // the editing-changed actions again.
-    field->setText(text);
+    // the editing-changed actions again. The text is set even when unchanged, so the cursor always
+    // ends up at the end, as after any rewrite.
+    if (text != field->text())
+        field->setText(text);
     field->setCursorPosition(static_cast<int>(text.size()));
 }
 

@@ -79,6 +79,37 @@ TEST_F(GroupedFieldTest, NumberFieldKeepsDigitsGroupByGroup)
     EXPECT_EQ(field.text(), "012345678901234567890123") << "a 24-digit IBAN";
 }
 
+TEST_F(GroupedFieldTest, AChangeInsideTheTextLeavesTheCursorAtTheEnd)
+{
+    const struct {
+        bool amount;
+        const char* before;
+        int cursor;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {true, "1,234", 1, "5", "15,234"},  // the grouping stays as it was
+        {true, "1,234", 3, "9", "12,934"},  // the grouping moves
+        {false, "0912", 2, "5", "09512"},   // nothing to drop
+        {false, "0912", 2, "x", "09"},      // what follows a letter is dropped
+        {false, "12-34", 3, "0", "12-034"}, // a leading zero kept in its group
+    };
+    for (const auto& c : cases) {
+        TextField typed;
+        typed.show();
+        typed.setFocus();
+        if (c.amount)
+            UITextFieldGrouped::attachFormatTextAsNumber(&typed);
+        else
+            UITextFieldGrouped::attachFormatTextAsOnlyNumber(&typed);
+        typed.setText(c.before);
+        typed.setCursorPosition(c.cursor);
+        QTest::keyClicks(&typed, c.typed);
+        EXPECT_EQ(typed.text(), c.shown) << c.before << " + " << c.typed;
+        EXPECT_EQ(typed.cursorPosition(), typed.text().size()) << c.before << " + " << c.typed;
+    }
+}
+
 TEST_F(GroupedFieldTest, AFieldHasOneKindAtATime)
 {
     UITextFieldGrouped::attachFormatTextAsNumber(&field);
