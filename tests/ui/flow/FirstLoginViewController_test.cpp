@@ -279,7 +279,10 @@ TEST_F(FirstLoginTest, AgreementShowsTheTermsOfACardOrAnAccount)
         EXPECT_TRUE(screen->textView()->toPlainText().startsWith(QString::fromUtf8(c.startsWith))) << c.type;
         EXPECT_EQ(bool(screen->textView()->document()->defaultTextOption().alignment() & Qt::AlignRight), c.right);
         EXPECT_FALSE(screen->textView()->acceptRichText());
-        EXPECT_EQ(screen->title(), QLatin1String(c.language) == "en_US" ? "Terms and conditions" : "شرایط و قوانین");
+        EXPECT_EQ(screen->title(), QLatin1String(c.language) == "en_US" ? "Agreement" : "شرایط و قوانین");
+        // The title fits the bar between its buttons.
+        QLabel* title = stack()->titleLabel();
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << c.language;
         // OK leads to the PIN step, which is not part of the client yet: the stack stays.
         screen->okButtonTapped();
         EXPECT_EQ(stack()->topViewController(), screen);
