@@ -210,6 +210,8 @@ TEST_F(ScreenPatternsTest, FormFollowsTheKeyboardOnce)
     keyboard->postDidShow(QRect(0, 264, 320, 216));
     const int shrunk = scroll->height();
     EXPECT_LT(shrunk, full);
+    // The scroll view ends at the keyboard's top edge, taken in the view's coordinates.
+    EXPECT_EQ(scroll->geometry(), QRect(0, 0, 320, 264 - form->view()->mapTo(m_window.get(), QPoint(0, 0)).y()));
     EXPECT_TRUE(form->keyboardVisible());
     keyboard->postDidShow(QRect(0, 100, 320, 380)); // shown again while visible: nothing
     EXPECT_EQ(scroll->height(), shrunk);
