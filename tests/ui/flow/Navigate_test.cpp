@@ -591,6 +591,8 @@ TEST_F(NavigateTest, NewStackInEitherLanguageReleasesTheOldOne)
         EXPECT_FALSE(stack()->backButton()->isVisible()) << label;
         ViewController* newRoot = stack()->rootViewController();
         EXPECT_EQ(newRoot->className(), "FirstLoginViewController") << label;
+        EXPECT_FALSE(newRoot->navigationItem()->hasRightBarButton()) << label;
+        EXPECT_FALSE(stack()->rightButton()->isVisible()) << label;
         const CommandRequestInfo& request = routerOf(newRoot).getCommandRequestInfo();
         EXPECT_EQ(request.command(), c.copy ? 100 : 0) << label;
         EXPECT_EQ(request.cardNumber(), c.copy ? "6037991234567890" : "") << label;
