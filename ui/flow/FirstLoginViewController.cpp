@@ -90,6 +90,8 @@ void FirstLoginViewController::viewDidLoad()
         if (!field)
             continue;
         limitLength(field, MaxPasswordLength);
+        // Masked, and kept from the input method's prediction and history.
+        field->setSecureTextEntry(true);
         field->setKeyboardType(TextField::KeyboardType::NumberPad);
     }
     if (m_passwordTextField)

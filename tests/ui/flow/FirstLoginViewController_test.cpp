@@ -169,6 +169,11 @@ TEST_F(FirstLoginTest, PasswordFieldsStopAtTwentyAndTakeLettersOnlyInKestrin)
         QTest::keyClicks(field, "ab12");
         EXPECT_EQ(field->text(), QLatin1String(edition) == "kestrin" ? "ab12" : "012") << edition;
         EXPECT_EQ(field->keyboardType(), TextField::KeyboardType::NumberPad);
+        for (TextField* password : {screen->passwordTextField(), screen->passwordRepeatTextField()}) {
+            EXPECT_TRUE(password->isSecureTextEntry()) << edition;
+            EXPECT_TRUE(password->inputMethodHints() & Qt::ImhSensitiveData) << edition;
+            EXPECT_TRUE(password->inputMethodHints() & Qt::ImhNoPredictiveText) << edition;
+        }
     }
 }
 
