@@ -25,7 +25,11 @@ public:
         bool copy;
         QVariantMap params;
     };
-    using Navigate::navigateToViewController;
+    void navigateToViewController(const QString& className, bool hideBackButton, bool copy) override
+    {
+        moves.push_back({className, hideBackButton, copy, {}});
+        Navigate::navigateToViewController(className, hideBackButton, copy);
+    }
     void navigateToViewController(const QString& className, bool hideBackButton, bool copy,
                                   const QVariantMap& params) override
     {
@@ -56,7 +60,7 @@ protected:
     template <class T> T* showScreen(std::function<void(CommandRequestInfo&)> request = {})
     {
         auto* screen = new T;
-        auto router = std::make_shared<Navigate>();
+        auto router = std::make_shared<RecordingNavigate>();
         if (request)
             request(router->getCommandRequestInfo());
         screen->setNavigateDelegate(router);
@@ -288,8 +292,14 @@ TEST_F(FirstLoginTest, AgreementShowsTheTermsOfACardOrAnAccount)
         // The title fits the bar between its buttons.
         QLabel* title = stack()->titleLabel();
         EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << c.language;
-        // OK leads to the PIN step, which is not part of the client yet: the stack stays.
-        screen->okButtonTapped();
+        // OK leads to the PIN step with the back button and the request; the PIN step is not part
+        // of the client yet, so the stack stays.
+        QTest::mouseClick(screen->findView<QPushButton>("okButton"), Qt::LeftButton);
+        const auto& moves = static_cast<RecordingNavigate*>(screen->navigateDelegate())->moves;
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves.front().className, "PasswordViewController");
+        EXPECT_FALSE(moves.front().hideBackButton);
+        EXPECT_TRUE(moves.front().copy);
         EXPECT_EQ(stack()->topViewController(), screen);
     }
 }
