@@ -18,6 +18,7 @@
 #include "platform/ui/OverlayPanel.h"
 #include "platform/ui/Window.h"
 #include "ui/flow/DwComboBox.h"
+#include "ui/flow/Navigate.h"
 
 // Plays no animation: records each transition and ends it at once.
 class RecordingAnimator : public Animator
@@ -33,6 +34,30 @@ public:
         done();
     }
     std::vector<Transition> transitions;
+};
+
+// The real router, noting every forward move it is asked for.
+class RecordingNavigate : public Navigate
+{
+public:
+    struct Move {
+        QString className;
+        bool hideBackButton;
+        bool copy;
+        QVariantMap params;
+    };
+    void navigateToViewController(const QString& className, bool hideBackButton, bool copy) override
+    {
+        moves.push_back({className, hideBackButton, copy, {}});
+        Navigate::navigateToViewController(className, hideBackButton, copy);
+    }
+    void navigateToViewController(const QString& className, bool hideBackButton, bool copy,
+                                  const QVariantMap& params) override
+    {
+        moves.push_back({className, hideBackButton, copy, params});
+        Navigate::navigateToViewController(className, hideBackButton, copy, params);
+    }
+    std::vector<Move> moves;
 };
 
 // A real store in a temporary folder, an in-memory keychain, a fixed device identifier, and a key

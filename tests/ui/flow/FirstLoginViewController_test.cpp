@@ -15,30 +15,6 @@
 namespace
 {
 
-// The real router, noting every forward move it is asked for.
-class RecordingNavigate : public Navigate
-{
-public:
-    struct Move {
-        QString className;
-        bool hideBackButton;
-        bool copy;
-        QVariantMap params;
-    };
-    void navigateToViewController(const QString& className, bool hideBackButton, bool copy) override
-    {
-        moves.push_back({className, hideBackButton, copy, {}});
-        Navigate::navigateToViewController(className, hideBackButton, copy);
-    }
-    void navigateToViewController(const QString& className, bool hideBackButton, bool copy,
-                                  const QVariantMap& params) override
-    {
-        moves.push_back({className, hideBackButton, copy, params});
-        Navigate::navigateToViewController(className, hideBackButton, copy, params);
-    }
-    std::vector<Move> moves;
-};
-
 class FirstLoginTest : public ScreenTest
 {
 protected:
