@@ -1,8 +1,11 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 
 #include "platform/ui/FontHelper.h"
 #include "platform/ui/KeyboardNotifications.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
 #include "tests/ui/ScreenTestFixture.h"
 #include "ui/flow/ChoiceButtonsScreen.h"
 #include "ui/flow/FirstLoginViewController.h"
@@ -219,6 +222,41 @@ TEST_F(ScreenPatternsTest, FormFollowsTheKeyboardOnce)
     keyboard->postDidHide(QRect(0, 264, 320, 216));
     EXPECT_EQ(scroll->height(), full);
     EXPECT_FALSE(form->keyboardVisible());
+}
+
+TEST_F(ScreenPatternsTest, AFormFieldTakesAChangeOnlyWhenTheResultFitsItsLimit)
+{
+    const QString twenty = "12345678901234567890";
+    const struct {
+        const char* name;
+        QString before;
+        int selectFrom, selectLength; // the range the paste replaces
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"fits exactly", "1234", 4, 0, "5678901234567890", twenty},
+        {"one too many", "1234", 4, 0, "56789012345678901", "1234"},
+        {"far too long into an empty field", "", 0, 0, twenty + twenty, ""},
+        {"over a selection, same length", twenty, 5, 5, "00000", "12345000001234567890"},
+        {"over a selection, one longer", twenty, 5, 5, "000000", twenty},
+    };
+    setSettings("en_US");
+    auto* form = show<FirstLoginViewController>(); // password fields of at most 20 characters
+    TextField* field = form->passwordTextField();
+    for (const auto& c : cases) {
+        field->setText(c.before);
+        field->setSelection(c.selectFrom, c.selectLength);
+        if (c.selectLength == 0)
+            field->setCursorPosition(c.selectFrom);
+        QApplication::clipboard()->setText(c.pasted);
+        field->paste();
+        EXPECT_EQ(field->text(), c.after) << c.name;
+    }
+    // Deleting is always possible.
+    field->setText(twenty);
+    field->setCursorPosition(20);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), twenty.left(19));
 }
 
 TEST_F(ScreenPatternsTest, EditorReadsItsParametersAndClosesAfterAResult)
