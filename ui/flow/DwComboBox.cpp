@@ -4,6 +4,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
 
@@ -18,6 +19,7 @@ int showFadeMs = 300;
 int hideFadeMs = 200;
 constexpr double RowHeight = 30;
 constexpr int WindowMargin = 5;
+constexpr double CornerRadius = 5;
 
 void fade(QWidget* widget, double from, double to, int milliseconds, std::function<void()> done)
 {
@@ -64,13 +66,25 @@ DwComboBox::DwComboBox(const QRect& frame, double fontScale, QWidget* parent) : 
     m_dropDownHeight = 60 * m_fontScale;
 
     m_viewControl = new QWidget;
+    m_viewControl->setObjectName(QStringLiteral("comboOverlay"));
     m_viewControl->setAttribute(Qt::WA_StyledBackground);
-    m_viewControl->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 26);"));
+    // Each rule scoped to its widget: an unscoped rule would dim every row of the list as well.
+    m_viewControl->setStyleSheet(QStringLiteral("#comboOverlay { background-color: rgba(0, 0, 0, 26); }"
+                                                "#comboList, #comboList #qt_scrollarea_viewport,"
+                                                "#comboList #tableContent { background-color: white; }"));
     m_viewControl->installEventFilter(this);
     m_viewControl->hide();
     m_table = new TableView(m_viewControl);
-    m_table->setStyleSheet(
-        QStringLiteral("TableView { background: white; border: 1.5px solid grey; border-radius: 5px; }"));
+    m_table->setObjectName(QStringLiteral("comboList"));
+    m_table->installEventFilter(this);
+    // The border is drawn over the rows' edges, as a layer border is, so the rows keep the whole
+    // height: a list whose rows fit does not scroll.
+    m_listBorder = new QWidget(m_table);
+    m_listBorder->setObjectName(QStringLiteral("comboListBorder"));
+    m_listBorder->setAttribute(Qt::WA_StyledBackground);
+    m_listBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_listBorder->setStyleSheet(
+        QStringLiteral("#comboListBorder { background: transparent; border: 1.5px solid grey; border-radius: 5px; }"));
     m_table->setDataSource(this);
     m_table->setDelegate(this);
 }
@@ -162,6 +176,15 @@ void DwComboBox::hideList()
 
 bool DwComboBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_table && event->type() == QEvent::Resize) {
+        // Rounded corners that clip the rows, and the border over them.
+        const QRect bounds = m_table->rect();
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(bounds), CornerRadius, CornerRadius);
+        m_table->setMask(bounds.isEmpty() ? QRegion() : QRegion(rounded.toFillPolygon().toPolygon()));
+        m_listBorder->setGeometry(bounds);
+        m_listBorder->raise();
+    }
     // A tap on the dimmed area outside the list closes it without a choice.
     if (watched == m_viewControl && event->type() == QEvent::MouseButtonRelease) {
         controlPressed();

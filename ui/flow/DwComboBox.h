@@ -72,6 +72,7 @@ private:
     QPushButton* m_button = nullptr;
     QPointer<QWidget> m_viewControl;
     TableView* m_table = nullptr;
+    QWidget* m_listBorder = nullptr;
     qint32 m_selectedIndex = 0;
     double m_fontScale = 1.0;
     QStringList m_arrayData;

@@ -63,6 +63,29 @@ TEST_F(ComboBoxTest, SizesFollowTheFontScale)
     }
 }
 
+TEST_F(ComboBoxTest, TheOpenListIsPlainWhiteRowsOverTheDimmedWindowAndScrollsOnlyWhenTooLong)
+{
+    const struct {
+        int rows;
+        bool scrolls;
+    } cases[] = {{1, false}, {3, false}, {20, true}};
+    for (const auto& c : cases) {
+        DwComboBox* combo = make(50, 1.0, texts(c.rows));
+        combo->buttonPressed();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(combo->table()->verticalScrollBar()->maximum() > 0, c.scrolls) << c.rows;
+        // Inside a row, away from its text and the border: the list's own white, not the overlay's dimming.
+        const QImage list = combo->table()->grab().toImage();
+        const QColor inside = list.pixelColor(list.width() - 30, 15);
+        EXPECT_EQ(inside, QColor(Qt::white)) << c.rows;
+        // The overlay itself is dimmed.
+        const QImage overlay = combo->viewControl()->grab().toImage();
+        EXPECT_LT(overlay.pixelColor(5, overlay.height() - 5).lightness(), 255) << c.rows;
+        combo->controlPressed();
+        delete combo;
+    }
+}
+
 TEST_F(ComboBoxTest, AnEmptyListHasNoHeightAndTheLabelStays)
 {
     DwComboBox* combo = make(50, 1.0, {});
