@@ -98,7 +98,7 @@ DwComboBox::~DwComboBox()
 void DwComboBox::setLabelText(const QString& text)
 {
     m_labelText = text;
-    m_button->setText(text);
+    showOnButton(text);
 }
 
 void DwComboBox::setArrayData(const QStringList& data)
@@ -107,6 +107,13 @@ void DwComboBox::setArrayData(const QStringList& data)
     m_dropDownHeight = data.size() * RowHeight * m_fontScale;
     placeList();
     m_table->reloadData();
+}
+
+void DwComboBox::showOnButton(const QString& text)
+{
+    // The choices can be stored texts: shown as they are, an "&" never read as a shortcut mark.
+    QString shown = text;
+    m_button->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 bool DwComboBox::isOpen() const
@@ -225,7 +232,7 @@ void DwComboBox::didSelectRow(TableView* table, const IndexPath& indexPath)
         return;
     m_selectedIndex = row;
     hideList();
-    m_button->setText(m_arrayData.at(row));
+    showOnButton(m_arrayData.at(row));
     if (m_delegate)
         m_delegate->didChangeComboBoxValue(this, row);
 }
@@ -235,7 +242,7 @@ void DwComboBox::setSelectedIndex(qint32 index)
     if (index < 0 || index >= m_arrayData.size())
         return;
     m_selectedIndex = index;
-    m_button->setText(m_arrayData.at(index));
+    showOnButton(m_arrayData.at(index));
     if (m_delegate)
         m_delegate->didChangeComboBoxValue(this, index);
 }

@@ -67,6 +67,7 @@ public:
 
 private:
     void placeList();
+    void showOnButton(const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPushButton* m_button = nullptr;

@@ -86,6 +86,25 @@ TEST_F(ComboBoxTest, TheOpenListIsPlainWhiteRowsOverTheDimmedWindowAndScrollsOnl
     }
 }
 
+TEST_F(ComboBoxTest, TextsWithAnAmpersandShowAsTheyAre)
+{
+    DwComboBox* combo = make(50, 1.0, {"R&D", "a && b"});
+    combo->setLabelText("Pick & choose");
+    const struct {
+        int index; // -1: the label
+        const char* shown;
+    } cases[] = {{-1, "Pick & choose"}, {0, "R&D"}, {1, "a && b"}};
+    for (const auto& c : cases) {
+        if (c.index >= 0)
+            combo->setSelectedIndex(c.index);
+        // What the button paints: its text with "&&" standing for one "&".
+        EXPECT_EQ(combo->button()->text().replace("&&", "&"), c.shown) << c.index;
+        EXPECT_EQ(combo->button()->text().count('&'), 2 * QString(c.shown).count('&')) << c.index;
+    }
+    EXPECT_EQ(combo->labelText(), "Pick & choose");
+    EXPECT_EQ(combo->arrayData().at(1), "a && b");
+}
+
 TEST_F(ComboBoxTest, AnEmptyListHasNoHeightAndTheLabelStays)
 {
     DwComboBox* combo = make(50, 1.0, {});
