@@ -105,6 +105,21 @@ TEST_F(ComboBoxTest, TextsWithAnAmpersandShowAsTheyAre)
     EXPECT_EQ(combo->arrayData().at(1), "a && b");
 }
 
+TEST_F(ComboBoxTest, ANewComboBoxBeforeItsChoices)
+{
+    const struct {
+        double scale, dropDown;
+    } cases[] = {{0.5, 30}, {1.0, 60}, {1.5, 90}};
+    for (const auto& c : cases) {
+        DwComboBox combo(QRect(20, 40, 280, 31), c.scale, m_window.get());
+        EXPECT_EQ(combo.button()->text(), "--Select--");
+        EXPECT_EQ(combo.button()->geometry(), QRect(0, 0, 280, 31));
+        EXPECT_EQ(combo.dropDownHeight(), c.dropDown) << c.scale;
+        EXPECT_EQ(combo.selectedIndex(), 0);
+        EXPECT_FALSE(combo.isOpen());
+    }
+}
+
 TEST_F(ComboBoxTest, AnEmptyListHasNoHeightAndTheLabelStays)
 {
     DwComboBox* combo = make(50, 1.0, {});
