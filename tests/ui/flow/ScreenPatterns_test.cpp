@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 
 #include "platform/ui/FontHelper.h"
 #include "platform/ui/KeyboardNotifications.h"
@@ -143,6 +144,48 @@ TEST_F(ScreenPatternsTest, StoredItemListRowsAndTheirMenu)
     list->didSelectRow(table, {0, 0});
     EXPECT_EQ(list->opened, (QStringList{"edit savings", "editor"}));
     EXPECT_FALSE(list->isSendMode());
+}
+
+TEST_F(ScreenPatternsTest, ALongPressOnARecordRowOffersDeleteAndEditForThatRecord)
+{
+    TableViewCell::setDefaultLongPressInterval(0);
+    setSettings("en_US");
+    auto* list = new TitleListScreen;
+    list->stored = QStringList{"salary", "savings", "travel"};
+    list->setNavigateDelegate(std::make_shared<Navigate>());
+    installStack(list);
+    TableView* table = list->tableView();
+    const struct {
+        int section;
+        QStringList offered; // empty: no menu
+        const char* opened;  // what the second item opens
+    } cases[] = {{0, {}, nullptr}, {2, {"Cancel", "OK"}, "edit savings"}, {3, {"Cancel", "OK"}, "edit travel"}};
+    for (const auto& c : cases) {
+        list->opened.clear();
+        TableViewCell* cell = table->cellForRow({c.section, 0});
+        ASSERT_NE(cell, nullptr);
+        QTest::mousePress(cell, Qt::LeftButton, {}, QPoint(20, 10));
+        QCoreApplication::processEvents(); // the hold time passes
+        QMenu* menu = cell->editMenu();
+        if (c.offered.isEmpty()) {
+            EXPECT_EQ(menu, nullptr) << "the add row has no menu";
+        } else {
+            ASSERT_NE(menu, nullptr) << c.section;
+            QStringList titles;
+            for (QAction* action : menu->actions())
+                titles << action->text();
+            EXPECT_EQ(titles, c.offered);
+        }
+        QTest::mouseRelease(cell, Qt::LeftButton, {}, QPoint(20, 10));
+        EXPECT_TRUE(list->opened.isEmpty()) << "lifting after a long press is no tap";
+        if (menu) {
+            menu->actions().at(1)->trigger();
+            EXPECT_EQ(list->opened, QStringList{c.opened});
+            menu->close();
+        }
+        settle();
+    }
+    TableViewCell::setDefaultLongPressInterval(500);
 }
 
 TEST_F(ScreenPatternsTest, ListAndMenuScreensScaleTheirFontsOnEveryAppearance)
