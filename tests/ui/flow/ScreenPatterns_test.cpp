@@ -11,6 +11,7 @@
 #include "ui/flow/ChoiceButtonsScreen.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/Navigate.h"
+#include "ui/flow/RequestHandOver.h"
 #include "ui/flow/SendMode.h"
 #include "ui/flow/ServiceMenuScreen.h"
 #include "ui/flow/StoredItemEditorScreen.h"
@@ -212,6 +213,25 @@ TEST_F(ScreenPatternsTest, ListAndMenuScreensScaleTheirFontsOnEveryAppearance)
     }
 }
 
+TEST_F(ScreenPatternsTest, AFinishedRequestGoesToThePinStepOrTheConfirmScreenWithTheBackButtonAndACopy)
+{
+    const struct {
+        RequestHandOver::Next next;
+        const char* screen;
+    } cases[] = {{RequestHandOver::Next::PinStep, "PasswordViewController"},
+                 {RequestHandOver::Next::ConfirmScreen, "ConfirmSendViewController"}};
+    for (const auto& c : cases) {
+        RecordingNavigate router;
+        RequestHandOver::handOver(&router, c.next);
+        ASSERT_EQ(router.moves.size(), 1u);
+        EXPECT_EQ(router.moves.front().className, c.screen);
+        EXPECT_FALSE(router.moves.front().hideBackButton);
+        EXPECT_TRUE(router.moves.front().copy);
+        EXPECT_TRUE(router.moves.front().params.isEmpty());
+    }
+    RequestHandOver::handOver(nullptr, RequestHandOver::Next::PinStep); // no router: nothing
+}
+
 TEST_F(ScreenPatternsTest, SendModeIsYesOnly)
 {
     const QVariantMap yes = SendMode::sendModeParams();
@@ -265,6 +285,13 @@ TEST_F(ScreenPatternsTest, FormFollowsTheKeyboardOnce)
     keyboard->postDidHide(QRect(0, 264, 320, 216));
     EXPECT_EQ(scroll->height(), full);
     EXPECT_FALSE(form->keyboardVisible());
+
+    // Covered by another screen, the form no longer follows the keyboard.
+    form->navigateDelegate()->navigateToViewController("AgreementViewController", false, true);
+    ASSERT_NE(stack()->topViewController(), form);
+    keyboard->postDidShow(QRect(0, 264, 320, 216));
+    EXPECT_FALSE(form->keyboardVisible());
+    EXPECT_EQ(scroll->height(), full);
 }
 
 TEST_F(ScreenPatternsTest, AFormFieldTakesAChangeOnlyWhenTheResultFitsItsLimit)
