@@ -279,3 +279,29 @@ TEST_F(FirstLoginTest, AgreementShowsTheTermsOfACardOrAnAccount)
         EXPECT_EQ(stack()->topViewController(), screen);
     }
 }
+
+TEST_F(FirstLoginTest, ComingBackAfterALanguageChangeShowsTheNewLanguage)
+{
+    setSettings("en_US");
+    auto* terms = showScreen<AgreementViewController>([](CommandRequestInfo& r) { r.setType(8); });
+    auto* router = static_cast<Navigate*>(terms->navigateDelegate());
+    router->navigateToViewController("FirstLoginViewController", false, true);
+    auto* password = qobject_cast<FirstLoginViewController*>(stack()->topViewController());
+    ASSERT_NE(password, nullptr);
+    auto* repeat = password->findView<QLabel>("passwordRepeatLabel");
+    EXPECT_EQ(repeat->text(), "Repeat the password:");
+    EXPECT_FALSE(repeat->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(terms->textView()->document()->defaultTextOption().alignment() & Qt::AlignRight);
+
+    // Persian chosen meanwhile: each screen shows it when it comes to the top again.
+    setSettings("fa_IR");
+    router->navigateToViewController("AgreementViewController", false, true);
+    static_cast<Navigate*>(static_cast<HalvoraViewController*>(stack()->topViewController())->navigateDelegate())
+        ->popCurrentViewController();
+    ASSERT_EQ(stack()->topViewController(), password);
+    EXPECT_EQ(repeat->text(), QString::fromUtf8("تکرار رمز برنامه:"));
+    EXPECT_TRUE(repeat->alignment() & Qt::AlignRight);
+    password->navigateDelegate()->popCurrentViewController();
+    ASSERT_EQ(stack()->topViewController(), terms);
+    EXPECT_TRUE(terms->textView()->document()->defaultTextOption().alignment() & Qt::AlignRight);
+}
