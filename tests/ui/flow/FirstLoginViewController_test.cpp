@@ -305,3 +305,19 @@ TEST_F(FirstLoginTest, ComingBackAfterALanguageChangeShowsTheNewLanguage)
     ASSERT_EQ(stack()->topViewController(), terms);
     EXPECT_TRUE(terms->textView()->document()->defaultTextOption().alignment() & Qt::AlignRight);
 }
+
+TEST_F(FirstLoginTest, TheReturnKeyMovesToTheRepeatFieldThenPutsTheKeyboardAway)
+{
+    setSettings("en_US");
+    auto* screen = showScreen<FirstLoginViewController>();
+    QApplication::setActiveWindow(m_window.get());
+    TextField* first = screen->passwordTextField();
+    TextField* second = screen->passwordRepeatTextField();
+    EXPECT_TRUE(first->hasFocus()) << "the first field takes the focus on appearing";
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->keyboardType(), TextField::KeyboardType::NumberPad);
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_FALSE(second->hasFocus());
+    EXPECT_FALSE(first->hasFocus());
+}
