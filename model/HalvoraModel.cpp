@@ -94,5 +94,8 @@ ObjectModel HalvoraModel::model()
                      {{QStringLiteral("etcSerialId"), AttributeKind::Integer},
                       {QStringLiteral("etcSerialNumber"), AttributeKind::Text}},
                      [] { return std::make_shared<EtcInfo>(); }});
+    // The request log is looked up by tracking code on every reply, and by id for the next id.
+    model.addIndex(QStringLiteral("LogInfo"), QStringLiteral("trackingCode"));
+    model.addIndex(QStringLiteral("LogInfo"), QStringLiteral("logInfoId"));
     return model;
 }

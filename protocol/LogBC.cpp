@@ -5,39 +5,11 @@
 #include "util/DateHelper.h"
 
 #include <QDebug>
-#include <QSet>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 
 namespace
 {
-
-// The store's schema has no indexes of its own; the log's look-ups need two. They are added through
-// a connection of its own to the store file, once per file.
-void ensureTrackingCodeIndex(ObjectContext* context)
-{
-    static QSet<QString> indexed;
-    if (!context || !context->isOpen() || indexed.contains(context->filePath()))
-        return;
-    sqlite3* db = nullptr;
-    const QByteArray path = context->filePath().toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 200);
-        char* message = nullptr;
-        // By tracking code for the look-ups, by id for the next id and the look-up by id.
-        if (sqlite3_exec(db,
-                         "CREATE INDEX IF NOT EXISTS \"LogInfo_trackingCode\" ON \"LogInfo\" (\"trackingCode\");"
-                         "CREATE INDEX IF NOT EXISTS \"LogInfo_logInfoId\" ON \"LogInfo\" (\"logInfoId\");",
-                         nullptr, nullptr, &message) == SQLITE_OK)
-            indexed.insert(context->filePath());
-        else
-            qWarning("error is %s %s", "IndexNotCreated", message ? message : "");
-        sqlite3_free(message);
-    }
-    sqlite3_close(db);
-}
 
 QString currentCompactDateTime()
 {
@@ -47,10 +19,7 @@ QString currentCompactDateTime()
 
 } // namespace
 
-LogBC::LogBC()
-{
-    ensureTrackingCodeIndex(managedObjectContext());
-}
+LogBC::LogBC() = default;
 
 quint8 LogBC::byteOf(const QByteArray& value, quint8 absent)
 {

@@ -193,7 +193,7 @@ bool ObjectContext::open(const QString& filePath)
     sqlite3_extended_result_codes(m_db, 1);
 
     StoreError error;
-    if (!checkOrCreateTables(&error)) {
+    if (!checkOrCreateTables(&error) || !createIndexes(&error)) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         StoreFailure::fatal(error.error, error.detail);
@@ -269,6 +269,17 @@ bool ObjectContext::checkOrCreateTables(StoreError* error)
         }
     }
     return exec("COMMIT", error);
+}
+
+bool ObjectContext::createIndexes(StoreError* error)
+{
+    for (const auto& [entity, attribute] : m_model.indexes()) {
+        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                .arg(quoted(entity + QLatin1Char('_') + attribute), quoted(entity), quoted(attribute));
+        if (!exec(sql.toUtf8().constData(), error))
+            return false;
+    }
+    return true;
 }
 
 std::shared_ptr<StoredObject> ObjectContext::insert(const QString& entityName)

@@ -91,6 +91,7 @@ private:
 
     StoreError lastError(int code) const;
     bool exec(const char* sql, StoreError* error);
+    bool createIndexes(StoreError* error);
     bool checkOrCreateTables(StoreError* error);
     bool matches(const StoredObject& object, const FetchRequest& request) const;
     std::shared_ptr<StoredObject> materialise(const EntityDescription& entity, void* statement);

@@ -37,6 +37,17 @@ bool ObjectModel::addEntity(EntityDescription entity)
     return true;
 }
 
+bool ObjectModel::addIndex(const QString& entityName, const QString& attribute)
+{
+    const EntityDescription* described = entity(entityName);
+    if (!described || described->indexOf(attribute) < 0) {
+        qWarning("index on %s.%s refused: no such attribute", qPrintable(entityName), qPrintable(attribute));
+        return false;
+    }
+    m_indexes.append({entityName, attribute});
+    return true;
+}
+
 const EntityDescription* ObjectModel::entity(const QString& name) const
 {
     for (const EntityDescription& e : m_entities) {

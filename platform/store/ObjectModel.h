@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -37,8 +38,14 @@ public:
     const EntityDescription* entity(const QString& name) const;
     const QList<EntityDescription>& entities() const { return m_entities; }
 
+    // An attribute the store keeps an index on (its look-ups must not slow down as the table grows).
+    // The index is named "<entity>_<attribute>"; it is made in every file opened, new or not.
+    bool addIndex(const QString& entity, const QString& attribute);
+    const QList<QPair<QString, QString>>& indexes() const { return m_indexes; }
+
     static bool isPlainIdentifier(const QString& name);
 
 private:
     QList<EntityDescription> m_entities;
+    QList<QPair<QString, QString>> m_indexes;
 };
