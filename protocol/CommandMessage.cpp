@@ -17,19 +17,6 @@ QByteArray CommandMessage::messageCipherKey(const QString& aesKeyText)
     return lastKey;
 }
 
-QString CommandMessage::base64Lines(const QByteArray& bytes)
-{
-    const QByteArray flat = bytes.toBase64();
-    QString text;
-    text.reserve(flat.size() + flat.size() / 64 * 2);
-    for (qsizetype i = 0; i < flat.size(); i += 64) {
-        if (i > 0)
-            text.append(QLatin1String("\r\n"));
-        text.append(QLatin1String(flat.constData() + i, std::min<qsizetype>(64, flat.size() - i)));
-    }
-    return text;
-}
-
 QString CommandMessage::prefix(quint8 command, quint8 type)
 {
     const bool keyCommand = command == 9 || command == 100;
@@ -43,5 +30,5 @@ std::optional<QString> CommandMessage::build(quint8 command, quint8 type, const 
     const auto encrypted = cipher.AES128(plainText.toUtf8(), Encryptor::encryptOperation);
     if (!encrypted)
         return std::nullopt;
-    return prefix(command, type) + QLatin1Char('#') + base64Lines(*encrypted);
+    return prefix(command, type) + QLatin1Char('#') + Helper::encodeToBase64(*encrypted);
 }

@@ -14,9 +14,6 @@ public:
     static QByteArray messageCipherKey(const QString& aesKeyText);
     // "03" or "13" by the command, then the type in decimal.
     static QString prefix(quint8 command, quint8 type);
-    // Base64 with "\r\n" after every 64 output characters, never after the last line (the same text
-    // as Helper::encodeToBase64, built in one pass: it is on the path of every message).
-    static QString base64Lines(const QByteArray& bytes);
     // Nothing when the cipher refuses.
     static std::optional<QString> build(quint8 command, quint8 type, const QString& plainText,
                                         const QString& aesKeyText);

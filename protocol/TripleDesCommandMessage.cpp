@@ -25,5 +25,5 @@ std::optional<QString> TripleDesCommandMessage::build(quint8 type, const QString
     raw.append(static_cast<char>(header(type, encKey, defaultKey)));
     raw.append(mac);
     raw.append(*encrypted);
-    return CommandMessage::base64Lines(raw);
+    return Helper::encodeToBase64(raw);
 }

@@ -1,5 +1,6 @@
 #include "util/Helper.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QStringList>
@@ -195,25 +196,14 @@ QByteArray Helper::decodeFromBase64(const QString& text)
 
 QString Helper::encodeToBase64(const QByteArray& bytes)
 {
-    QString plain;
-    plain.reserve((bytes.size() + 2) / 3 * 4);
-    for (qsizetype i = 0; i < bytes.size(); i += 3) {
-        const qsizetype n = qMin<qsizetype>(3, bytes.size() - i);
-        quint32 block = static_cast<quint32>(static_cast<unsigned char>(bytes.at(i))) << 16;
-        if (n > 1)
-            block |= static_cast<quint32>(static_cast<unsigned char>(bytes.at(i + 1))) << 8;
-        if (n > 2)
-            block |= static_cast<quint32>(static_cast<unsigned char>(bytes.at(i + 2)));
-        plain.append(QLatin1Char(base64Alphabet[(block >> 18) & 0x3F]));
-        plain.append(QLatin1Char(base64Alphabet[(block >> 12) & 0x3F]));
-        plain.append(n > 1 ? QLatin1Char(base64Alphabet[(block >> 6) & 0x3F]) : QLatin1Char('='));
-        plain.append(n > 2 ? QLatin1Char(base64Alphabet[block & 0x3F]) : QLatin1Char('='));
-    }
+    // One pass: Qt's encoder, then a CRLF after every 64 characters (none after the last line).
+    const QByteArray flat = bytes.toBase64();
     QString lines;
-    for (qsizetype i = 0; i < plain.size(); i += 64) {
+    lines.reserve(flat.size() + flat.size() / 64 * 2);
+    for (qsizetype i = 0; i < flat.size(); i += 64) {
         if (i > 0)
             lines.append(QLatin1String("\r\n"));
-        lines.append(plain.mid(i, 64));
+        lines.append(QLatin1String(flat.constData() + i, std::min<qsizetype>(64, flat.size() - i)));
     }
     return lines;
 }

@@ -202,14 +202,13 @@ TEST(CommandBuilder, MessageKeyIsTheDigestOfTheKeyText)
     EXPECT_EQ(CommandMessage::messageCipherKey("").toHex(), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-TEST(CommandBuilder, Base64LinesAsTheHelperWritesThem)
+TEST(CommandBuilder, Base64LinesAsTheBankReadsThem)
 {
     for (int size : {0, 1, 2, 3, 47, 48, 49, 95, 96, 97, 200}) {
         QByteArray bytes(size, '\0');
         for (int i = 0; i < size; ++i)
             bytes[i] = char(i * 37 + 11);
-        EXPECT_EQ(CommandMessage::base64Lines(bytes), BankCodec::base64Lines(bytes)) << size;
-        EXPECT_EQ(CommandMessage::base64Lines(bytes), Helper::encodeToBase64(bytes)) << size;
+        EXPECT_EQ(Helper::encodeToBase64(bytes), BankCodec::base64Lines(bytes)) << size;
     }
 }
 
