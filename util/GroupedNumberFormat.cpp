@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "util/Helper.h"
 #include "util/Strings.h"
 
 namespace
@@ -18,17 +19,6 @@ QString leadingDigits(QStringView text)
     while (n < text.size() && isDigit(text.at(n)))
         ++n;
     return text.left(n).toString();
-}
-
-QString groupThousands(const QString& digits)
-{
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped.append(QLatin1Char(','));
-        grouped.append(digits.at(i));
-    }
-    return grouped;
 }
 
 // Adds one to a digit text, growing it when every digit carries.
@@ -105,7 +95,7 @@ QString GroupedNumberFormat::formatTextAsNumber(const QString& text)
     if (whole.isEmpty())
         whole = QStringLiteral("0");
 
-    QString result = groupThousands(whole);
+    QString result = Helper::getThreePoint(whole);
     if (!fraction.isEmpty())
         result += QLatin1Char('.') + fraction;
     if (negative && result != QLatin1String("0"))
