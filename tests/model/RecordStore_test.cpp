@@ -1,4 +1,4 @@
-#include "tests/model/StoreFixture.h"
+#include "tests/support/StoreFixture.h"
 
 #include <QFileInfo>
 
