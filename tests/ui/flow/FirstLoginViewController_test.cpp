@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "edition/EditionSettings.h"
@@ -320,4 +321,22 @@ TEST_F(FirstLoginTest, TheReturnKeyMovesToTheRepeatFieldThenPutsTheKeyboardAway)
     QTest::keyClick(second, Qt::Key_Return);
     EXPECT_FALSE(second->hasFocus());
     EXPECT_FALSE(first->hasFocus());
+}
+
+TEST_F(FirstLoginTest, TheWelcomeAndFirstRunTextsFitTheirPlacesInEveryEditionAndLanguage)
+{
+    for (const char* edition : {"sorbel", "tarvin", "welkarin", "kestrin"}) {
+        for (const char* language : {"fa_IR", "en_US"}) {
+            setSettings(language);
+            useEdition(edition, "product");
+            auto* screen = showScreen<FirstLoginViewController>();
+            settle();
+            auto* welcome = screen->findView<QLabel>("bankMessageLabel");
+            EXPECT_LE(welcome->heightForWidth(welcome->width()), welcome->height()) << edition << " " << language;
+            auto* text = screen->findView<QTextEdit>("TextView");
+            EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << edition << " " << language;
+            // Nothing overlaps the first field.
+            EXPECT_LE(text->geometry().bottom(), screen->passwordTextField()->geometry().top());
+        }
+    }
 }
