@@ -139,8 +139,20 @@ ObjectContext::ObjectContext(ObjectModel model) : m_model(std::move(model)) {}
 
 ObjectContext::~ObjectContext()
 {
+    // Records may outlive their context: they must not report changes to it afterwards.
+    for (EntityObjects& objects : m_objects) {
+        for (auto& [rowId, object] : objects.stored)
+            object->m_context = nullptr;
+        for (auto& object : objects.inserted)
+            object->m_context = nullptr;
+    }
     if (m_db)
         sqlite3_close_v2(m_db);
+}
+
+void ObjectContext::noteTouched(const StoredObject& object)
+{
+    m_objects[object.entityName()].touched.insert(object.m_rowId);
 }
 
 StoreError ObjectContext::lastError(int code) const
@@ -306,6 +318,8 @@ void ObjectContext::remove(const std::shared_ptr<StoredObject>& object)
     if (object->isInserted()) {
         objects.inserted.erase(std::remove(objects.inserted.begin(), objects.inserted.end(), object),
                                objects.inserted.end());
+    } else if (object->m_state == StoredObject::State::Stored) {
+        objects.touched.insert(object->m_rowId);
     }
     object->m_state = StoredObject::State::Deleted;
 }
@@ -413,9 +427,11 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         return result;
     }
     // Changed records are judged by their values in memory, new ones follow in their order of creation.
-    for (const auto& [rowId, object] : objects.stored) {
-        if (!object->isDeleted() && object->hasChanges() && matches(*object, request))
-            found.emplace(rowId, object);
+    for (const qint64 rowId : objects.touched) {
+        const auto known = objects.stored.find(rowId);
+        if (known != objects.stored.end() && !known->second->isDeleted() && known->second->hasChanges() &&
+            matches(*known->second, request))
+            found.emplace(rowId, known->second);
     }
     for (const auto& [rowId, object] : found)
         result.objects.append(object);
@@ -465,12 +481,8 @@ ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, cons
 bool ObjectContext::hasChanges() const
 {
     for (const EntityObjects& objects : m_objects) {
-        if (!objects.inserted.empty())
+        if (!objects.inserted.empty() || !objects.touched.empty())
             return true;
-        for (const auto& [rowId, object] : objects.stored) {
-            if (object->isDeleted() || object->hasChanges())
-                return true;
-        }
     }
     return false;
 }
@@ -505,7 +517,11 @@ bool ObjectContext::writeChanges(StoreError* error,
         if (it == m_objects.end())
             continue;
         const EntityObjects& objects = it.value();
-        for (const auto& [rowId, object] : objects.stored) {
+        for (const qint64 rowId : objects.touched) {
+            const auto known = objects.stored.find(rowId);
+            if (known == objects.stored.end())
+                continue;
+            const std::shared_ptr<StoredObject>& object = known->second;
             if (object->isDeleted()) {
                 Statement stmt(m_db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(entity.name)));
                 if (!stmt.prepared()) {
@@ -588,14 +604,16 @@ bool ObjectContext::save()
     // The file now holds everything: bring the records' states in line.
     for (auto it = m_objects.begin(); it != m_objects.end(); ++it) {
         EntityObjects& objects = it.value();
-        for (auto s = objects.stored.begin(); s != objects.stored.end();) {
-            if (s->second->isDeleted()) {
-                s = objects.stored.erase(s);
-            } else {
+        for (const qint64 rowId : objects.touched) {
+            const auto s = objects.stored.find(rowId);
+            if (s == objects.stored.end())
+                continue;
+            if (s->second->isDeleted())
+                objects.stored.erase(s);
+            else
                 s->second->m_changed.clear();
-                ++s;
-            }
         }
+        objects.touched.clear();
         objects.inserted.clear();
     }
     for (auto& [object, rowId] : newRows) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/store/FetchRequest.h"
@@ -84,10 +85,16 @@ public:
     quint64 statementsRun() const { return m_statements; }
 
 private:
+    friend class StoredObject;
     struct EntityObjects {
         std::map<qint64, std::shared_ptr<StoredObject>> stored; // by row id, the store order
         std::vector<std::shared_ptr<StoredObject>> inserted;    // in the order of creation
+        // Row ids of stored records changed or deleted since the last save: fetches and saves look
+        // at these alone, so their cost does not grow with the records read so far.
+        std::set<qint64> touched;
     };
+
+    void noteTouched(const StoredObject& object);
 
     StoreError lastError(int code) const;
     bool exec(const char* sql, StoreError* error);

@@ -1,5 +1,7 @@
 #include "platform/store/StoredObject.h"
 
+#include "platform/store/ObjectContext.h"
+
 #include <QDebug>
 
 StoredObject::~StoredObject() = default;
@@ -49,4 +51,6 @@ void StoredObject::setValue(const QString& attribute, const QVariant& value)
         return;
     m_values[i] = normalised(m_entity->attributes[i].kind, value);
     m_changed.insert(i);
+    if (m_state == State::Stored && m_context)
+        m_context->noteTouched(*this);
 }

@@ -56,5 +56,5 @@ private:
     QSet<int> m_changed;
     State m_state = State::Unbound;
     qint64 m_rowId = 0;
-    const ObjectContext* m_context = nullptr;
+    ObjectContext* m_context = nullptr;
 };
