@@ -187,6 +187,34 @@ TEST_F(ObjectContextTest, FetchesHandOutTheSameObjectAndJudgeChangedRecordsByThe
     EXPECT_EQ(notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("pinned"), false)).size(), 1);
 }
 
+TEST_F(ObjectContextTest, ChangesAfterASaveAreTrackedAgainAndRecordsOutliveTheirContext)
+{
+    auto c = openContext();
+    for (const char* t : {"a", "b", "c"})
+        addNote(*c, QString::fromLatin1(t));
+    ASSERT_TRUE(c->save());
+    auto all = notes(*c);
+    all[2]->setTitle(QStringLiteral("c2"));
+    ASSERT_TRUE(c->save());
+    EXPECT_FALSE(c->hasChanges());
+
+    // A second round on records read before the first save: changes and deletions still count.
+    all[0]->setTitle(QStringLiteral("a2"));
+    EXPECT_TRUE(c->hasChanges());
+    c->remove(all[1]);
+    EXPECT_EQ(titles(notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("title"), "a2"))),
+              QStringList{"a2"});
+    EXPECT_EQ(titles(notes(*c)), (QStringList{"a2", "c2"}));
+    ASSERT_TRUE(c->save());
+    EXPECT_FALSE(c->hasChanges());
+
+    std::shared_ptr<Note> kept = all[0];
+    c.reset();
+    kept->setTitle(QStringLiteral("after")); // the context is gone: nothing to tell, nothing to crash
+    auto reopened = openContext();
+    EXPECT_EQ(titles(notes(*reopened)), (QStringList{"a2", "c2"}));
+}
+
 TEST_F(ObjectContextTest, EqualityQueriesCompareExactlyAndJoinWithAnd)
 {
     auto c = openContext();
