@@ -12,6 +12,15 @@
 
 namespace
 {
+// Button captions may be bank or user text: a "&" is shown, never taken for a shortcut mark.
+QString withoutMnemonic(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
+
+namespace
+{
 constexpr int BarHeight = 44;
 constexpr double DefaultSeconds = 0.35;
 } // namespace
@@ -78,7 +87,7 @@ void NavigationController::layoutContent()
     const int buttonWidth = 90;
     m_backButton->setGeometry(5, 7, buttonWidth, BarHeight - 14);
     m_rightButton->setGeometry(root->width() - buttonWidth - 5, 7, buttonWidth, BarHeight - 14);
-    m_titleLabel->setGeometry(buttonWidth + 10, 0, root->width() - 2 * (buttonWidth + 10), BarHeight);
+    layoutTitle();
 
     if (ViewController* top = topViewController(); top && top->isViewLoaded())
         top->view()->setGeometry(m_content->rect());
@@ -363,19 +372,33 @@ void NavigationController::updateBar()
         }
     }
     const QList<ViewController*> stack = viewControllers();
-    m_titleLabel->setText(top ? top->title() : QString());
+    m_titleText = top ? top->title() : QString();
 
     const bool hasBelow = stack.size() >= 2;
     const bool showBack = top && hasBelow && !top->navigationItem()->hidesBackButton();
     if (showBack) {
         const QString below = stack[stack.size() - 2]->title();
-        m_backButton->setText(below.trimmed().isEmpty() ? tr("Back") : below);
+        m_backButton->setText(withoutMnemonic(below.trimmed().isEmpty() ? tr("Back") : below));
     }
     m_backButton->setVisible(showBack);
 
     const bool showRight = top && top->navigationItem()->hasRightBarButton();
-    m_rightButton->setText(showRight ? top->navigationItem()->rightBarButtonTitle() : QString());
+    m_rightButton->setText(showRight ? withoutMnemonic(top->navigationItem()->rightBarButtonTitle()) : QString());
     m_rightButton->setVisible(showRight);
+    layoutTitle();
+}
+
+void NavigationController::layoutTitle()
+{
+    if (!m_bar)
+        return;
+    // The title takes the whole bar when no button flanks it, and is shortened with "…" rather than cut.
+    const int buttonWidth = 90;
+    const bool flanked = !m_backButton->isHidden() || !m_rightButton->isHidden();
+    const int margin = flanked ? buttonWidth + 10 : 10;
+    const int width = qMax(0, m_bar->width() - 2 * margin);
+    m_titleLabel->setGeometry(margin, 0, width, BarHeight);
+    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_titleText, Qt::ElideRight, width));
 }
 
 void NavigationController::viewWillAppear(bool animated)

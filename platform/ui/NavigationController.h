@@ -85,6 +85,7 @@ private:
     void finishRunningTransition();
     void placeTopView();
     void updateBar();
+    void layoutTitle();
     void layoutContent();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +102,7 @@ private:
     QWidget* m_bar = nullptr;
     QWidget* m_content = nullptr;
     QLabel* m_titleLabel = nullptr;
+    QString m_titleText; // the top screen's whole title; the label may show it shortened
     QPushButton* m_backButton = nullptr;
     QPushButton* m_rightButton = nullptr;
 };

@@ -365,6 +365,26 @@ TEST(NavigationBar, BackAndRightButtonsFollowTheTopScreen)
     EXPECT_EQ(s.nav->titleLabel()->textFormat(), Qt::PlainText);
 }
 
+TEST(NavigationBar, LongTitlesAreShortenedAndAmpersandsShown)
+{
+    Stack s({"A & B"});
+    const QString longTitle(80, QLatin1Char('w'));
+    s.screens["A & B"]->setTitle(longTitle);
+    QLabel* title = s.nav->titleLabel();
+    // Alone on the bar the title may use its whole width, and still ends in "…" rather than being cut.
+    EXPECT_GT(title->width(), 250);
+    EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+
+    s.screens["A & B"]->setTitle("A & B");
+    s.nav->push(s.make("C"), false);
+    // Flanked by the back button the title keeps clear of it; the "&" of the screen below is shown.
+    EXPECT_LE(title->geometry().right(), s.nav->navigationBar()->width() - 90);
+    EXPECT_GE(title->x(), 90);
+    EXPECT_EQ(s.nav->backButton()->text(), "A && B");
+    EXPECT_EQ(s.nav->titleLabel()->text(), "C");
+}
+
 TEST(NavigationBar, BackButtonPopsAndAnUntitledScreenBelowGivesBack)
 {
     Stack s({"A"});
