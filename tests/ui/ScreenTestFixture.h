@@ -17,24 +17,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
 #include "platform/ui/Window.h"
+#include "tests/support/RecordingAnimator.h"
 #include "ui/flow/DwComboBox.h"
 #include "ui/flow/Navigate.h"
-
-// Plays no animation: records each transition and ends it at once.
-class RecordingAnimator : public Animator
-{
-public:
-    void animate(QWidget* container, QWidget* from, QWidget* to, const Transition& transition,
-                 std::function<void()> done) override
-    {
-        Q_UNUSED(container);
-        Q_UNUSED(from);
-        Q_UNUSED(to);
-        transitions.push_back(transition);
-        done();
-    }
-    std::vector<Transition> transitions;
-};
 
 // The real router, noting every forward move it is asked for.
 class RecordingNavigate : public Navigate

@@ -11,7 +11,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/ui/RecordingAnimator.h"
+#include "tests/support/RecordingAnimator.h"
 
 namespace
 {

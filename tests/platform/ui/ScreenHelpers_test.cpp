@@ -15,7 +15,7 @@
 #include "platform/ui/PixmapAnimator.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
-#include "tests/platform/ui/RecordingAnimator.h"
+#include "tests/support/RecordingAnimator.h"
 
 namespace
 {

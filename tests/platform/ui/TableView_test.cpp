@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "platform/ui/TableView.h"
-#include "tests/platform/ui/RecordingAnimator.h"
+#include "tests/support/RecordingAnimator.h"
 
 namespace
 {

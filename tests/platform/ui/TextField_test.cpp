@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "platform/ui/TextField.h"
-#include "tests/platform/ui/RecordingAnimator.h"
+#include "tests/support/RecordingAnimator.h"
 
 namespace
 {
