@@ -2,6 +2,7 @@
 // cipher (against OpenSSL alone enciphering and Base64-encoding the same bytes), decoding a reply,
 // and the request log's writes and look-ups on logs of 10, 1,000 and 10,000 entries.
 #include "edition/EditionSettings.h"
+#include "tests/support/KnownKeys.h"
 #include "model/KeyBC.h"
 #include "model/LogInfo.h"
 #include "model/RecordStore.h"
@@ -27,21 +28,10 @@
 namespace
 {
 
-const QString aesKeyText = QStringLiteral("Test1Key2Abc345");
-const QString encKeyHex = QStringLiteral("0123456789ABCDEFFEDCBA9876543210");
-const QString macKeyHex = QStringLiteral("89ABCDEF0123456776543210FEDCBA98");
-
-EditionSettings settings(const char* cipher)
-{
-    EditionSettings s;
-    s.edition = QStringLiteral("sorbel");
-    s.buildType = QStringLiteral("product");
-    s.version = QStringLiteral("7.2.1.32250");
-    s.cipher = QString::fromLatin1(cipher);
-    s.urlScheme = QStringLiteral("https");
-    s.tripleDesKey = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF");
-    return s;
-}
+using KnownKeys::aesKeyText;
+using KnownKeys::encKeyHex;
+using KnownKeys::macKeyHex;
+using KnownKeys::settings;
 
 std::shared_ptr<CommandRequestInfo> transfer(const QString& trackingCode = QStringLiteral("176609729612345"))
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edition/EditionSettings.h"
+#include "tests/support/KnownKeys.h"
 #include "edition/MapResourceSource.h"
 #include "edition/ResourceManager.h"
 #include "model/KeyBC.h"
@@ -18,21 +19,10 @@
 namespace FuzzSupport
 {
 
-inline const QString aesKeyText = QStringLiteral("Test1Key2Abc345");
-inline const QString encKeyHex = QStringLiteral("0123456789ABCDEFFEDCBA9876543210");
-inline const QString macKeyHex = QStringLiteral("89ABCDEF0123456776543210FEDCBA98");
-
-inline EditionSettings settings(const char* cipher)
-{
-    EditionSettings s;
-    s.edition = QStringLiteral("sorbel");
-    s.buildType = QStringLiteral("product");
-    s.version = QStringLiteral("7.2.1.32250");
-    s.cipher = QString::fromLatin1(cipher);
-    s.urlScheme = QStringLiteral("https");
-    s.tripleDesKey = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF");
-    return s;
-}
+using KnownKeys::aesKeyText;
+using KnownKeys::encKeyHex;
+using KnownKeys::macKeyHex;
+using KnownKeys::settings;
 
 inline void initApplication()
 {

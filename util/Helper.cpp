@@ -54,8 +54,6 @@ LeadingInteger leadingInteger(const QString& text)
     return result;
 }
 
-const char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 int base64Value(QChar c)
 {
     if (c >= u'A' && c <= u'Z')

@@ -170,19 +170,19 @@ void Window::setRootViewController(ViewController* controller)
         controller->viewWillAppear(false);
     QPointer<ViewController> oldGuard(old);
     QPointer<ViewController> newGuard(controller);
-    const bool animated = false; // a new root is not an animated change of its own
+    // A new root is not an animated change of its own: the screens are told animated = false.
     QWidget* fromView = old && old->isViewLoaded() ? old->view() : nullptr;
     if (controller && fromView)
         controller->view()->raise();
-    runTransition(fromView, controller ? controller->view() : nullptr, transition, [oldGuard, newGuard, animated] {
+    runTransition(fromView, controller ? controller->view() : nullptr, transition, [oldGuard, newGuard] {
         if (oldGuard) {
             if (oldGuard->isViewLoaded())
                 oldGuard->view()->hide();
-            oldGuard->viewDidDisappear(animated);
+            oldGuard->viewDidDisappear(false);
             oldGuard->deleteLater();
         }
         if (newGuard)
-            newGuard->viewDidAppear(animated);
+            newGuard->viewDidAppear(false);
     });
 }
 
