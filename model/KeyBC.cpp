@@ -186,17 +186,16 @@ std::optional<KeyBC::KeyExchangeReply> KeyBC::parseAesKey(const QString& reply)
 
 bool KeyBC::saveBase64Key(const QString& reply)
 {
-    const std::optional<KeyExchangeReply> parsed = parseBase64Key(reply);
-    if (!parsed) {
-        qWarning("key exchange reply refused: malformed");
-        return false;
-    }
-    return replaceAllKeys(*parsed);
+    return replaceAllKeys(parseBase64Key(reply));
 }
 
 bool KeyBC::saveAesKey(const QString& reply)
 {
-    const std::optional<KeyExchangeReply> parsed = parseAesKey(reply);
+    return replaceAllKeys(parseAesKey(reply));
+}
+
+bool KeyBC::replaceAllKeys(const std::optional<KeyExchangeReply>& parsed)
+{
     if (!parsed) {
         qWarning("key exchange reply refused: malformed");
         return false;

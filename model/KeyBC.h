@@ -78,4 +78,5 @@ private:
 
     KeyInfoPtr currentKeyRecord();
     bool replaceAllKeys(const KeyExchangeReply& reply);
+    bool replaceAllKeys(const std::optional<KeyExchangeReply>& parsed);
 };
