@@ -135,7 +135,7 @@ QByteArray sealContext(const EntityDescription& entity, const AttributeDescripti
 
 } // namespace
 
-ObjectContext::ObjectContext(ObjectModel model) : m_model(std::move(model)) {}
+ObjectContext::ObjectContext(ObjectModel model) : m_model(std::make_shared<const ObjectModel>(std::move(model))) {}
 
 ObjectContext::~ObjectContext()
 {
@@ -218,7 +218,7 @@ bool ObjectContext::open(const QString& filePath)
 bool ObjectContext::checkOrCreateTables(StoreError* error)
 {
     QList<const EntityDescription*> missing;
-    for (const EntityDescription& entity : m_model.entities()) {
+    for (const EntityDescription& entity : m_model->entities()) {
         Statement stmt(m_db, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
         if (!stmt.prepared()) {
             *error = lastError(stmt.rc());
@@ -285,7 +285,7 @@ bool ObjectContext::checkOrCreateTables(StoreError* error)
 
 bool ObjectContext::createIndexes(StoreError* error)
 {
-    for (const auto& [entity, attribute] : m_model.indexes()) {
+    for (const auto& [entity, attribute] : m_model->indexes()) {
         const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                 .arg(quoted(entity + QLatin1Char('_') + attribute), quoted(entity), quoted(attribute));
         if (!exec(sql.toUtf8().constData(), error))
@@ -296,7 +296,7 @@ bool ObjectContext::createIndexes(StoreError* error)
 
 std::shared_ptr<StoredObject> ObjectContext::insert(const QString& entityName)
 {
-    const EntityDescription* entity = m_model.entity(entityName);
+    const EntityDescription* entity = m_model->entity(entityName);
     if (!entity)
         return nullptr;
     std::shared_ptr<StoredObject> object = entity->make();
@@ -306,6 +306,7 @@ std::shared_ptr<StoredObject> ObjectContext::insert(const QString& entityName)
     object->m_values = QVector<QVariant>(entity->attributes.size());
     object->m_state = StoredObject::State::Inserted;
     object->m_context = this;
+    object->m_model = m_model;
     m_objects[entity->name].inserted.push_back(object);
     return object;
 }
@@ -343,6 +344,7 @@ std::shared_ptr<StoredObject> ObjectContext::materialise(const EntityDescription
     object->m_values = QVector<QVariant>(entity.attributes.size());
     object->m_state = StoredObject::State::Stored;
     object->m_context = this;
+    object->m_model = m_model;
     object->m_rowId = sqlite3_column_int64(stmt, 0);
     for (int i = 0; i < entity.attributes.size(); ++i) {
         const AttributeDescription& a = entity.attributes[i];
@@ -362,7 +364,7 @@ std::shared_ptr<StoredObject> ObjectContext::materialise(const EntityDescription
 ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
 {
     FetchResult result;
-    const EntityDescription* entity = m_model.entity(request.entity);
+    const EntityDescription* entity = m_model->entity(request.entity);
     if (!entity) {
         result.error = {QStringLiteral("unknown record type"), request.entity};
         return result;
@@ -446,7 +448,7 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
 ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, const QString& attribute)
 {
     MaxResult result;
-    const EntityDescription* entity = m_model.entity(entityName);
+    const EntityDescription* entity = m_model->entity(entityName);
     const int i = entity ? entity->indexOf(attribute) : -1;
     if (i < 0 || entity->attributes[i].kind != AttributeKind::Integer) {
         result.error = {QStringLiteral("no integer attribute"), entityName + QLatin1Char('.') + attribute};
@@ -512,7 +514,7 @@ bool ObjectContext::writeChanges(StoreError* error,
         return true;
     };
 
-    for (const EntityDescription& entity : m_model.entities()) {
+    for (const EntityDescription& entity : m_model->entities()) {
         const auto it = m_objects.find(entity.name);
         if (it == m_objects.end())
             continue;

@@ -37,7 +37,7 @@ public:
     bool open(const QString& filePath);
     bool isOpen() const { return m_db != nullptr; }
     QString filePath() const { return m_path; }
-    const ObjectModel& model() const { return m_model; }
+    const ObjectModel& model() const { return *m_model; }
 
     // Needed before sealed-text attributes are written or read.
     void setSealer(std::shared_ptr<const ValueSealer> sealer) { m_sealer = std::move(sealer); }
@@ -104,7 +104,8 @@ private:
     std::shared_ptr<StoredObject> materialise(const EntityDescription& entity, void* statement);
     bool writeChanges(StoreError* error, std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>>* newRows);
 
-    ObjectModel m_model;
+    // Shared with the records it hands out: a record may outlive its context and still knows its type.
+    std::shared_ptr<const ObjectModel> m_model;
     QString m_path;
     sqlite3* m_db = nullptr;
     std::shared_ptr<const ValueSealer> m_sealer;

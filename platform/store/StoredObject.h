@@ -57,4 +57,5 @@ private:
     State m_state = State::Unbound;
     qint64 m_rowId = 0;
     ObjectContext* m_context = nullptr;
+    std::shared_ptr<const ObjectModel> m_model; // keeps m_entity valid
 };
