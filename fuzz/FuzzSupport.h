@@ -1,17 +1,21 @@
 #pragma once
 
 #include "edition/EditionSettings.h"
-#include "tests/support/KnownKeys.h"
 #include "edition/MapResourceSource.h"
 #include "edition/ResourceManager.h"
 #include "model/KeyBC.h"
 #include "model/RecordStore.h"
 #include "platform/device/DeviceIdentifier.h"
 #include "platform/keychain/MemoryKeychain.h"
+#include "protocol/CommandResponseInfo.h"
+#include "tests/support/KnownKeys.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 // What every fuzz target shares: a Qt core application, in-memory texts, and for the reply targets a
@@ -45,6 +49,24 @@ inline void initStore()
     RecordStore::openAt(dir.filePath(QStringLiteral("data")));
     KeyBC keys;
     keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
+}
+
+// One reply input: the first byte chooses between the rest taken as a whole message and the rest
+// taken as deciphered fields that `encode` wraps into a well-formed message of its cipher.
+inline int decodeReply(const uint8_t* data, size_t size, const char* cipher,
+                       const std::function<QString(const QByteArray&)>& encode)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
+    const QString message = (data[0] & 1) ? QString::fromUtf8(bytes) : encode(bytes);
+    CommandResponseInfo reply;
+    ReplyFailure failure;
+    if (reply.initWithResponseInfo(message, &failure, settings(cipher))) {
+        (void)reply.getResponses();
+        (void)reply.getPatameter(2);
+    }
+    return 0;
 }
 
 } // namespace FuzzSupport

@@ -18,22 +18,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
-    QString message;
-    if (data[0] & 1) {
-        message = QString::fromUtf8(bytes);
-    } else {
+    return FuzzSupport::decodeReply(data, size, "AES", [](const QByteArray& fields) {
         const Encryptor cipher(Helper::md5ByteWithStringInput(FuzzSupport::aesKeyText), aesType);
-        message = QStringLiteral("13#") +
-                  Helper::encodeToBase64(cipher.AES128(bytes, Encryptor::encryptOperation).value_or(QByteArray()));
-    }
-    CommandResponseInfo reply;
-    ReplyFailure failure;
-    if (reply.initWithResponseInfo(message, &failure, FuzzSupport::settings("AES"))) {
-        (void)reply.getResponses();
-        (void)reply.getPatameter(2);
-    }
-    return 0;
+        return QStringLiteral("13#") +
+               Helper::encodeToBase64(cipher.AES128(fields, Encryptor::encryptOperation).value_or(QByteArray()));
+    });
 }

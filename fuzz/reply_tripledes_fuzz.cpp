@@ -18,24 +18,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
-    QString message;
-    if (data[0] & 1) {
-        message = QString::fromUtf8(bytes);
-    } else {
+    return FuzzSupport::decodeReply(data, size, "3DES", [](const QByteArray& fields) {
         const QByteArray key = Helper::hexToByte(FuzzSupport::encKeyHex);
         QByteArray raw(1, char(0x09));
-        raw += Helper::createEncMac(bytes, FuzzSupport::macKeyHex, tripleDesType);
-        raw += Encryptor(key, tripleDesType).tripleDES(bytes, Encryptor::encryptOperation).value_or(QByteArray());
-        message = Helper::encodeToBase64(raw);
-    }
-    CommandResponseInfo reply;
-    ReplyFailure failure;
-    if (reply.initWithResponseInfo(message, &failure, FuzzSupport::settings("3DES"))) {
-        (void)reply.getResponses();
-        (void)reply.getPatameter(2);
-    }
-    return 0;
+        raw += Helper::createEncMac(fields, FuzzSupport::macKeyHex, tripleDesType);
+        raw += Encryptor(key, tripleDesType).tripleDES(fields, Encryptor::encryptOperation).value_or(QByteArray());
+        return Helper::encodeToBase64(raw);
+    });
 }
