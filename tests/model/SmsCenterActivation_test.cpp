@@ -1,0 +1,135 @@
+#include "tests/support/StoreFixture.h"
+
+#include "edition/EditionSettings.h"
+#include "model/SmsCenterActivation.h"
+#include "model/SmsCenterPhoneBC.h"
+#include "tests/support/StoreWriteLock.h"
+
+namespace
+{
+
+class SmsCenterActivationTest : public StoreFixture
+{
+protected:
+    // Stores the numbers in this order; the flags say which are active.
+    void storeNumbers(const QStringList& numbers, const QList<bool>& active)
+    {
+        SmsCenterPhoneBC store;
+        for (int i = 0; i < numbers.size(); ++i) {
+            SmsCenterPhoneInfoPtr center = store.createNewSmsCenterInfo();
+            ASSERT_TRUE(center);
+            center->setCenterNumber(numbers.at(i));
+            center->setIsActive(active.value(i));
+        }
+        store.saveCurrentContext();
+    }
+    // "number*" for an active record, in store order.
+    static QStringList stored()
+    {
+        QStringList out;
+        for (const SmsCenterPhoneInfoPtr& center : SmsCenterPhoneBC().smsCenterList())
+            out << center->centerNumber() + (center->isActive() ? "*" : "");
+        return out;
+    }
+    static EditionSettings edition(const QString& buildType, const QString& test, const QString& production)
+    {
+        EditionSettings settings = EditionSettings::current();
+        settings.buildType = buildType;
+        settings.smsCenterTestNumber = test;
+        settings.smsCenterProductionNumber = production;
+        return settings;
+    }
+};
+
+TEST_F(SmsCenterActivationTest, ChosenNumberBecomesTheOnlyActiveOneInTheFile)
+{
+    const struct {
+        QStringList numbers;
+        QList<bool> active;
+        const char* chosen;
+        int activeBefore;
+        QStringList after;
+    } cases[] = {
+        {{"3000111", "3000222", "3000333"}, {false, true, false}, "3000333", 1, {"3000111", "3000222", "3000333*"}},
+        {{"3000111", "3000222"}, {false, false}, "3000111", 2, {"3000111*", "3000222"}},
+        // Two active records (left by an older client): the chosen one stays, the other is cleared.
+        {{"3000111", "3000222"}, {true, true}, "3000222", 0, {"3000111", "3000222*"}},
+        // The same number twice: the last record of that number is the one made active.
+        {{"3000111", "3000111"}, {true, false}, "3000111", 0, {"3000111", "3000111*"}},
+        // The active number again: nothing to write, and it stays active.
+        {{"3000111", "3000222"}, {true, false}, "3000111", 0, {"3000111*", "3000222"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        RecordStore::close();
+        QFile::remove(storeFile());
+        RecordStore::openAt(storeDir());
+        storeNumbers(c.numbers, c.active);
+        EXPECT_EQ(SmsCenterActivation::activeIndex(), c.activeBefore);
+        ASSERT_TRUE(SmsCenterActivation::activate(c.chosen));
+        EXPECT_EQ(stored(), c.after);
+        reopen(); // nothing is saved on the way out: the file must already hold the change
+        EXPECT_EQ(stored(), c.after);
+    }
+    EXPECT_EQ(fatalCount, 0);
+}
+
+TEST_F(SmsCenterActivationTest, AnEmptyStoreKeepsTheChosenNumberAsTheActiveRecord)
+{
+    ASSERT_TRUE(SmsCenterActivation::activate("3000999"));
+    reopen();
+    EXPECT_EQ(stored(), QStringList{"3000999*"});
+    const auto centers = SmsCenterPhoneBC().smsCenterList();
+    ASSERT_EQ(centers.size(), 1);
+    EXPECT_EQ(centers.first()->smsCenterPhoneInfoId(), 1);
+    EXPECT_EQ(SmsCenterActivation::activeIndex(), 0);
+}
+
+TEST_F(SmsCenterActivationTest, AFailedSaveLeavesEveryRecordAsItWas)
+{
+    storeNumbers({"3000111", "3000222"}, {true, false});
+    {
+        StoreWriteLock lock(RecordStore::storeFilePath());
+        ASSERT_TRUE(lock.locked());
+        EXPECT_FALSE(SmsCenterActivation::activate("3000222"));
+        EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"})) << "the records in memory are put back";
+        EXPECT_FALSE(SmsCenterActivation::activate("3000555")) << "a new number is not kept either";
+        EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"}));
+    }
+    EXPECT_GE(fatalCount, 1);
+    RecordStore::saveContext(); // a later save by anyone writes nothing of the failed choice
+    reopen();
+    EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"}));
+}
+
+TEST_F(SmsCenterActivationTest, NumberListOfAnEmptyStoreFollowsTheScreensRule)
+{
+    using Rule = SmsCenterActivation::EmptyStoreNumbers;
+    const struct {
+        Rule rule;
+        const char* buildType;
+        const char* test;
+        QStringList expected;
+    } cases[] = {
+        {Rule::ProductionThenTest, "product", "3000111", {"3000222"}},
+        {Rule::ProductionThenTest, "localTest", "3000111", {"3000222"}},
+        {Rule::ProductionThenTest, "test", "3000111", {"3000222", "3000111"}},
+        {Rule::ProductionThenTest, "test", "3000222", {"3000222"}},
+        {Rule::ByBuildType, "product", "3000111", {"3000222"}},
+        {Rule::ByBuildType, "test", "3000111", {"3000111"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buildType);
+        EXPECT_EQ(SmsCenterActivation::numberList(c.rule, edition(c.buildType, c.test, "3000222")), c.expected);
+    }
+    EXPECT_TRUE(SmsCenterPhoneBC().smsCenterList().isEmpty()) << "listing stores nothing";
+    EXPECT_EQ(SmsCenterActivation::activeIndex(), 0);
+
+    storeNumbers({"3000777", "3000888"}, {false, false});
+    EXPECT_EQ(SmsCenterActivation::numberList(Rule::ProductionThenTest, edition("test", "1", "2")),
+              (QStringList{"3000777", "3000888"}));
+    EXPECT_EQ(SmsCenterActivation::numberList(Rule::ByBuildType, edition("test", "1", "2")),
+              (QStringList{"3000777", "3000888"}));
+}
+
+} // namespace
