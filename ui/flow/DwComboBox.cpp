@@ -123,13 +123,16 @@ bool DwComboBox::isOpen() const
 
 void DwComboBox::placeList()
 {
+    // A combo box made before its screen joins a window is placed by its own frame for now, and
+    // again when the list opens.
     Window* window = Window::of(this);
+    const bool inWindow = window != nullptr;
     if (!window)
         window = Window::keyWindow();
     const int windowHeight = window ? window->height() : Window::Height;
     // Just below the button, in the overlay's coordinates, which are the window's.
-    const QPoint below = window ? mapTo(window, QPoint(0, height())) : geometry().bottomLeft();
-    const QPoint above = window ? mapTo(window, QPoint(0, 0)) : geometry().topLeft();
+    const QPoint below = inWindow ? mapTo(window, QPoint(0, height())) : geometry().bottomLeft();
+    const QPoint above = inWindow ? mapTo(window, QPoint(0, 0)) : geometry().topLeft();
     const int wanted = qRound(m_dropDownHeight);
     int top = below.y();
     int listHeight = qMin(wanted, qMax(0, windowHeight - WindowMargin - top));

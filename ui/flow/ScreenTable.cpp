@@ -2,6 +2,11 @@
 
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
+#include "ui/settings/ConfigurationsListViewController.h"
+#include "ui/settings/BankNumberViewController.h"
+#include "ui/settings/ChangeLanguageViewController.h"
+#include "ui/settings/ChangeFontSizeViewController.h"
+#include "ui/settings/ProgramChangePasswordViewController.h"
 
 namespace
 {
@@ -100,6 +105,11 @@ std::vector<ScreenTable::Entry> makeEntries()
     };
     built("FirstLoginViewController", factory<FirstLoginViewController>());
     built("AgreementViewController", factory<AgreementViewController>());
+    built("ConfigurationsListViewController", factory<ConfigurationsListViewController>());
+    built("BankNumberViewController", factory<BankNumberViewController>());
+    built("ChangeLanguageViewController", factory<ChangeLanguageViewController>());
+    built("ChangeFontSizeViewController", factory<ChangeFontSizeViewController>());
+    built("ProgramChangePasswordViewController", factory<ProgramChangePasswordViewController>());
     return entries;
 }
 

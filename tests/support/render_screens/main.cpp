@@ -2,7 +2,7 @@
 // screen and language ("<screen>_<language>.png") in the folder given on the command line, so that
 // layouts and Persian text (joined letters, right to left) can be looked at.
 //
-//     render_screens <output folder>
+//     render_screens <output folder> [font size 1, 2 or 3]
 //
 // The screens run against a throwaway store in a temporary folder; nothing of the user's is touched.
 #include <QApplication>
@@ -51,11 +51,12 @@ void settle()
     }
 }
 
-void setLanguage(const QString& language)
+void setLanguage(const QString& language, int fontSize)
 {
     UserBC users;
     if (UserInfoPtr user = users.getUserInfo()) {
         user->setLanguage(language);
+        user->setFontSize(fontSize);
         users.saveCurrentContext();
     }
 }
@@ -77,8 +78,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: render_screens <output folder>\n");
+    const int fontSize = args.size() == 3 ? args.at(2).toInt() : 2;
+    if ((args.size() != 2 && args.size() != 3) || fontSize < 1 || fontSize > 3) {
+        std::fprintf(stderr, "usage: render_screens <output folder> [font size 1, 2 or 3]\n");
         return 2;
     }
     const QDir out(args.at(1));
@@ -97,7 +99,7 @@ int main(int argc, char** argv)
     RecordStore::openAt(storeDir.path());
 
     InstantAnimator animator;
-    const QList<Shot> shots = {
+    QList<Shot> shots = {
         {QStringLiteral("LanguageSelectionViewController"),
          []() -> HalvoraViewController* {
              auto* screen = new LanguageSelectionViewController;
@@ -129,11 +131,19 @@ int main(int argc, char** argv)
          {}},
     };
 
+    // Screens made by class name as a forward move would, without a request of their own.
+    for (const char* name : {"ConfigurationsListViewController", "BankNumberViewController",
+                             "ChangeLanguageViewController", "ChangeFontSizeViewController",
+                             "ProgramChangePasswordViewController"}) {
+        const QString className = QString::fromLatin1(name);
+        shots.append({className, [className]() { return fromTable(className); }, {}});
+    }
+
     int written = 0;
     for (const char* code : {"fa_IR", "en_US"}) {
         const QString language = QString::fromLatin1(code);
         for (const Shot& shot : shots) {
-            setLanguage(language);
+            setLanguage(language, fontSize);
             auto window = std::make_unique<Window>();
             window->setAnimator(&animator);
             window->makeKeyAndVisible();

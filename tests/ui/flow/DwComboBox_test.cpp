@@ -208,3 +208,21 @@ TEST_F(ComboBoxTest, APreselectionAtLoadDoesNotActButTheUsersFirstChoiceDoes)
     EXPECT_EQ(ComboBoxChoice::scaleForFontSize(2), 1.0);
     EXPECT_EQ(ComboBoxChoice::scaleForFontSize(3), 1.5);
 }
+
+TEST_F(ComboBoxTest, AComboBoxMadeBeforeItsScreenIsInTheWindowOpensBelowItsButtonLater)
+{
+    // A screen fills its view at load, before the view is on the window's stack.
+    auto* view = new QWidget;
+    view->resize(320, 480);
+    Reports reports;
+    ComboBoxChoice choice;
+    DwComboBox* combo = choice.create(view, 10, 50, 300, 1.0, texts(3), &reports);
+    ASSERT_NE(combo, nullptr);
+    view->setParent(m_window.get());
+    view->show();
+    combo->buttonPressed();
+    ASSERT_TRUE(combo->isOpen());
+    EXPECT_EQ(combo->table()->geometry().top(), combo->mapTo(m_window.get(), QPoint(0, combo->height())).y());
+    combo->hideList();
+    delete view;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+#include "edition/EditionSettings.h"
+#include "edition/ResourceManager.h"
+#include "model/RecordStore.h"
+#include "platform/store/StoreFailure.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "tests/support/StoreWriteLock.h"
+#include "tests/ui/ScreenTestFixture.h"
+#include "ui/flow/DwComboBox.h"
+#include "ui/flow/HalvoraViewController.h"
+
+// The settings screens on a real store, pushed over a root screen (standing in for the main menu)
+// with a recording router, in English unless a test says otherwise.
+class SettingsScreenTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        StoreFailure::setHandler([this](const QString&, const QString&) { ++storeFailures; });
+        setSettings("en_US");
+    }
+    void TearDown() override
+    {
+        HalvoraViewController::setEditionOverride(nullptr);
+        ScreenTest::TearDown();
+        StoreFailure::setHandler({});
+    }
+
+    // The build's settings with another edition (and build type, when given).
+    void useEdition(const QString& edition, const QString& buildType = QString())
+    {
+        m_edition = EditionSettings::current();
+        m_edition.edition = edition;
+        if (!buildType.isEmpty())
+            m_edition.buildType = buildType;
+        HalvoraViewController::setEditionOverride(&m_edition);
+    }
+
+    // The screen pushed over a fresh root, with its own recording router.
+    template <class T> T* show(std::function<void(Navigate&)> prepare = {})
+    {
+        m_root = new HalvoraViewController;
+        m_root->setNavigateDelegate(std::make_shared<Navigate>());
+        installStack(m_root);
+        auto* screen = new T;
+        m_router = std::make_shared<RecordingNavigate>();
+        if (prepare)
+            prepare(*m_router);
+        screen->setNavigateDelegate(m_router);
+        stack()->push(screen, false);
+        settle();
+        return screen;
+    }
+    ViewController* top() const { return stack() ? stack()->topViewController() : nullptr; }
+
+    // The English text of a UI key.
+    static QString text(const char* key) { return ResourceManager::getUIResourceName(QLatin1String(key), "en_US"); }
+
+    static OverlayPanel* lastPanel()
+    {
+        const auto panels = OverlayPanel::shownPanels();
+        return panels.isEmpty() ? nullptr : panels.last();
+    }
+    // The open alert's title and message ("" and "" when none), then it is answered.
+    std::pair<QString, QString> answerAlert()
+    {
+        OverlayPanel* panel = lastPanel();
+        if (!panel)
+            return {};
+        const std::pair<QString, QString> shown{panel->title(), panel->message()};
+        panel->clickButton(0);
+        settle();
+        return shown;
+    }
+
+    // Opens the combo box and taps the row, as the user does.
+    static void choose(DwComboBox* combo, int row)
+    {
+        ASSERT_NE(combo, nullptr);
+        QTest::mouseClick(combo->button(), Qt::LeftButton);
+        TableViewCell* cell = combo->table()->cellForRow({0, row});
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        settle();
+    }
+
+    // Taps the table row of the section.
+    static void tapRow(TableView* table, int section)
+    {
+        TableViewCell* cell = table->cellForRow({section, 0});
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(20, 10));
+        settle();
+    }
+
+    // Forgets the context without saving, as an ending by SIGKILL would, and opens the file anew:
+    // what the stores then read is what the file holds.
+    void reopenStore()
+    {
+        RecordStore::close();
+        RecordStore::openAt(storePath());
+    }
+
+    EditionSettings m_edition;
+    HalvoraViewController* m_root = nullptr;
+    std::shared_ptr<RecordingNavigate> m_router;
+    int storeFailures = 0;
+};

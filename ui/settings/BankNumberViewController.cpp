@@ -1,0 +1,70 @@
+#include "ui/settings/BankNumberViewController.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "model/SmsCenterActivation.h"
+#include "ui/flow/FlowKeys.h"
+#include "ui/flow/ScreenLook.h"
+#include "ui/flow/UserSettings.h"
+#include "ui/settings/SettingsKeys.h"
+
+BankNumberViewController::BankNumberViewController(QObject* parent) : ServiceFormScreen(parent) {}
+
+QString BankNumberViewController::titleKey() const
+{
+    return QLatin1String(SettingsKeys::TITLE_BANKS_NUMBERS);
+}
+
+void BankNumberViewController::viewDidLoad()
+{
+    ServiceFormScreen::viewDidLoad();
+    m_phoneNumberLabel = findView<QLabel>(QStringLiteral("phoneNumberLabel"));
+    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
+    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
+    ScreenLook::captionOverButton(m_okButtonLabel);
+    if (m_okButton)
+        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+
+    m_phoneNumbers =
+        SmsCenterActivation::numberList(SmsCenterActivation::EmptyStoreNumbers::ProductionThenTest, edition());
+    const double scale = ComboBoxChoice::scaleForFontSize(UserSettings::fontSize(userBC()));
+    m_choice.create(view(), 10, 50, 300, scale, m_phoneNumbers, this);
+    m_choice.preselect(SmsCenterActivation::activeIndex());
+}
+
+void BankNumberViewController::setUp()
+{
+    if (m_phoneNumberLabel) {
+        m_phoneNumberLabel->setText(uiText(QLatin1String(SettingsKeys::phone_numbers)));
+        ScreenLook::alignForLanguage(m_phoneNumberLabel, isPersian());
+    }
+    if (m_okButtonLabel)
+        m_okButtonLabel->setText(uiText(QLatin1String(FlowKeys::TITLE_OK)));
+}
+
+void BankNumberViewController::didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex)
+{
+    Q_UNUSED(comboBox);
+    if (m_choice.swallowLoadTimeChange())
+        return;
+    if (selectedIndex < 0 || selectedIndex >= m_phoneNumbers.size() || !navigateDelegate())
+        return;
+    const QString number = m_phoneNumbers.at(selectedIndex);
+    if (!SmsCenterActivation::activate(number)) {
+        // The list goes back to what the store holds, and no change is claimed.
+        m_choice.preselect(SmsCenterActivation::activeIndex());
+        showInputError(QLatin1String(SettingsKeys::MSG_CHANGE_SAVE_FAILED), QLatin1String(FlowKeys::TITLE_OK));
+        return;
+    }
+    navigateDelegate()->showLanguageBasedMessage(
+        QLatin1String(SettingsKeys::TITLE_BANKS_NUMBERS),
+        uiText(QLatin1String(SettingsKeys::TITLE_CHANGE_BANK_NUMBER)) + QLatin1Char('\n') + number,
+        QLatin1String(FlowKeys::TITLE_OK), nullptr);
+}
+
+void BankNumberViewController::okButtonTapped()
+{
+    if (navigateDelegate())
+        navigateDelegate()->popCurrentViewController();
+}

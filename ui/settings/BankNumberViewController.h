@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+#include "ui/flow/ComboBoxChoice.h"
+#include "ui/flow/ServiceFormScreen.h"
+
+class QLabel;
+class QPushButton;
+
+// The settings screen on which the user picks the active SMS-centre number from a drop-down list.
+// A choice is stored at once (SmsCenterActivation); OK only closes the screen.
+class BankNumberViewController : public ServiceFormScreen, public DwComboBoxDelegate
+{
+    Q_OBJECT
+public:
+    explicit BankNumberViewController(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    void didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex) override;
+    void okButtonTapped();
+
+    DwComboBox* phoneNumberList() const { return m_choice.comboBox(); }
+    QStringList phoneNumbers() const { return m_phoneNumbers; }
+    QPushButton* okButton() const { return m_okButton; }
+
+protected:
+    QString titleKey() const override;
+    void setUp() override;
+
+private:
+    ComboBoxChoice m_choice;
+    QStringList m_phoneNumbers;
+    QLabel* m_phoneNumberLabel = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_okButtonLabel = nullptr;
+};

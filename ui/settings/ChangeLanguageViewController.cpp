@@ -1,0 +1,70 @@
+#include "ui/settings/ChangeLanguageViewController.h"
+
+#include <QPushButton>
+
+#include "edition/HlvInfo.h"
+#include "model/UserBC.h"
+#include "ui/flow/FlowKeys.h"
+#include "ui/flow/ScreenLook.h"
+#include "ui/flow/UserSettings.h"
+#include "ui/settings/SettingsKeys.h"
+
+ChangeLanguageViewController::ChangeLanguageViewController(QObject* parent) : HalvoraViewController(parent) {}
+
+void ChangeLanguageViewController::viewDidLoad()
+{
+    HalvoraViewController::viewDidLoad();
+    setTitle(uiText(QLatin1String(SettingsKeys::TITLE_SELECT_LANGUAGE)));
+    ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
+    m_persianButton = findView<QPushButton>(QStringLiteral("persianButton"));
+    m_englishButton = findView<QPushButton>(QStringLiteral("englishButton"));
+    if (m_persianButton)
+        connect(m_persianButton, &QPushButton::clicked, this, [this]() { persianLanguageSelected(); });
+    if (m_englishButton)
+        connect(m_englishButton, &QPushButton::clicked, this, [this]() { englishLanguageSelected(); });
+}
+
+void ChangeLanguageViewController::viewWillAppear(bool animated)
+{
+    HalvoraViewController::viewWillAppear(animated);
+    if (navigateDelegate())
+        navigateDelegate()->updateFontsOnView(view());
+}
+
+void ChangeLanguageViewController::persianLanguageSelected()
+{
+    languageSelected(QStringLiteral("fa_IR"));
+}
+
+void ChangeLanguageViewController::englishLanguageSelected()
+{
+    languageSelected(QStringLiteral("en_US"));
+}
+
+void ChangeLanguageViewController::languageSelected(const QString& language)
+{
+    if (!navigateDelegate())
+        return;
+    const UserInfoPtr user = userBC().getUserInfo();
+    const QString before = user ? user->language() : QString();
+    if (!UserSettings::setLanguage(userBC(), language)) {
+        // Nothing changed on disk, nor on screen: the user stays here and may choose again.
+        if (user)
+            user->setLanguage(before);
+        navigateDelegate()->showLanguageBasedAlert(QLatin1String(FlowKeys::ERROR_TITLE),
+                                                   QLatin1String(SettingsKeys::MSG_CHANGE_SAVE_FAILED),
+                                                   QLatin1String(FlowKeys::TITLE_OK), nullptr);
+        return;
+    }
+    navigateDelegate()->showLanguageBasedAlert(QLatin1String(SettingsKeys::CHANGE_LANGUAGE),
+                                               QLatin1String(SettingsKeys::CHANGED_LANGUAGE),
+                                               QLatin1String(FlowKeys::TITLE_OK), this);
+}
+
+void ChangeLanguageViewController::alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex)
+{
+    Q_UNUSED(alert);
+    Q_UNUSED(buttonIndex);
+    if (navigateDelegate())
+        navigateDelegate()->navigateBackToViewController(QStringLiteral("CommandListViewController"), true);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/AlertView.h"
+#include "ui/flow/HalvoraViewController.h"
+
+class QPushButton;
+
+// Two buttons, Persian and English (their captions are the layout's): the choice is stored at once,
+// an alert reports it, and its dismissal returns to the main menu, whose screens are made anew in
+// the new language.
+class ChangeLanguageViewController : public HalvoraViewController, public AlertViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit ChangeLanguageViewController(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void persianLanguageSelected();
+    void englishLanguageSelected();
+    void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex) override;
+
+    QPushButton* persianButton() const { return m_persianButton; }
+    QPushButton* englishButton() const { return m_englishButton; }
+
+private:
+    void languageSelected(const QString& language);
+
+    QPushButton* m_persianButton = nullptr;
+    QPushButton* m_englishButton = nullptr;
+};

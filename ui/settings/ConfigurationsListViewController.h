@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/flow/ServiceMenuScreen.h"
+
+// The settings menu: the edition's settings items, each opening its screen with a fresh request,
+// except the version check, which prepares command 123 and goes to the confirm screen.
+class ConfigurationsListViewController : public ServiceMenuScreen
+{
+    Q_OBJECT
+public:
+    explicit ConfigurationsListViewController(QObject* parent = nullptr);
+
+protected:
+    QString titleKey() const override;
+    QList<QPair<QString, QString>> menuItems() const override;
+    QList<Action> actions() override;
+
+private:
+    void open(const QString& className, const QVariantMap* params = nullptr);
+    void checkVersion();
+};

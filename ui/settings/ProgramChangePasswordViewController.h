@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/AlertView.h"
+#include "ui/flow/ServiceFormScreen.h"
+
+class QLabel;
+class QPushButton;
+class TextField;
+
+// Replaces the application password: the old one must match the stored digest, the new one has at
+// least four characters and is typed twice. The stored form stays the one the login compares (the
+// upper-case hex MD5 of the text). A save the store did not take is reported as an error, and the
+// old password stays the valid one.
+class ProgramChangePasswordViewController : public ServiceFormScreen, public AlertViewDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxPasswordLength = 20;
+    static constexpr int MinPasswordLength = 4;
+
+    explicit ProgramChangePasswordViewController(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    void okButtonTapped();
+    void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex) override;
+
+    // The old-password field's stored form equals the settings record's (false when it cannot be read).
+    bool isvalidateUser();
+    // Stores the new password's digest; false when the store did not take it.
+    bool updateUserInfo();
+
+    TextField* oldPasswordTextField() const { return m_oldPasswordTextField; }
+    TextField* currentPasswordTextField() const { return m_currentPasswordTextField; }
+    TextField* repeatCurrentPasswordTextField() const { return m_repeatCurrentPasswordTextField; }
+    QPushButton* okButton() const { return m_okButton; }
+
+protected:
+    QString titleKey() const override;
+    void setUp() override;
+
+private:
+    TextField* m_oldPasswordTextField = nullptr;
+    TextField* m_currentPasswordTextField = nullptr;
+    TextField* m_repeatCurrentPasswordTextField = nullptr;
+    QLabel* m_oldPasswordLebel = nullptr;
+    QLabel* m_currentPasswordLebel = nullptr;
+    QLabel* m_repeatCurrentPasswordLebel = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_okButtonLabel = nullptr;
+};

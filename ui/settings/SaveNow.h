@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/RecordStore.h"
+
+// Writes what the context holds now; true once the file holds it (nothing pending counts as done).
+// The settings screens report a false as an error instead of a success.
+inline bool saveNow()
+{
+    ObjectContext* context = RecordStore::managedObjectContext();
+    if (!context || !context->isOpen())
+        return false;
+    return !context->hasChanges() || context->save();
+}
