@@ -92,12 +92,14 @@ void HalvoraAppDelegate::responseViewControllerDismissed()
 
 void HalvoraAppDelegate::applicationWillTerminate()
 {
-    saveContext();
+    // A failed save has already gone to the store's failure handler; there is nothing left to try.
+    if (!saveContext())
+        qWarning("the store could not be saved at the end");
 }
 
-void HalvoraAppDelegate::saveContext()
+bool HalvoraAppDelegate::saveContext()
 {
-    RecordStore::saveContext();
+    return RecordStore::saveContext();
 }
 
 ObjectContext* HalvoraAppDelegate::managedObjectContext()

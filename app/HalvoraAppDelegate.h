@@ -48,8 +48,8 @@ public:
     void applicationDidBecomeActive() {}
     void applicationWillTerminate();
 
-    // Saves the object store when it has unsaved changes.
-    void saveContext();
+    // Saves the object store when it has unsaved changes; true when nothing is left unsaved.
+    bool saveContext();
     ObjectContext* managedObjectContext();
     QString applicationDocumentsDirectory();
 

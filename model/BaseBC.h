@@ -16,8 +16,8 @@ public:
 
     // The application's one context (asked for on every call).
     ObjectContext* managedObjectContext() const { return RecordStore::managedObjectContext(); }
-    // Saves the context when it has changes.
-    void saveCurrentContext() const { RecordStore::saveContext(); }
+    // Saves the context when it has changes; true when everything is in the file.
+    [[nodiscard]] bool saveCurrentContext() const { return RecordStore::saveContext(); }
     // The largest value of the id attribute over the records of the type (pending new ones included);
     // 0 when there are none. A failed query is logged and gives 0.
     qint32 maxIdWithEntityName(const QString& entityName, const QString& fieldName) const;

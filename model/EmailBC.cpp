@@ -7,7 +7,9 @@ EmailInfoPtr EmailBC::saveNewEmailInfoByEmailTitle(const QString& emailTitle, co
         return nullptr;
     info->setEmailAddress(emailAddress);
     info->setEmailTitle(emailTitle);
-    saveCurrentContext();
+    // A record whose save failed is not handed out as if it were kept.
+    if (!saveCurrentContext())
+        return nullptr;
     return info;
 }
 

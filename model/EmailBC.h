@@ -7,7 +7,7 @@
 class EmailBC : public BaseBC
 {
 public:
-    // A record with the next id, the address and the title, saved at once.
+    // A record with the next id, the address and the title, saved at once; nothing when the save fails.
     EmailInfoPtr saveNewEmailInfoByEmailTitle(const QString& emailTitle, const QString& emailAddress);
     QList<EmailInfoPtr> emailInfoList();
     // Exact comparison (letter case counts); nothing for an empty text, without asking the store.

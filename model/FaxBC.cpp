@@ -7,7 +7,9 @@ FaxInfoPtr FaxBC::saveNewFaxInfoByFaxTitle(const QString& faxTitle, const QStrin
         return nullptr;
     info->setFaxNumber(faxNumber);
     info->setFaxTitle(faxTitle);
-    saveCurrentContext();
+    // A record whose save failed is not handed out as if it were kept.
+    if (!saveCurrentContext())
+        return nullptr;
     return info;
 }
 

@@ -7,7 +7,7 @@
 class FaxBC : public BaseBC
 {
 public:
-    // A record with the next id, the number and the title, saved at once.
+    // A record with the next id, the number and the title, saved at once; nothing when the save fails.
     FaxInfoPtr saveNewFaxInfoByFaxTitle(const QString& faxTitle, const QString& faxNumber);
     QList<FaxInfoPtr> faxInfoList();
     // Nothing for an empty text, without asking the store.

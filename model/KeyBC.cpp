@@ -57,32 +57,32 @@ QString KeyBC::defaultTripleDesKeyHex()
     return Helper::byteToHex(HlvInfo::GetDefaultKey());
 }
 
-void KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType)
+bool KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType)
 {
     KeyInfoPtr record = insertWithNextId<KeyInfo>("keyInfoId");
     if (!record)
-        return;
+        return false;
     record->setAesKey(aesKey);
     record->setEncKey(encKey);
     record->setMacKey(macKey);
     record->setActKey(false);
-    saveCurrentContext();
+    return saveCurrentContext();
 }
 
-void KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
+bool KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
                               const QString& mobileNumber, EncryptionType)
 {
     const QString deviceId = createDeviceId(QString());
     KeyInfoPtr record = insertWithNextId<KeyInfo>("keyInfoId");
     if (!record)
-        return;
+        return false;
     record->setAesKey(aesKey);
     record->setEncKey(encKey);
     record->setMacKey(macKey);
     record->setActKey(false);
     record->setDeviceId(deviceId);
     record->setMobileNumber(getEncryptedMobileNumber(mobileNumber));
-    saveCurrentContext();
+    return saveCurrentContext();
 }
 
 QList<KeyInfoPtr> KeyBC::keyInfoList()
@@ -137,7 +137,7 @@ QString KeyBC::getMobileNumber()
     return r ? getDecryptedMobileNumber(r->mobileNumber()) : QString();
 }
 
-void KeyBC::saveActivationKey(const QString&, const QString& mobileNumber, EncryptionType keyType)
+bool KeyBC::saveActivationKey(const QString&, const QString& mobileNumber, EncryptionType keyType)
 {
     if (const KeyInfoPtr r = currentKeyRecord()) {
         if (keyType == aesType)
@@ -147,16 +147,15 @@ void KeyBC::saveActivationKey(const QString&, const QString& mobileNumber, Encry
         r->setActKey(false);
     }
     // Saves like every other writer, also when there is no record to change.
-    saveCurrentContext();
-    saveMobileNumber(mobileNumber);
+    return saveCurrentContext() && saveMobileNumber(mobileNumber);
 }
 
-void KeyBC::saveDeviceId(const QString& text)
+bool KeyBC::saveDeviceId(const QString& text)
 {
     const QString deviceId = createDeviceId(text);
     if (const KeyInfoPtr r = currentKeyRecord())
         r->setDeviceId(deviceId);
-    saveCurrentContext();
+    return saveCurrentContext();
 }
 
 std::optional<KeyBC::KeyExchangeReply> KeyBC::parseBase64Key(const QString& reply)
@@ -239,8 +238,7 @@ bool KeyBC::saveMobileNumber(const QString& mobileNumber)
 {
     if (const KeyInfoPtr r = currentKeyRecord())
         r->setMobileNumber(getEncryptedMobileNumber(mobileNumber));
-    saveCurrentContext();
-    return true;
+    return saveCurrentContext();
 }
 
 QByteArray KeyBC::getEncryptedMobileNumber(const QString& mobileNumber)

@@ -25,10 +25,11 @@ public:
     // Opens the store without inserting anything: the start-up's test whether a key record exists.
     static KeyBC initForApplicationLaunching();
 
-    // A record with the three key texts (the first is stored as aesKey) and the next id, saved.
-    void saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType keyType);
+    // A record with the three key texts (the first is stored as aesKey) and the next id, saved; false
+    // when the record could not be made or saved (so for every saving operation below).
+    bool saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType keyType);
     // The same with the device identifier and the mobile number, in one save.
-    void saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
+    bool saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
                            const QString& mobileNumber, EncryptionType keyType);
     // Every key record, in store order; empty (and a log line) when the fetch fails.
     QList<KeyInfoPtr> keyInfoList();
@@ -48,9 +49,9 @@ public:
     // The activation reply's effect on the current record: the default key back (aesKey for the AES
     // key type, encKey otherwise), actKey cleared, then the mobile number stored. The activation text
     // is not used.
-    void saveActivationKey(const QString& activationKey, const QString& mobileNumber, EncryptionType keyType);
+    bool saveActivationKey(const QString& activationKey, const QString& mobileNumber, EncryptionType keyType);
     // The current record's device identifier set to createDeviceId(text), saved.
-    void saveDeviceId(const QString& text);
+    bool saveDeviceId(const QString& text);
 
     // The key exchange, 3DES form ("<enc key Base64>&<mac key Base64>[&<mobile>]", each key 16 bytes,
     // stored as upper-case hex) and AES form ("<aes key>&<enc key>#<mac key>[&<mobile>]", stored as
@@ -61,7 +62,7 @@ public:
     static std::optional<KeyExchangeReply> parseBase64Key(const QString& reply);
     static std::optional<KeyExchangeReply> parseAesKey(const QString& reply);
 
-    // Enciphers the text into the current record and saves; always true.
+    // Enciphers the text into the current record and saves; true when the save happened.
     bool saveMobileNumber(const QString& mobileNumber);
     // The mobile number under the edition's 3DES key (the same bytes on every device).
     static QByteArray getEncryptedMobileNumber(const QString& mobileNumber);

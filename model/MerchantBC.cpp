@@ -6,7 +6,9 @@ MerchantInfoPtr MerchantBC::saveNewMerchantInfoByMerchantId(const QString& merch
     if (!info)
         return nullptr;
     info->setMerchantId(merchantId);
-    saveCurrentContext();
+    // A record whose save failed is not handed out as if it were kept.
+    if (!saveCurrentContext())
+        return nullptr;
     return info;
 }
 

@@ -7,7 +7,7 @@
 class MerchantBC : public BaseBC
 {
 public:
-    // A record with the next id and the merchant id, saved at once.
+    // A record with the next id and the merchant id, saved at once; nothing when the save fails.
     MerchantInfoPtr saveNewMerchantInfoByMerchantId(const QString& merchantId);
     QList<MerchantInfoPtr> merchantInfoList();
     // Nothing for an empty text, without asking the store.

@@ -51,11 +51,13 @@ ObjectContext* RecordStore::managedObjectContext()
     return store().context.get();
 }
 
-void RecordStore::saveContext()
+bool RecordStore::saveContext()
 {
     ObjectContext* context = store().context.get();
-    if (context && context->hasChanges())
-        context->save();
+    if (!context)
+        return true;
+    // A store that did not open holds nothing the file could take.
+    return context->isOpen() && (!context->hasChanges() || context->save());
 }
 
 QString RecordStore::applicationDocumentsDirectory()

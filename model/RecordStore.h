@@ -14,8 +14,9 @@ public:
     // The one context, opening the store on the first call. After a failure whose handler returned,
     // a context that is not open (every fetch fails).
     static ObjectContext* managedObjectContext();
-    // Saves when there are unsaved changes; otherwise writes nothing.
-    static void saveContext();
+    // Saves when there are unsaved changes; otherwise writes nothing. True when nothing is left unsaved;
+    // false when the store is not open or the save failed (and the failure's handler returned).
+    [[nodiscard]] static bool saveContext();
     // The folder the store file is in (the data directory unless openAt chose another).
     static QString applicationDocumentsDirectory();
     static QString storeFilePath();

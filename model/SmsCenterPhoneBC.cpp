@@ -8,7 +8,9 @@ QList<SmsCenterPhoneInfoPtr> SmsCenterPhoneBC::smsCenterList()
 SmsCenterPhoneInfoPtr SmsCenterPhoneBC::createNewSmsCenterInfo()
 {
     SmsCenterPhoneInfoPtr info = insertWithNextId<SmsCenterPhoneInfo>("smsCenterPhoneInfoId");
-    saveCurrentContext();
+    // A record whose save failed is not handed out as if it were kept.
+    if (!saveCurrentContext())
+        return nullptr;
     return info;
 }
 

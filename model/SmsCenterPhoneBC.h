@@ -8,7 +8,8 @@ class SmsCenterPhoneBC : public BaseBC
 {
 public:
     QList<SmsCenterPhoneInfoPtr> smsCenterList();
-    // A record with the next id, saved at once; the caller sets the number and the flag and saves again.
+    // A record with the next id, saved at once (nothing when the save fails); the caller sets the number and the flag
+    // and saves again.
     SmsCenterPhoneInfoPtr createNewSmsCenterInfo();
     // Exact comparison: a number with and without its country prefix are different numbers.
     QList<SmsCenterPhoneInfoPtr> smsCenterListByCenterNumber(const QString& centerNumber);

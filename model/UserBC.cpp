@@ -18,7 +18,9 @@ UserInfoPtr UserBC::getUserInfo()
     if (!info)
         return nullptr;
     setDefaults(*info);
-    saveCurrentContext();
+    // A record whose save failed is not handed out as if it were kept.
+    if (!saveCurrentContext())
+        return nullptr;
     return info;
 }
 

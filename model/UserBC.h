@@ -8,7 +8,7 @@ class UserBC : public BaseBC
 {
 public:
     // The settings record, created (id 1, defaults) and saved when the store has none; nothing when
-    // the fetch fails.
+    // the fetch or that save fails.
     UserInfoPtr getUserInfo();
     // Writes the defaults into the record (all but userInfoId and nationalCode).
     void setDefaults(UserInfo& info);

@@ -61,7 +61,8 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     entry->setReceivedDate(currentCompactDateTime());
     if (request.command() == CommandCode::savecardaccountrequest)
         entry->setDescriptionField(request.type() == 12 ? request.accountTitle() : request.cardTitle());
-    saveCurrentContext();
+    if (!saveCurrentContext())
+        return nullptr;
     return entry;
 }
 
@@ -106,7 +107,8 @@ LogInfoPtr LogBC::logResponse(const CommandResponseInfo& reply)
     entry->setResult(reply.result());
     entry->setResponse(reply.response());
     entry->setReceivedDate(reply.responseDateTime());
-    saveCurrentContext();
+    if (!saveCurrentContext())
+        return nullptr;
     return entry;
 }
 

@@ -20,8 +20,8 @@ public:
 
     // Logs a request under its tracking code: the entry with that code is rewritten (its reply
     // cleared), else a new one is inserted with the next id; saved. Nothing for an empty tracking
-    // code. A re-read request (70) never creates or changes an entry: it gives the entry it refers
-    // to, or nothing. The new password of a password change (120) is not kept.
+    // code or a failed save. A re-read request (70) never creates or changes an entry: it gives the
+    // entry it refers to, or nothing. The new password of a password change (120) is not kept.
     LogInfoPtr logRequest(const CommandRequestInfo& request);
     LogInfoPtr logRequest(const std::shared_ptr<const CommandRequestInfo>& request);
     // All entries by id, ascending; empty (and a log line) when the fetch fails.
@@ -32,7 +32,7 @@ public:
     // The last entry with the tracking code; nothing for an empty text.
     LogInfoPtr getLogInfoByTrackNumber(const QString& trackingCode);
     // Stores the reply into the entry with its tracking code (result, response, and the reply's date
-    // and time); nothing, and nothing changed, when no entry has that code.
+    // and time); nothing, and nothing changed, when no entry has that code; nothing when the save fails.
     LogInfoPtr logResponse(const CommandResponseInfo& reply);
 
     // A fresh request record rebuilt from an entry.

@@ -17,24 +17,27 @@
 namespace
 {
 
-// One prepared statement, finalised on every path.
+// A kept statement borrowed for one use: reset and its bindings cleared when the use ends, so the
+// next use starts clean whatever path this one left by.
 class Statement
 {
 public:
-    Statement(sqlite3* db, const QString& sql)
+    explicit Statement(sqlite3_stmt* stmt) : m_stmt(stmt) {}
+    ~Statement()
     {
-        m_rc = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_stmt, nullptr);
+        if (m_stmt) {
+            // Both only repeat what the last step already reported.
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+        }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    bool prepared() const { return m_rc == SQLITE_OK && m_stmt; }
-    int rc() const { return m_rc; }
+    bool prepared() const { return m_stmt != nullptr; }
     sqlite3_stmt* get() const { return m_stmt; }
 
 private:
-    sqlite3_stmt* m_stmt = nullptr;
-    int m_rc = SQLITE_OK;
+    sqlite3_stmt* m_stmt;
 };
 
 QString quoted(const QString& identifier)
@@ -146,8 +149,37 @@ ObjectContext::~ObjectContext()
         for (auto& object : objects.inserted)
             object->m_context = nullptr;
     }
-    if (m_db)
-        sqlite3_close_v2(m_db);
+    closeFile();
+}
+
+void ObjectContext::closeFile()
+{
+    if (!m_db)
+        return;
+    for (sqlite3_stmt* stmt : std::as_const(m_prepared))
+        sqlite3_finalize(stmt);
+    m_prepared.clear();
+    // With every statement finalised the close cannot be refused; a failure to release the file is
+    // still worth a line.
+    const int rc = sqlite3_close_v2(m_db);
+    if (rc != SQLITE_OK)
+        qWarning("the store file could not be closed cleanly: %s", sqlite3_errstr(rc));
+    m_db = nullptr;
+}
+
+sqlite3_stmt* ObjectContext::prepared(const QString& sql, StoreError* error)
+{
+    if (sqlite3_stmt* kept = m_prepared.value(sql))
+        return kept;
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        *error = lastError(rc == SQLITE_OK ? SQLITE_MISUSE : rc);
+        return nullptr;
+    }
+    m_prepared.insert(sql, stmt);
+    return stmt;
 }
 
 void ObjectContext::noteTouched(const StoredObject& object)
@@ -160,6 +192,15 @@ StoreError ObjectContext::lastError(int code) const
     const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));
     return {QString::fromUtf8(sqlite3_errstr(code)),
             QStringLiteral("code %1: %2 (%3)").arg(QString::number(code), message, m_path)};
+}
+
+void ObjectContext::rollBack()
+{
+    if (sqlite3_get_autocommit(m_db))
+        return; // SQLite already rolled the transaction back
+    StoreError error;
+    if (!exec("ROLLBACK", &error))
+        qWarning().noquote() << "the store could not roll back:" << error.error << error.detail;
 }
 
 bool ObjectContext::exec(const char* sql, StoreError* error)
@@ -192,22 +233,18 @@ bool ObjectContext::open(const QString& filePath)
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        m_db = db;
-        const StoreError e = lastError(rc);
-        if (db)
-            sqlite3_close_v2(db);
-        m_db = nullptr;
-        StoreFailure::fatal(e.error, e.detail);
-        return false;
-    }
     m_db = db;
-    sqlite3_extended_result_codes(m_db, 1);
-
     StoreError error;
-    if (!checkOrCreateTables(&error) || !createIndexes(&error)) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+    if (rc != SQLITE_OK) {
+        error = lastError(rc);
+    } else {
+        const int codes = sqlite3_extended_result_codes(m_db, 1);
+        if (codes != SQLITE_OK)
+            error = lastError(codes);
+    }
+    const bool ready = error.error.isEmpty() && checkOrCreateTables(&error) && createIndexes(&error);
+    if (!ready) {
+        closeFile();
         StoreFailure::fatal(error.error, error.detail);
         return false;
     }
@@ -219,13 +256,15 @@ bool ObjectContext::checkOrCreateTables(StoreError* error)
 {
     QList<const EntityDescription*> missing;
     for (const EntityDescription& entity : m_model->entities()) {
-        Statement stmt(m_db, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
-        if (!stmt.prepared()) {
-            *error = lastError(stmt.rc());
+        Statement stmt(prepared(QStringLiteral("SELECT name FROM pragma_table_info(?1)"), error));
+        if (!stmt.prepared())
+            return false;
+        const QByteArray name = entity.name.toUtf8();
+        if (const int bound = sqlite3_bind_text(stmt.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            bound != SQLITE_OK) {
+            *error = lastError(bound);
             return false;
         }
-        const QByteArray name = entity.name.toUtf8();
-        sqlite3_bind_text(stmt.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         QStringList columns;
         int rc;
         while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
@@ -252,11 +291,9 @@ bool ObjectContext::checkOrCreateTables(StoreError* error)
         return true;
     // Tables are made only in a file that holds none yet. A file with some of the record types, or
     // with tables of its own, was written by something else: no migration exists, so it is left alone.
-    Statement tables(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
-    if (!tables.prepared()) {
-        *error = lastError(tables.rc());
+    Statement tables(prepared(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), error));
+    if (!tables.prepared())
         return false;
-    }
     const int rc = sqlite3_step(tables.get());
     if (rc != SQLITE_ROW) {
         *error = lastError(rc);
@@ -276,7 +313,7 @@ bool ObjectContext::checkOrCreateTables(StoreError* error)
         const QString sql =
             QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(entity->name), columns.join(QStringLiteral(", ")));
         if (!exec(sql.toUtf8().constData(), error)) {
-            exec("ROLLBACK", error);
+            rollBack();
             return false;
         }
     }
@@ -398,15 +435,17 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
 
-    Statement stmt(m_db, sql);
-    if (!stmt.prepared()) {
-        result.error = lastError(stmt.rc());
+    Statement stmt(prepared(sql, &result.error));
+    if (!stmt.prepared())
         return result;
-    }
     int index = 1;
     for (const auto& [kind, value] : values) {
-        if (value.isValid())
-            bindValue(stmt.get(), index++, kind, value);
+        if (!value.isValid())
+            continue;
+        if (const int bound = bindValue(stmt.get(), index++, kind, value); bound != SQLITE_OK) {
+            result.error = lastError(bound);
+            return result;
+        }
     }
 
     EntityObjects& objects = m_objects[entity->name];
@@ -458,11 +497,10 @@ ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, cons
         result.error = {QStringLiteral("the store is not open"), m_path};
         return result;
     }
-    Statement stmt(m_db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)));
-    if (!stmt.prepared()) {
-        result.error = lastError(stmt.rc());
+    Statement stmt(
+        prepared(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)), &result.error));
+    if (!stmt.prepared())
         return result;
-    }
     ++m_statements;
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_ROW) {
@@ -504,6 +542,11 @@ bool ObjectContext::writeChanges(StoreError* error,
         }
         return QVariant(*s);
     };
+    auto bind = [&](int rc) {
+        if (rc != SQLITE_OK)
+            *error = lastError(rc);
+        return rc == SQLITE_OK;
+    };
     auto step = [&](Statement& stmt) {
         ++m_statements;
         const int rc = sqlite3_step(stmt.get());
@@ -525,13 +568,9 @@ bool ObjectContext::writeChanges(StoreError* error,
                 continue;
             const std::shared_ptr<StoredObject>& object = known->second;
             if (object->isDeleted()) {
-                Statement stmt(m_db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(entity.name)));
-                if (!stmt.prepared()) {
-                    *error = lastError(stmt.rc());
-                    return false;
-                }
-                sqlite3_bind_int64(stmt.get(), 1, rowId);
-                if (!step(stmt))
+                Statement stmt(
+                    prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(entity.name)), error));
+                if (!stmt.prepared() || !bind(sqlite3_bind_int64(stmt.get(), 1, rowId)) || !step(stmt))
                     return false;
             } else if (object->hasChanges()) {
                 QList<int> changed = object->m_changed.values();
@@ -539,22 +578,19 @@ bool ObjectContext::writeChanges(StoreError* error,
                 QStringList sets;
                 for (int i : changed)
                     sets.append(quoted(entity.attributes[i].name) + QStringLiteral(" = ?"));
-                Statement stmt(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                         .arg(quoted(entity.name), sets.join(QStringLiteral(", "))));
-                if (!stmt.prepared()) {
-                    *error = lastError(stmt.rc());
+                Statement stmt(prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                            .arg(quoted(entity.name), sets.join(QStringLiteral(", "))),
+                                        error));
+                if (!stmt.prepared())
                     return false;
-                }
                 int index = 1;
                 for (int i : changed) {
                     bool ok;
                     const QVariant v = sealed(entity, entity.attributes[i], object->m_values[i], &ok);
-                    if (!ok)
+                    if (!ok || !bind(bindValue(stmt.get(), index++, entity.attributes[i].kind, v)))
                         return false;
-                    bindValue(stmt.get(), index++, entity.attributes[i].kind, v);
                 }
-                sqlite3_bind_int64(stmt.get(), index, rowId);
-                if (!step(stmt))
+                if (!bind(sqlite3_bind_int64(stmt.get(), index, rowId)) || !step(stmt))
                     return false;
             }
         }
@@ -563,20 +599,18 @@ bool ObjectContext::writeChanges(StoreError* error,
             columns.append(quoted(a.name));
             marks.append(QStringLiteral("?"));
         }
+        const QString insertSql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quoted(entity.name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         for (const auto& object : objects.inserted) {
-            Statement stmt(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(quoted(entity.name), columns.join(QStringLiteral(", ")),
-                                          marks.join(QStringLiteral(", "))));
-            if (!stmt.prepared()) {
-                *error = lastError(stmt.rc());
+            Statement stmt(prepared(insertSql, error));
+            if (!stmt.prepared())
                 return false;
-            }
             for (int i = 0; i < entity.attributes.size(); ++i) {
                 bool ok;
                 const QVariant v = sealed(entity, entity.attributes[i], object->m_values[i], &ok);
-                if (!ok)
+                if (!ok || !bind(bindValue(stmt.get(), i + 1, entity.attributes[i].kind, v)))
                     return false;
-                bindValue(stmt.get(), i + 1, entity.attributes[i].kind, v);
             }
             if (!step(stmt))
                 return false;
@@ -597,9 +631,7 @@ bool ObjectContext::save()
     StoreError error;
     std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>> newRows;
     if (!exec("BEGIN IMMEDIATE", &error) || !writeChanges(&error, &newRows) || !exec("COMMIT", &error)) {
-        StoreError ignored;
-        if (!sqlite3_get_autocommit(m_db))
-            exec("ROLLBACK", &ignored);
+        rollBack();
         StoreFailure::fatal(error.error, error.detail);
         return false;
     }

@@ -14,6 +14,7 @@
 #include "platform/store/ValueSealer.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 struct StoreError {
     QString error;
@@ -77,12 +78,15 @@ public:
     MaxResult maxValue(const QString& entity, const QString& attribute);
 
     bool hasChanges() const;
-    // Writes everything pending in one transaction. A failure rolls the file back, ends the program
-    // through StoreFailure and leaves the pending work as it was; false when the handler returns.
-    bool save();
+    // Writes everything pending in one transaction; true when the file holds it (also when there was
+    // nothing to write). A failure rolls the file back, ends the program through StoreFailure and
+    // leaves the pending work as it was; false when the handler returns.
+    [[nodiscard]] bool save();
 
     // Statements run against the file since it was opened: lets tests see that a query did not reach it.
     quint64 statementsRun() const { return m_statements; }
+    // Statements prepared since the file was opened: each shape of query or change is prepared once.
+    quint64 statementsPrepared() const { return quint64(m_prepared.size()); }
 
 private:
     friend class StoredObject;
@@ -98,6 +102,11 @@ private:
 
     StoreError lastError(int code) const;
     bool exec(const char* sql, StoreError* error);
+    // The statement for the text, prepared on its first use and kept until the file closes; reset
+    // and without bindings. Null (and the error) when it cannot be prepared.
+    sqlite3_stmt* prepared(const QString& sql, StoreError* error);
+    void closeFile();
+    void rollBack();
     bool createIndexes(StoreError* error);
     bool checkOrCreateTables(StoreError* error);
     bool matches(const StoredObject& object, const FetchRequest& request) const;
@@ -110,5 +119,6 @@ private:
     sqlite3* m_db = nullptr;
     std::shared_ptr<const ValueSealer> m_sealer;
     QHash<QString, EntityObjects> m_objects;
+    QHash<QString, sqlite3_stmt*> m_prepared;
     quint64 m_statements = 0;
 };

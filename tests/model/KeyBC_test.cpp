@@ -281,7 +281,7 @@ TEST_F(KeyBCTest, StoreFileHoldsNoKeyMaterialAndNoClearCardNumberAfterAKeyExchan
     card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991234567890")));
     card->setCvv2(QStringLiteral("987"));
     card->setCardTitle(QStringLiteral("salary"));
-    cards.saveCurrentContext();
+    ASSERT_TRUE(cards.saveCurrentContext());
     RecordStore::close(); // everything on disk, no journal left
 
     const QByteArray raw = fileBytes();

@@ -40,7 +40,7 @@ TEST_F(RecordStoreTest, ReopenKeepsWhatWasSavedAndLosesAnUnsavedCreation)
     saved->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991234567890")));
     saved->setCardTitle(QStringLiteral("salary"));
     saved->setSaveFromCards(true);
-    cards.saveCurrentContext();
+    ASSERT_TRUE(cards.saveCurrentContext());
     auto unsaved = cards.createNewCardInfo();
     unsaved->setCardTitle(QStringLiteral("never saved"));
     EXPECT_EQ(cards.cardInfoList().size(), 2) << "pending creations are visible to every store";
@@ -75,11 +75,11 @@ TEST_F(RecordStoreTest, IdsAreTheLargestStoredIdPlusOne)
     EXPECT_EQ(made[2]->emailInfoId(), 3);
 
     emails.managedObjectContext()->remove(made[2]);
-    emails.saveCurrentContext();
+    ASSERT_TRUE(emails.saveCurrentContext());
     EXPECT_EQ(emails.saveNewEmailInfoByEmailTitle("t", "d@x.ir")->emailInfoId(), 3);
 
     emails.managedObjectContext()->remove(made[0]);
-    emails.saveCurrentContext();
+    ASSERT_TRUE(emails.saveCurrentContext());
     EXPECT_EQ(emails.saveNewEmailInfoByEmailTitle("t", "e@x.ir")->emailInfoId(), 4);
 
     // Two pending creations never share an id.
@@ -106,7 +106,7 @@ TEST_F(RecordStoreTest, EmptyTextQueriesReturnNothingWithoutTouchingTheStore)
     FaxBC().saveNewFaxInfoByFaxTitle(QString(""), QString(""));
     MerchantBC().saveNewMerchantInfoByMerchantId(QString(""));
     EtcBC().createNewEtcInfo()->setEtcSerialNumber(QString(""));
-    RecordStore::saveContext();
+    ASSERT_TRUE(RecordStore::saveContext());
 
     const quint64 before = statements();
     const struct {
@@ -139,7 +139,7 @@ TEST_F(RecordStoreTest, SaveWithoutChangesWritesNothing)
     EmailBC().saveNewEmailInfoByEmailTitle("t", "a@x.ir");
     const quint64 before = statements();
     const qint64 size = QFileInfo(storeFile()).size();
-    RecordStore::saveContext();
+    ASSERT_TRUE(RecordStore::saveContext());
     EXPECT_EQ(statements(), before);
     EXPECT_EQ(QFileInfo(storeFile()).size(), size);
 }
@@ -188,7 +188,7 @@ TEST_F(RecordStoreTest, SameWrappingKeyOpensTheSecretsAfterReopen)
     CardBC cards;
     auto card = cards.createNewCardInfo();
     card->setCvv2(QStringLiteral("4321"));
-    cards.saveCurrentContext();
+    ASSERT_TRUE(cards.saveCurrentContext());
     const auto key = keychain->read(QStringLiteral("store-wrapping-key"));
     ASSERT_EQ(key.status, Keychain::Status::Found);
     EXPECT_EQ(key.secret.size(), 32);
@@ -211,7 +211,7 @@ TEST_F(RecordStoreTest, RequestLogKeepsCardAndAccountNumbersSealed)
     entry->setCardNumber(QStringLiteral("6037997766554433"));
     entry->setAccountNumber(QStringLiteral("0100-777-8888"));
     entry->setCommand(quint8(101));
-    RecordStore::saveContext();
+    ASSERT_TRUE(RecordStore::saveContext());
     RecordStore::close();
     const QByteArray raw = fileBytes();
     EXPECT_TRUE(raw.contains("176632112345678"));

@@ -21,7 +21,7 @@ protected:
             center->setCenterNumber(numbers.at(i));
             center->setIsActive(active.value(i));
         }
-        store.saveCurrentContext();
+        ASSERT_TRUE(store.saveCurrentContext());
     }
     // "number*" for an active record, in store order.
     static QStringList stored()
@@ -97,7 +97,7 @@ TEST_F(SmsCenterActivationTest, AFailedSaveLeavesEveryRecordAsItWas)
         EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"}));
     }
     EXPECT_GE(fatalCount, 1);
-    RecordStore::saveContext(); // a later save by anyone writes nothing of the failed choice
+    ASSERT_TRUE(RecordStore::saveContext()); // a later save by anyone writes nothing of the failed choice
     reopen();
     EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"}));
 }

@@ -77,7 +77,7 @@ TEST_F(StoresTest, SmsCentreNumbersCompareExactlyAndByActiveFlag)
     auto b = centres.createNewSmsCenterInfo();
     b->setCenterNumber(QStringLiteral("300012345"));
     b->setIsActive(true);
-    centres.saveCurrentContext();
+    ASSERT_TRUE(centres.saveCurrentContext());
     reopen();
 
     SmsCenterPhoneBC again;
@@ -91,7 +91,7 @@ TEST_F(StoresTest, SmsCentreNumbersCompareExactlyAndByActiveFlag)
     EXPECT_EQ(again.smsCenterListByActiveStatus(false).size(), 1);
 
     again.managedObjectContext()->remove(again.smsCenterListByCenterNumber(QStringLiteral("98300012345")).last());
-    again.saveCurrentContext();
+    ASSERT_TRUE(again.saveCurrentContext());
     reopen();
     ASSERT_EQ(SmsCenterPhoneBC().smsCenterList().size(), 1);
     EXPECT_EQ(SmsCenterPhoneBC().smsCenterList()[0]->centerNumber(), QStringLiteral("300012345"));
@@ -126,7 +126,7 @@ TEST_F(StoresTest, CardNumbersAreStoredEncipheredAndFoundByTheSameText)
         card->setSaveFromCards(c.saveFromCards);
         card->setCardType(c.type);
     }
-    cards.saveCurrentContext();
+    ASSERT_TRUE(cards.saveCurrentContext());
     reopen();
 
     CardBC again;
@@ -160,7 +160,7 @@ TEST_F(StoresTest, CardNumbersAreStoredEncipheredAndFoundByTheSameText)
 
     // Deleting goes through the context and a save.
     again.managedObjectContext()->remove(again.cardInfoListByCardNumber(own).last());
-    again.saveCurrentContext();
+    ASSERT_TRUE(again.saveCurrentContext());
     reopen();
     EXPECT_EQ(ids(CardBC().cardInfoList()), (QList<int>{2, 3}));
     EXPECT_FALSE(fileBytes().contains("6037991234567890"));
@@ -182,7 +182,7 @@ TEST_F(StoresTest, AccountsStartWithTypeOneAndAreFoundByTheirEncipheredNumber)
     b->setAccountTitle(QStringLiteral("current"));
     b->setAccountType(quint8(2));
     b->setSaveFromAccounts(false);
-    accounts.saveCurrentContext();
+    ASSERT_TRUE(accounts.saveCurrentContext());
     reopen();
 
     AccountBC again;
@@ -200,7 +200,7 @@ TEST_F(StoresTest, AccountsStartWithTypeOneAndAreFoundByTheirEncipheredNumber)
     const auto found = again.accountInfoListByAccountNumber(number).last();
     EXPECT_EQ(again.getDecryptedAccountNO(found->accountNumber()), number);
     again.managedObjectContext()->remove(found);
-    again.saveCurrentContext();
+    ASSERT_TRUE(again.saveCurrentContext());
     reopen();
     EXPECT_EQ(AccountBC().accountInfoList().size(), 1);
     EXPECT_FALSE(fileBytes().contains("0100-200-300"));
@@ -215,7 +215,7 @@ TEST_F(StoresTest, EmailFaxMerchantAndTollTagStoresCreateFindListAndDelete)
     auto etc = EtcBC().createNewEtcInfo();
     etc->setEtcSerialNumber(QStringLiteral("998877"));
     EXPECT_TRUE(RecordStore::managedObjectContext()->hasChanges()) << "the serial waits for a save";
-    EtcBC().saveCurrentContext();
+    ASSERT_TRUE(EtcBC().saveCurrentContext());
     // The e-mail record reached the file when it was created.
     reopen();
 
@@ -241,7 +241,7 @@ TEST_F(StoresTest, EmailFaxMerchantAndTollTagStoresCreateFindListAndDelete)
     context->remove(MerchantBC().merchantInfoList()[0]);
     context->remove(EtcBC().etcInfoList()[0]);
     context->remove(FaxBC().faxInfoList()[0]);
-    EmailBC().saveCurrentContext();
+    ASSERT_TRUE(EmailBC().saveCurrentContext());
     reopen();
     EXPECT_EQ(EmailBC().emailInfoList()[0]->emailTitle(), QStringLiteral("home"));
     EXPECT_TRUE(MerchantBC().merchantInfoList().isEmpty());

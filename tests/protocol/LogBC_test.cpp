@@ -136,7 +136,7 @@ TEST_F(LogBCTest, NeverHoldsPinCvv2ExpiryOrANewPassword)
     ASSERT_TRUE(log.logRequest(change));
     EXPECT_EQ(log.getLogInfoByTrackNumber("176609729600002")->parameters(), "");
 
-    RecordStore::saveContext();
+    ASSERT_TRUE(RecordStore::saveContext());
     const QByteArray file = fileBytes();
     ASSERT_FALSE(file.isEmpty());
     for (const char* secret : {"8642", "975", "0312", "77553311"})

@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(user);
         user->setLanguage(language);
         user->setFontSize(fontSize);
-        users.saveCurrentContext();
+        ASSERT_TRUE(users.saveCurrentContext());
     }
 
     // A navigation stack as the window's root, its animator the recording one.

@@ -32,13 +32,6 @@ QString logoForEdition(const QString& edition)
     return QStringLiteral("mabout_sorbel.png");
 }
 
-// A save that failed leaves its changes pending in the context.
-bool everythingSaved(const BaseBC& store)
-{
-    const ObjectContext* context = store.managedObjectContext();
-    return context && context->isOpen() && !context->hasChanges();
-}
-
 } // namespace
 
 FirstLoginViewController::FirstLoginViewController(QObject* parent) : ServiceFormScreen(parent) {}
@@ -61,7 +54,9 @@ SmsCenterPhoneBC& FirstLoginViewController::smsCenterPhoneBC()
 
 void FirstLoginViewController::viewDidLoad()
 {
-    saveNumberInFirst();
+    if (!saveNumberInFirst())
+        qWarning().noquote() << "the SMS-centre number could not be saved"
+                             << "viewDidLoad";
     m_passwordLabel = findView<QLabel>(QStringLiteral("passwordLabel"));
     m_passwordRepeatLabel = findView<QLabel>(QStringLiteral("passwordRepeatLabel"));
     m_bankMessageLabel = findView<QLabel>(QStringLiteral("bankMessageLabel"));
@@ -176,14 +171,12 @@ bool FirstLoginViewController::saveUser(const QString& password)
     user->setUrl(HlvInfo::getCurrentWebServiceURL(edition()));
     user->setPass(digest);
     user->setRePass(digest);
-    userBC().saveCurrentContext();
-    if (!everythingSaved(userBC())) {
+    if (!userBC().saveCurrentContext()) {
         qWarning().noquote() << "the settings could not be saved"
                              << "saveUser";
         return false;
     }
-    keyBC().saveDeviceId(digest);
-    if (!everythingSaved(keyBC())) {
+    if (!keyBC().saveDeviceId(digest)) {
         qWarning().noquote() << "the device could not be bound"
                              << "saveUser";
         return false;
@@ -191,10 +184,10 @@ bool FirstLoginViewController::saveUser(const QString& password)
     return true;
 }
 
-void FirstLoginViewController::saveNumberInFirst()
+bool FirstLoginViewController::saveNumberInFirst()
 {
     if (!smsCenterPhoneBC().smsCenterList().isEmpty())
-        return;
+        return true;
     // Only a known build type has a number to store; any other stores nothing.
     const QString buildType = HlvInfo::getVersionType(edition());
     QString number;
@@ -211,5 +204,5 @@ void FirstLoginViewController::saveNumberInFirst()
             center->setCenterNumber(number);
         }
     }
-    smsCenterPhoneBC().saveCurrentContext();
+    return smsCenterPhoneBC().saveCurrentContext();
 }

@@ -31,8 +31,9 @@ public:
     void okButtonTapped();
     // Stores the password's digest and the first-run settings; false when a store fails.
     bool saveUser(const QString& password);
-    // The edition's SMS-centre number by build type, when the store holds none.
-    void saveNumberInFirst();
+    // The edition's SMS-centre number by build type, when the store holds none; false when its save
+    // failed.
+    bool saveNumberInFirst();
 
     TextField* passwordTextField() const { return m_passwordTextField; }
     TextField* passwordRepeatTextField() const { return m_passwordRepeatTextField; }

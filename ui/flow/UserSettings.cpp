@@ -37,9 +37,7 @@ bool setLanguage(UserBC& store, const QString& language)
     if (!user)
         return false;
     user->setLanguage(language);
-    store.saveCurrentContext();
-    ObjectContext* context = store.managedObjectContext();
-    return context && context->isOpen() && !context->hasChanges();
+    return store.saveCurrentContext();
 }
 
 } // namespace UserSettings

@@ -6,8 +6,6 @@
 // The settings screens report a false as an error instead of a success.
 inline bool saveNow()
 {
-    ObjectContext* context = RecordStore::managedObjectContext();
-    if (!context || !context->isOpen())
-        return false;
-    return !context->hasChanges() || context->save();
+    RecordStore::managedObjectContext(); // opens the store when nothing has yet
+    return RecordStore::saveContext();
 }

@@ -458,3 +458,24 @@ TEST(StoreLocation, MakesPrivateFolders)
 }
 
 } // namespace
+
+TEST_F(ObjectContextTest, EachShapeOfStatementIsPreparedOnceAndKept)
+{
+    auto c = openContext();
+    auto round = [&](int i) {
+        auto n = addNote(*c, QString::number(i));
+        ASSERT_TRUE(c->save());
+        n->setTitle(QStringLiteral("changed"));
+        ASSERT_TRUE(c->save());
+        EXPECT_EQ(notes(*c, FetchRequest{"Note", {}}.where("noteId", n->noteId())).size(), 1);
+        c->remove(n);
+        ASSERT_TRUE(c->save());
+    };
+    round(0);
+    const quint64 kept = c->statementsPrepared();
+    EXPECT_GT(kept, 0u);
+    for (int i = 1; i < 20; ++i)
+        round(i);
+    EXPECT_EQ(c->statementsPrepared(), kept);
+    EXPECT_TRUE(notes(*c).isEmpty());
+}

@@ -57,7 +57,8 @@ void setLanguage(const QString& language, int fontSize)
     if (UserInfoPtr user = users.getUserInfo()) {
         user->setLanguage(language);
         user->setFontSize(fontSize);
-        users.saveCurrentContext();
+        if (!users.saveCurrentContext())
+            qWarning("the settings could not be saved");
     }
 }
 

@@ -216,11 +216,11 @@ TEST_F(FirstLoginTest, TheSmsCentreNumberIsStoredOnlyInAnEmptyStore)
         SmsCenterPhoneBC centres;
         for (const auto& record : centres.smsCenterList())
             centres.managedObjectContext()->remove(record);
-        centres.saveCurrentContext();
+        ASSERT_TRUE(centres.saveCurrentContext());
         if (c.existing) {
             auto record = centres.createNewSmsCenterInfo();
             record->setCenterNumber(c.existing);
-            centres.saveCurrentContext();
+            ASSERT_TRUE(centres.saveCurrentContext());
         }
         showScreen<FirstLoginViewController>()->view();
         const auto list = centres.smsCenterList();

@@ -19,7 +19,7 @@ protected:
             center->setCenterNumber(numbers.at(i));
             center->setIsActive(i == active);
         }
-        store.saveCurrentContext();
+        ASSERT_TRUE(store.saveCurrentContext());
     }
     // "number*" for an active record, in store order.
     static QStringList stored()

@@ -24,7 +24,7 @@ protected:
     {
         UserBC users;
         users.getUserInfo()->setPass(digest(password));
-        users.saveCurrentContext();
+        ASSERT_TRUE(users.saveCurrentContext());
     }
     static QString storedPass() { return UserBC().getUserInfo()->pass(); }
     static void type(TextField* field, const QString& text)
@@ -140,7 +140,7 @@ TEST_F(PasswordChangeTest, APasswordTheStoreDoesNotTakeIsAnErrorAndTheOldOneStay
     }
     EXPECT_EQ(top(), screen);
     EXPECT_GE(storeFailures, 1);
-    RecordStore::saveContext();
+    ASSERT_TRUE(RecordStore::saveContext());
     reopenStore();
     EXPECT_EQ(storedPass(), digest("1234"));
 }
