@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocalSocket>
+#include <QPointer>
+
+#include "platform/telephony/LoopbackFrame.h"
+#include "platform/telephony/SmsService.h"
+
+// The SMS service over a loopback gateway listening on a local socket (the test bank's, in tests and
+// the trial run). A send is accepted when the whole frame was written to a connected gateway; a
+// gateway that is not there refuses it. The socket is opened on first use and again after a loss.
+class LoopbackSmsService : public SmsService
+{
+    Q_OBJECT
+public:
+    explicit LoopbackSmsService(const QString& serverName, QObject* parent = nullptr);
+    ~LoopbackSmsService() override;
+
+    void sendSms(const QString& number, const QString& text, SendDone done) override;
+    // Connects now, so that incoming messages are heard before the first send. True when connected.
+    bool connectToGateway();
+
+private:
+    void readFrames();
+
+    QString m_serverName;
+    QPointer<QLocalSocket> m_socket;
+    LoopbackFrameReader m_reader;
+};

@@ -1,0 +1,341 @@
+// The message handler against a real store: send failures become alerts with their command code, a
+// request is logged before any send, and replies change what their command says.
+#include <QLocalServer>
+#include <QUuid>
+
+#include "edition/HlvInfo.h"
+#include "model/SmsCenterPhoneBC.h"
+#include "platform/telephony/LoopbackSmsService.h"
+#include "protocol/CommandTranslator.h"
+#include "tests/support/bank/BankCodec.h"
+#include "tests/support/bank/SmsGatewayServer.h"
+#include "tests/transport/TransportFixture.h"
+
+namespace
+{
+
+QString noGateway()
+{
+    return QStringLiteral("halvora-none-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+class MessageHandlerTest : public TransportFixture
+{
+protected:
+    void SetUp() override
+    {
+        TransportFixture::SetUp();
+        sms = std::make_unique<LoopbackSmsService>(noGateway());
+        handler = std::make_unique<MessageHandler>(navigator, sms.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        handler.reset();
+        sms.reset();
+        TransportFixture::TearDown();
+    }
+
+    // A reply to a logged request, as the bank would send it before any key exchange.
+    QString replyTo(const CommandRequestInfo& r, int result, const QString& response)
+    {
+        return bank.encodeReply(QStringLiteral("phone"), BankCodec::replyFields(r.trackingCode(), result, response,
+                                                                                QStringLiteral("20261219101500")));
+    }
+    void logRequest(const CommandRequestInfo& r) { LogBC().logRequest(r); }
+
+    TestBank bank{bankSettings()};
+    std::unique_ptr<LoopbackSmsService> sms;
+    std::unique_ptr<MessageHandler> handler;
+};
+
+struct FailureRow {
+    int code;
+    bool timeout;
+    const char* key;
+};
+
+TEST_F(MessageHandlerTest, everySendFailureBecomesItsAlertWithTheCommandCode)
+{
+    const FailureRow rows[] = {
+        {0, true, "CONNECTION_TIME_OUT_ERROR_MESSAGE"}, {500, true, "CONNECTION_TIME_OUT_ERROR_MESSAGE"},
+        {401, false, "CONNECTION_401_ERROR_MESSAGE"},   {403, false, "CONNECTION_403_ERROR_MESSAGE"},
+        {404, false, "CONNECTION_404_ERROR_MESSAGE"},   {407, false, "CONNECTION_407_ERROR_MESSAGE"},
+        {408, false, "CONNECTION_408_ERROR_MESSAGE"},   {450, false, "CONNECTION_450_ERROR_MESSAGE"},
+        {500, false, "CONNECTION_500_ERROR_MESSAGE"},   {502, false, "CONNECTION_502_ERROR_MESSAGE"},
+        {503, false, "CONNECTION_503_ERROR_MESSAGE"},   {504, false, "CONNECTION_504_ERROR_MESSAGE"},
+        {509, false, "CONNECTION_509_ERROR_MESSAGE"},   {511, false, "CONNECTION_511_ERROR_MESSAGE"},
+        {598, false, "CONNECTION_598_ERROR_MESSAGE"},   {599, false, "CONNECTION_599_ERROR_MESSAGE"},
+        {418, false, "CONNECTION_ERROR_MESSAGE"},       {0, false, "CONNECTION_ERROR_MESSAGE"},
+        {-2, false, "CONNECTION_ERROR_MESSAGE"},        {-1, false, "CONNECTION_DATA_INVALID"},
+    };
+    CommandTranslator names(QString(), nullptr);
+    for (const FailureRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.code << " timeout " << row.timeout);
+        navigator.alerts.clear();
+        handler->errorSendingMessage(CommandCode::balance, row.code, row.timeout);
+        ASSERT_EQ(navigator.alerts.size(), 1);
+        const RecordingNavigator::Alert& alert = navigator.alerts.constFirst();
+        EXPECT_FALSE(text(row.key).isEmpty());
+        EXPECT_EQ(alert.message, text(row.key));
+        EXPECT_EQ(alert.title, names.getCommandNameWithCommand(CommandCode::balance));
+        EXPECT_EQ(alert.button, text("TITLE_OK"));
+        EXPECT_EQ(alert.commandCode, CommandCode::balance);
+    }
+}
+
+TEST_F(MessageHandlerTest, transfersHaveABlankTitleAndOnlyActivationAlertsLeadBackToTheConfirmScreen)
+{
+    struct Row {
+        quint8 command;
+        bool blankTitle;
+        bool backToConfirm;
+    };
+    const Row rows[] = {{CommandCode::fundrequest, true, false},
+                        {CommandCode::fundrequestverify, true, false},
+                        {CommandCode::KeyExchange, false, true},
+                        {CommandCode::ActivationKeyExchange, false, true},
+                        {CommandCode::balance, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.command));
+        navigator.alerts.clear();
+        navigator.moves.clear();
+        handler->errorSendingMessage(row.command, 0, true);
+        ASSERT_EQ(navigator.alerts.size(), 1);
+        EXPECT_EQ(navigator.alerts.constFirst().title == QLatin1String(" "), row.blankTitle);
+        EXPECT_TRUE(navigator.moves.isEmpty());
+        navigator.dismissAlert();
+        EXPECT_EQ(navigator.moveList(),
+                  row.backToConfirm ? QStringList{QStringLiteral("back:ConfirmSendViewController")} : QStringList{});
+    }
+}
+
+TEST_F(MessageHandlerTest, aRefusedSmsLeavesTheRequestLoggedAndWaiting)
+{
+    // No gateway listening: the service refuses.
+    const CommandRequestInfo balance = cardRequest(CommandCode::balance, QStringLiteral("6037991234567890"),
+                                                   QStringLiteral("4321"));
+    EXPECT_TRUE(handler->sendCommand(balance));
+    EXPECT_TRUE(waiting(balance.trackingCode()));
+    ASSERT_TRUE(RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); }));
+    EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+    EXPECT_EQ(navigator.alerts.constFirst().commandCode, CommandCode::balance);
+
+    // No active centre number: refused at once, logged all the same.
+    clearCentres();
+    navigator.alerts.clear();
+    const CommandRequestInfo again = request(CommandCode::KeyExchange);
+    handler->sendCommand(again);
+    ASSERT_EQ(navigator.alerts.size(), 1);
+    EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+    EXPECT_TRUE(waiting(again.trackingCode()));
+}
+
+TEST_F(MessageHandlerTest, anEmptyCommandMessageIsNeverSent)
+{
+    SmsGatewayServer gateway(centreNumber(), centreNumber(), nullptr);
+    const QString name = noGateway();
+    ASSERT_TRUE(gateway.listen(name));
+    LoopbackSmsService connected(name);
+    ASSERT_TRUE(connected.connectToGateway());
+    MessageHandler viaGateway(navigator, &connected, nullptr);
+
+    for (const QString& sendType : {QStringLiteral("sms"), QStringLiteral("webService")}) {
+        SCOPED_TRACE(sendType.toStdString());
+        setSendType(sendType);
+        navigator.alerts.clear();
+        CommandRequestInfo silent = request(CommandCode::balance);
+        silent.setEncrypt(false); // builds no message
+        bool webStarted = false;
+        MessageHandler web(navigator, &connected, [&](ReceivedMessageHandlerProtocol&, const MessageHandler::WebCall&) {
+            webStarted = true;
+            return true;
+        });
+        (sendType == QLatin1String("sms") ? viaGateway : web).sendCommand(silent);
+        RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); }, 5);
+        ASSERT_EQ(navigator.alerts.size(), 1);
+        EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+        EXPECT_FALSE(webStarted);
+        EXPECT_TRUE(waiting(silent.trackingCode()));
+    }
+    RecordingNavigator::runUntil([] { return false; }, 3);
+    EXPECT_TRUE(gateway.sent().isEmpty());
+}
+
+TEST_F(MessageHandlerTest, aWebServiceSendStartsOneTurnLaterWithTheCallsFields)
+{
+    setSendType(QStringLiteral("webService"));
+    {
+        UserBC users;
+        users.getUserInfo()->setUrl(QStringLiteral("127.0.0.1:4443"));
+        users.saveCurrentContext();
+    }
+    QList<MessageHandler::WebCall> calls;
+    bool start = true;
+    MessageHandler web(navigator, nullptr, [&](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
+        EXPECT_EQ(&to, static_cast<ReceivedMessageHandlerProtocol*>(&web));
+        calls.append(call);
+        return start;
+    });
+    const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
+    web.sendCommand(exchange);
+    EXPECT_TRUE(calls.isEmpty()); // not yet: the next turn of the loop starts it
+    ASSERT_TRUE(RecordingNavigator::runUntil([&] { return !calls.isEmpty(); }));
+    EXPECT_EQ(calls.constFirst().url, QStringLiteral("127.0.0.1:4443"));
+    EXPECT_EQ(calls.constFirst().receiverNumber, centreNumber());
+    EXPECT_EQ(calls.constFirst().command, CommandCode::KeyExchange);
+    EXPECT_EQ(calls.constFirst().message, exchange.getRequestedString());
+    EXPECT_TRUE(navigator.alerts.isEmpty());
+
+    // A call that cannot start is a connection failure.
+    start = false;
+    web.sendCommand(request(CommandCode::KeyExchange));
+    ASSERT_TRUE(RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); }));
+    EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+}
+
+TEST(SmsCenterSender, prefixesAreNormalisedAndAnEmptyCentreMatchesNobody)
+{
+    struct Row {
+        const char* sender;
+        const char* centre;
+        bool matches;
+    } rows[] = {
+        {"+98300000001", "300000001", true},   {"0098300000001", "300000001", true},
+        {"0098300000001", "+98300000001", true}, {"+98300000001", "0098300000001", true},
+        {"300000001", "300000001", true},      {"300000002", "300000001", false},
+        {"+98300000001", "", false},           {"", "", false},
+        {"", "300000001", false},              {"98300000001", "+98300000001", true},
+        {"+9830000000", "300000001", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(MessageHandler::isFromSmsCenter(QLatin1String(row.sender), QLatin1String(row.centre)), row.matches)
+            << row.sender << " / " << row.centre;
+}
+
+TEST_F(MessageHandlerTest, aReplyMatchingNoRequestIsReportedAsInvalidData)
+{
+    const CommandRequestInfo neverLogged = request(CommandCode::balance);
+    handler->processMsg(replyTo(neverLogged, 10, QStringLiteral("100")), QString(), 0);
+    ASSERT_EQ(navigator.alerts.size(), 1);
+    EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_DATA_INVALID"));
+    EXPECT_TRUE(navigator.alerts.constFirst().title.trimmed().isEmpty());
+    EXPECT_TRUE(navigator.moves.isEmpty());
+}
+
+TEST_F(MessageHandlerTest, activationRepliesMoveTheFlowOnOrBack)
+{
+    struct Row {
+        quint8 command;
+        int result;
+        QString response;
+        QStringList moves;
+        const char* alertKey; // nullptr: no alert
+    };
+    const QString goodKeys = aesBuild() ? QStringLiteral("NEWKEYTEXT12345&00112233445566778899AABBCCDDEEFF#FFEEDDCCBBAA99887766554433221100")
+                                        : QString::fromLatin1(QByteArray(16, 'k').toBase64() + '&' +
+                                                              QByteArray(16, 'm').toBase64());
+    const QString edition = HlvInfo::getBankName();
+    const QString sendTypeBack = edition == QLatin1String("welkarin") || edition == QLatin1String("kestrin")
+                                     ? QStringLiteral("back:WKChooseSMSSendTypeViewController")
+                                     : QStringLiteral("back:ChooseSMSSendTypeViewController");
+    const Row rows[] = {
+        {CommandCode::KeyExchange, 10, goodKeys,
+         {QStringLiteral("replace:CommandListViewController"), QStringLiteral("present:ResponseViewController")},
+         nullptr},
+        {CommandCode::KeyExchange, 11, QString(),
+         {QStringLiteral("back:GetMobileNumberViewController"), QStringLiteral("present:ResponseViewController")},
+         nullptr},
+        // Key material that cannot be used: the user is told, and the flow leaves the wait screen.
+        {CommandCode::KeyExchange, 10, QStringLiteral("not-a-key"), {QStringLiteral("back:GetMobileNumberViewController")},
+         "CONNECTION_ERROR_MESSAGE"},
+        {CommandCode::ActivationKeyExchange, 10, QStringLiteral("1~09121234567"),
+         {QStringLiteral("replace:SwitchExitViewController"), QStringLiteral("present:ResponseViewController")},
+         nullptr},
+        {CommandCode::ActivationKeyExchange, 12, QString(),
+         {sendTypeBack, QStringLiteral("present:ResponseViewController")},
+         nullptr},
+        {CommandCode::ActivationKeyExchange, 10, QStringLiteral("1"),
+         {sendTypeBack}, "CONNECTION_ERROR_MESSAGE"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.command) << " result " << row.result << " " << row.response.toStdString());
+        navigator.moves.clear();
+        navigator.alerts.clear();
+        const QString keyBefore = KeyBC().getAesEncKey() + KeyBC().getEncKey();
+        const CommandRequestInfo sent = request(row.command);
+        logRequest(sent);
+        handler->processMsg(replyTo(sent, row.result, row.response), QString(), 0);
+        EXPECT_EQ(navigator.moveList(), row.moves);
+        ASSERT_EQ(navigator.alerts.size(), row.alertKey ? 1 : 0);
+        if (row.alertKey) {
+            EXPECT_EQ(navigator.alerts.constFirst().message, text(row.alertKey));
+            // Already back in the flow: the alert's button moves nothing further.
+            navigator.dismissAlert();
+            EXPECT_EQ(navigator.moveList(), row.moves);
+            EXPECT_EQ(KeyBC().getAesEncKey() + KeyBC().getEncKey(), keyBefore);
+        }
+        if (row.command == CommandCode::KeyExchange && row.result == 10 && !row.alertKey) {
+            EXPECT_NE(KeyBC().getAesEncKey() + KeyBC().getEncKey(), keyBefore);
+            // Back to the default key for the next rows.
+            KeyBC keys;
+            for (const KeyInfoPtr& k : keys.keyInfoList())
+                keys.managedObjectContext()->remove(k);
+            keys.saveCurrentContext();
+            KeyBC fresh;
+        }
+        if (!row.moves.isEmpty() && row.moves.constLast().startsWith(QLatin1String("present"))) {
+            ASSERT_TRUE(navigator.moves.constLast().logInfo);
+            EXPECT_EQ(navigator.moves.constLast().logInfo->trackingCode(), sent.trackingCode());
+        }
+    }
+}
+
+TEST_F(MessageHandlerTest, smsCentreNumbersFromAReplyAreDigitsOnlyAndNeverTwice)
+{
+    addCentre(QStringLiteral("98300000077"), false);
+    const CommandRequestInfo sent = request(CommandCode::updatephonessuccess);
+    logRequest(sent);
+    handler->processMsg(replyTo(sent, 11, QStringLiteral("300000077##300000088#30000x099#+300000066#300000055")),
+                        QString(), 0);
+    QStringList numbers;
+    for (const SmsCenterPhoneInfoPtr& record : SmsCenterPhoneBC().smsCenterList())
+        numbers.append(record->centerNumber() + (record->isActive() ? QStringLiteral("*") : QString()));
+    EXPECT_EQ(numbers, (QStringList{centreNumber() + QStringLiteral("*"), QStringLiteral("98300000077"),
+                                    QStringLiteral("300000088"), QStringLiteral("300000055")}));
+}
+
+TEST_F(MessageHandlerTest, aBillInquiryReplyOpensTheBillPaymentOrIsShownAsAFailure)
+{
+    const bool sorbel = HlvInfo::getBankName() == QLatin1String("sorbel");
+    if (!sorbel)
+        GTEST_SKIP() << "the bill-inquiry lines are laid out for the sorbel edition here";
+    const CommandRequestInfo shortOne = request(CommandCode::BillPaymentVerify, 8, QStringLiteral("1234#5678#"));
+    logRequest(shortOne);
+    handler->processMsg(replyTo(shortOne, 10, QStringLiteral("J1~2000")), QString(), 0);
+    EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("present:ResponseViewController")});
+    EXPECT_EQ(navigator.moves.constLast().request->command(), 0);
+
+    navigator.moves.clear();
+    const CommandRequestInfo full = request(CommandCode::BillPaymentVerify, 8, QStringLiteral("1234#5678#"));
+    logRequest(full);
+    handler->processMsg(replyTo(full, 10, QStringLiteral("J1~2000~3~T9")), QString(), 0);
+    ASSERT_EQ(navigator.moveList(), QStringList{QStringLiteral("push:ConfirmSendViewController")});
+    const CommandRequestInfo& payment = *navigator.moves.constLast().request;
+    EXPECT_EQ(payment.command(), CommandCode::billrequest);
+    EXPECT_TRUE(payment.parameters().startsWith(QStringLiteral("1234#5678#")));
+    EXPECT_EQ(payment.getParametersArray().size(), 5);
+    EXPECT_EQ(payment.getInformationsArray().size(), 4);
+}
+
+TEST_F(MessageHandlerTest, aPushedMessageIsLoggedAsANewRequestAndShown)
+{
+    const QString push = bank.pushMessage(QStringLiteral("phone"), CommandCode::purchasepush,
+                                          QStringLiteral("176634100012345"), QStringLiteral("Shop~12000"));
+    handler->processMsg(push, QString(), 0);
+    EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("present:ResponseViewController")});
+    const LogInfoPtr entry = logged(QStringLiteral("176634100012345"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(LogBC().getCommandResponseInfoByLogInfo(entry)->result(), 10);
+}
+
+} // namespace

@@ -1,0 +1,528 @@
+#include "transport/MessageHandler.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "edition/HlvInfo.h"
+#include "edition/ResourceManager.h"
+#include "model/AccountBC.h"
+#include "model/CardBC.h"
+#include "model/EtcBC.h"
+#include "model/KeyBC.h"
+#include "model/SmsCenterPhoneBC.h"
+#include "model/UserBC.h"
+#include "platform/telephony/SmsService.h"
+#include "protocol/CommandCode.h"
+#include "protocol/CommandRequestTranslator.h"
+#include "protocol/CommandResponseTranslator.h"
+#include "protocol/CommandTranslator.h"
+#include "protocol/LogBC.h"
+#include "protocol/TranslatorContext.h"
+#include "transport/ScreenNavigator.h"
+
+namespace
+{
+
+constexpr quint8 success = 10;
+
+QString field(const QStringList& fields, int index)
+{
+    return index < fields.size() ? fields.at(index) : QString();
+}
+
+bool isOneOf(quint8 command, std::initializer_list<quint8> codes)
+{
+    return std::find(codes.begin(), codes.end(), command) != codes.end();
+}
+
+QString withoutInternationalPrefix(QString number)
+{
+    number = number.trimmed();
+    if (number.startsWith(QLatin1Char('+')))
+        return number.mid(1);
+    if (number.startsWith(QLatin1String("00")))
+        return number.mid(2);
+    return number;
+}
+
+} // namespace
+
+MessageHandler::MessageHandler(ScreenNavigator& navigator, SmsService* sms, WebCallStarter webCallStarter,
+                               const EditionSettings& settings)
+    : m_navigator(navigator), m_sms(sms), m_webCallStarter(std::move(webCallStarter)), m_settings(settings)
+{
+}
+
+MessageHandler::~MessageHandler() = default;
+
+LogBC& MessageHandler::logBC()
+{
+    if (!m_logBC)
+        m_logBC = std::make_unique<LogBC>();
+    return *m_logBC;
+}
+KeyBC& MessageHandler::keyBC()
+{
+    if (!m_keyBC)
+        m_keyBC = std::make_unique<KeyBC>();
+    return *m_keyBC;
+}
+AccountBC& MessageHandler::accountBC()
+{
+    if (!m_accountBC)
+        m_accountBC = std::make_unique<AccountBC>();
+    return *m_accountBC;
+}
+SmsCenterPhoneBC& MessageHandler::smsBC()
+{
+    if (!m_smsBC)
+        m_smsBC = std::make_unique<SmsCenterPhoneBC>();
+    return *m_smsBC;
+}
+UserBC& MessageHandler::userBC()
+{
+    if (!m_userBC)
+        m_userBC = std::make_unique<UserBC>();
+    return *m_userBC;
+}
+CardBC& MessageHandler::cardBC()
+{
+    if (!m_cardBC)
+        m_cardBC = std::make_unique<CardBC>();
+    return *m_cardBC;
+}
+EtcBC& MessageHandler::etcBC()
+{
+    if (!m_etcBC)
+        m_etcBC = std::make_unique<EtcBC>();
+    return *m_etcBC;
+}
+
+QString MessageHandler::language()
+{
+    const UserInfoPtr user = userBC().getUserInfo();
+    return user ? user->language() : QString();
+}
+
+QString MessageHandler::getResourceName(const QString& key)
+{
+    return ResourceManager::getResourceName(key, language());
+}
+
+QString MessageHandler::activeCenterNumber()
+{
+    const QList<SmsCenterPhoneInfoPtr> active = smsBC().smsCenterListByActiveStatus(true);
+    return active.isEmpty() ? QString() : active.constLast()->centerNumber();
+}
+
+// ---- sending ----
+
+bool MessageHandler::sendCommand(const CommandRequestInfo& request)
+{
+    if (!logBC().logRequest(request))
+        qWarning() << "exception is" << "logRequest" << "command" << request.command() << "not logged";
+    const UserInfoPtr user = userBC().getUserInfo();
+    if (user && user->sendType() == QLatin1String("sms"))
+        sendSMSRequest(request);
+    else
+        sendWebRequest(request);
+    return true;
+}
+
+void MessageHandler::sendSMSRequest(const CommandRequestInfo& request)
+{
+    const quint8 command = request.command();
+    const QString message = request.getRequestedString(m_settings);
+    if (message.isEmpty()) {
+        // Nothing to send: an empty text would reach the bank as a message it cannot read.
+        qWarning() << "exception is" << "empty command message" << "command" << command;
+        errorSendingMessage(command, connectionFailed, false);
+        return;
+    }
+    const QString number = activeCenterNumber();
+    if (!m_sms || number.isEmpty()) {
+        qWarning() << "SMS refused: no SMS service or no active SMS-centre number; command" << command;
+        errorSendingMessage(command, smsRefused, false);
+        return;
+    }
+    QPointer<MessageHandler> self(this);
+    m_sms->sendSms(number, message, [self, command](bool accepted) {
+        if (!accepted && self)
+            self->errorSendingMessage(command, smsRefused, false);
+    });
+}
+
+void MessageHandler::sendWebRequest(const CommandRequestInfo& request)
+{
+    WebCall call;
+    call.command = request.command();
+    call.message = request.getRequestedString(m_settings);
+    const UserInfoPtr user = userBC().getUserInfo();
+    call.url = user ? user->url() : QString();
+    call.senderNumber = keyBC().getMobileNumber();
+    call.receiverNumber = activeCenterNumber();
+    if (call.message.isEmpty()) {
+        qWarning() << "exception is" << "empty command message" << "command" << call.command;
+        errorSendingMessage(call.command, connectionFailed, false);
+        return;
+    }
+    // The call starts one turn of the main loop later, as the platform's queued block would.
+    QTimer::singleShot(0, this, [this, call]() {
+        const bool started = m_webCallStarter && m_webCallStarter(*this, call);
+        if (!started) {
+            qWarning() << "exception is" << "web-service call not started" << "command" << call.command;
+            errorSendingMessage(call.command, connectionFailed, false);
+        }
+    });
+}
+
+// ---- send failures ----
+
+QString MessageHandler::failureMessageKey(int httpErrorCode, bool isTimeout)
+{
+    if (isTimeout)
+        return QStringLiteral("CONNECTION_TIME_OUT_ERROR_MESSAGE");
+    static const int statuses[] = {401, 403, 404, 407, 408, 450, 500, 502, 503, 504, 509, 511, 598, 599};
+    for (int status : statuses) {
+        if (status == httpErrorCode)
+            return QStringLiteral("CONNECTION_%1_ERROR_MESSAGE").arg(status);
+    }
+    if (httpErrorCode == dataInvalid)
+        return QStringLiteral("CONNECTION_DATA_INVALID");
+    return QStringLiteral("CONNECTION_ERROR_MESSAGE");
+}
+
+void MessageHandler::errorSendingMessage(std::uint8_t command, int httpErrorCode, bool isTimeout)
+{
+    showFailureAlert(command, failureMessageKey(httpErrorCode, isTimeout), true);
+}
+
+void MessageHandler::showFailureAlert(std::uint8_t command, const QString& messageKey, bool backToConfirm)
+{
+    const QString lang = language();
+    QString title;
+    if (command == CommandCode::fundrequest || command == CommandCode::fundrequestverify) {
+        title = QStringLiteral(" ");
+    } else {
+        CommandTranslator names(lang);
+        names.setEdition(HlvInfo::getBankName(m_settings));
+        title = names.getCommandNameWithCommand(command);
+    }
+    ScreenNavigator* navigator = &m_navigator;
+    // A failed activation command leads back to the confirm screen, from which the user sends again.
+    auto onDismiss = [navigator, backToConfirm](std::uint8_t code) {
+        if (backToConfirm && (code == CommandCode::KeyExchange || code == CommandCode::ActivationKeyExchange))
+            navigator->navigateBack(QLatin1String(confirmScreen), false);
+    };
+    m_navigator.showAlert(title, ResourceManager::getResourceName(messageKey, lang),
+                          ResourceManager::getResourceName(QStringLiteral("TITLE_OK"), lang), command, onDismiss);
+}
+
+// ---- receiving ----
+
+bool MessageHandler::isFromSmsCenter(const QString& sender, const QString& centerNumber)
+{
+    const QString center = withoutInternationalPrefix(centerNumber);
+    if (center.isEmpty())
+        return false;
+    return withoutInternationalPrefix(sender).endsWith(center);
+}
+
+bool MessageHandler::isExitsEtcSerialNumber(const QString& serial)
+{
+    return !etcBC().etcInfoListByEtcSerialNumber(serial).isEmpty();
+}
+
+LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValueList& reqMessages,
+                                                NameValueList& resMessages)
+{
+    auto reply = std::make_shared<CommandResponseInfo>();
+    ReplyFailure failure;
+    if (!reply->initWithResponseInfo(message, &failure, m_settings)) {
+        qWarning() << "exception is" << failure.name << failure.reason;
+        return nullptr;
+    }
+    QString kept;
+    if (reply->command() == CommandCode::fundrequestverify) {
+        const QStringList parts = reply->response().split(QLatin1Char('~'));
+        if (parts.size() > 1)
+            kept = parts.at(1);
+        reply->setResponse(parts.constFirst());
+    }
+    const QString lang = language();
+    const TranslatorContext context{lang, m_settings, *ResourceManager::appDelegate()};
+    LogInfoPtr entry = logBC().logResponse(*reply);
+    if (!entry) {
+        CommandResponseTranslator(context, reply).fetchMessage(resMessages, nullptr);
+        return nullptr;
+    }
+    entry->setPassword(kept);
+    std::shared_ptr<CommandRequestInfo> request = logBC().getCommandRequestInfoByLogInfo(entry);
+    CommandRequestTranslator requestTranslator(context, request);
+    requestTranslator.setEdition(HlvInfo::getBankName(m_settings));
+    entry->setCommandName(requestTranslator.getCommandName());
+    logBC().saveCurrentContext();
+    requestTranslator.fetchMessages(reqMessages);
+    CommandResponseTranslator(context, reply).fetchMessage(resMessages, request.get());
+    return entry;
+}
+
+void MessageHandler::processMsg(const QString& message, const QString& address, std::uint8_t command)
+{
+    Q_UNUSED(address);
+    m_clazz = QLatin1String(resultScreen);
+    NameValueList reqMessages;
+    NameValueList resMessages;
+    const LogInfoPtr entry = fetchRequestResponse(message, reqMessages, resMessages);
+    if (!entry) {
+        errorSendingMessage(command, dataInvalid, false);
+        return;
+    }
+    const std::shared_ptr<CommandResponseInfo> logged = logBC().getCommandResponseInfoByLogInfo(entry);
+    quint8 result = logged->result();
+    const quint8 code = logged->command();
+    if (applyStep(entry, *logged, resMessages) == Step::failed) {
+        reportProcessingFailure(code, result == success);
+        return;
+    }
+    // A sorbel bill inquiry without its four lines is shown as the failure it is.
+    if (code == CommandCode::BillPaymentVerify && result == success && m_clazz == QLatin1String(resultScreen))
+        result = 0;
+    const bool sorbel = HlvInfo::getBankName(m_settings) == QLatin1String("sorbel");
+    const bool pushed = result == success &&
+                        (isOneOf(code, {CommandCode::fundrequestverify, CommandCode::paymentverify}) ||
+                         (sorbel && isOneOf(code, {CommandCode::billrequest, CommandCode::BillPaymentVerify})));
+    const LogInfoPtr shown = m_clazz == QLatin1String(resultScreen) ? entry : nullptr;
+    if (pushed)
+        m_navigator.pushScreenFromTop(m_clazz, m_request, shown);
+    else
+        m_navigator.presentScreen(m_clazz, m_request, shown);
+}
+
+void MessageHandler::reportProcessingFailure(quint8 command, bool successful)
+{
+    qWarning() << "exception is" << "reply processing failed" << "command" << command;
+    if (command == CommandCode::ActivationKeyExchange)
+        m_navigator.navigateBack(sendTypeScreen(), false);
+    else if (command == CommandCode::KeyExchange)
+        m_navigator.navigateBack(QStringLiteral("GetMobileNumberViewController"), false);
+    Q_UNUSED(successful);
+    showFailureAlert(command, QStringLiteral("CONNECTION_ERROR_MESSAGE"), false);
+}
+
+QString MessageHandler::sendTypeScreen() const
+{
+    const QString edition = HlvInfo::getBankName(m_settings);
+    return edition == QLatin1String("welkarin") || edition == QLatin1String("kestrin")
+               ? QStringLiteral("WKChooseSMSSendTypeViewController")
+               : QStringLiteral("ChooseSMSSendTypeViewController");
+}
+
+MessageHandler::Step MessageHandler::applyStep(const LogInfoPtr& entry, const CommandResponseInfo& logged,
+                                               const NameValueList& resMessages)
+{
+    const bool ok = logged.result() == success;
+    const QStringList fields = logged.getResponses();
+    switch (logged.command()) {
+    case CommandCode::ActivationKeyExchange:
+        return stepActivation(ok, fields);
+    case CommandCode::KeyExchange:
+        return stepKeyExchange(ok, logged);
+    case CommandCode::TITLE_UPDATE_SERVICE:
+        return ok ? stepServiceUpdate(entry, fields) : Step::done;
+    case CommandCode::TITLE_PAY_TOLL_SERVICE_RELEASE:
+    case CommandCode::TITLE_PAY_TOLL_SERVICE_BLOCK:
+    case CommandCode::evoucherrfidserialbalance:
+    case CommandCode::evoucherrfid:
+        return ok ? stepTollTagSerial(entry, logged.command()) : Step::done;
+    case CommandCode::savecardaccountrequest:
+        return stepRegistration(logged.result(), entry, logged);
+    case CommandCode::fundrequestverify:
+        return ok ? stepTransferVerify(entry, fields) : Step::done;
+    case CommandCode::updatephonessuccess:
+        return stepSmsCenterNumbers(logged);
+    case CommandCode::cmdUpdateConfigs:
+        if (ok) {
+            if (const UserInfoPtr user = userBC().getUserInfo()) {
+                user->setConfigs(logged.response());
+                userBC().saveCurrentContext();
+            }
+        }
+        return Step::done;
+    case CommandCode::purchaseverify:
+        if (ok)
+            m_request = *logBC().getCommandRequestInfoByLogInfo(entry);
+        return Step::done;
+    case CommandCode::paymentverify: {
+        if (!ok)
+            return Step::done;
+        if (fields.size() < 3)
+            return Step::failed;
+        CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
+        request.addParameter(fields.at(2));
+        m_request = request;
+        m_clazz = QStringLiteral("PaymentViewController");
+        return Step::done;
+    }
+    case CommandCode::releasecardaccount:
+        return ok ? stepRelease(entry) : Step::done;
+    case CommandCode::BillPaymentVerify:
+        return ok ? stepBillInquiry(entry, resMessages) : Step::done;
+    default:
+        return Step::done;
+    }
+}
+
+MessageHandler::Step MessageHandler::stepActivation(bool ok, const QStringList& fields)
+{
+    if (!ok) {
+        m_navigator.navigateBack(sendTypeScreen(), false);
+        return Step::done;
+    }
+    if (fields.size() < 2)
+        return Step::failed;
+    keyBC().saveActivationKey(fields.at(0), fields.at(1), HlvInfo::GetEncriptionType(m_settings));
+    m_navigator.replaceStack(QStringLiteral("SwitchExitViewController"));
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepKeyExchange(bool ok, const CommandResponseInfo& logged)
+{
+    if (!ok) {
+        m_navigator.navigateBack(QStringLiteral("GetMobileNumberViewController"), false);
+        return Step::done;
+    }
+    const bool saved = HlvInfo::GetEncriptionType(m_settings) == aesType ? keyBC().saveAesKey(logged.response())
+                                                                        : keyBC().saveBase64Key(logged.response());
+    if (!saved)
+        return Step::failed;
+    m_navigator.replaceStack(QStringLiteral("CommandListViewController"));
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepServiceUpdate(const LogInfoPtr& entry, const QStringList& fields)
+{
+    if (fields.size() < 3)
+        return Step::failed;
+    const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
+    if (request.type() == 12) {
+        const QList<AccountInfoPtr> accounts = accountBC().accountInfoListByAccountNumber(request.accountNumber());
+        if (!accounts.isEmpty()) {
+            const AccountInfoPtr& account = accounts.constFirst();
+            account->setAccountTitle(request.accountTitle());
+            account->setAccountNumber(accountBC().getEncryptedAccountNumber(request.accountNumber()));
+            account->setSaveFromAccounts(true);
+            account->setServices(fields.at(2));
+        }
+    } else {
+        const QList<CardInfoPtr> cards = cardBC().cardInfoListByCardNumber(request.cardNumber(), false, 2);
+        if (!cards.isEmpty()) {
+            const CardInfoPtr& card = cards.constFirst();
+            card->setSaveFromCards(true);
+            card->setCardTitle(request.cardTitle());
+            card->setServices(fields.at(2));
+        }
+    }
+    cardBC().saveCurrentContext();
+    m_request = request;
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepTollTagSerial(const LogInfoPtr& entry, quint8 command)
+{
+    const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
+    const QString serial = request.getPatameter(command == CommandCode::evoucherrfid ? 1 : 0);
+    if (serial.isEmpty() || isExitsEtcSerialNumber(serial))
+        return Step::done;
+    if (const EtcInfoPtr record = etcBC().createNewEtcInfo()) {
+        record->setEtcSerialNumber(serial);
+        etcBC().saveCurrentContext();
+    }
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepTransferVerify(const LogInfoPtr& entry, const QStringList& fields)
+{
+    CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
+    request.setCommand(CommandCode::fundrequest);
+    request.addInformation(field(fields, 0), true);
+    if (HlvInfo::getBankName(m_settings) == QLatin1String("tarvin"))
+        request.setPassword(entry->password());
+    m_clazz = QLatin1String(confirmScreen);
+    m_request = request;
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepSmsCenterNumbers(const CommandResponseInfo& logged)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    bool added = false;
+    for (const QString& number : logged.response().split(QLatin1Char('#'))) {
+        // Only a number: anything else in the reply never becomes an address the client sends to.
+        if (number.isEmpty() || !digits.match(number).hasMatch())
+            continue;
+        if (!smsBC().smsCenterListByCenterNumber(QStringLiteral("98") + number).isEmpty())
+            continue;
+        if (const SmsCenterPhoneInfoPtr record = smsBC().createNewSmsCenterInfo()) {
+            record->setCenterNumber(number);
+            record->setIsActive(false);
+            added = true;
+        }
+    }
+    if (added)
+        smsBC().saveCurrentContext();
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepBillInquiry(const LogInfoPtr& entry, const NameValueList& resMessages)
+{
+    // The journal number, amount, service type and transaction code are reply lines 1 to 4.
+    if (resMessages.size() < 5 || logBC().getCommandResponseInfoByLogInfo(entry)->getResponses().size() < 4) {
+        if (HlvInfo::getBankName(m_settings) == QLatin1String("sorbel"))
+            return Step::done; // shown as a failed reply
+        return Step::failed;
+    }
+    CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
+    request.setCommand(CommandCode::billrequest);
+    request.addParameter(resMessages.getNameValue(1).value());
+    request.addParameter(resMessages.getNameValue(4).value());
+    request.addInformation(resMessages.getNameValue(1).value(), true);
+    for (int line = 2; line <= 4; ++line)
+        request.addInformation(resMessages.getNameValue(line).value(), false);
+    m_clazz = QLatin1String(confirmScreen);
+    m_request = request;
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepRelease(const LogInfoPtr& entry)
+{
+    const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
+    ObjectContext* context = cardBC().managedObjectContext();
+    if (request.isCardMode()) {
+        for (const CardInfoPtr& card : cardBC().cardInfoListByCardNumber(request.cardNumber()))
+            context->remove(card);
+    } else {
+        for (const AccountInfoPtr& account : accountBC().accountInfoListByAccountNumber(request.accountNumber()))
+            context->remove(account);
+    }
+    cardBC().saveCurrentContext();
+    return Step::done;
+}
+
+MessageHandler::Step MessageHandler::stepRegistration(quint8 result, const LogInfoPtr& entry,
+                                                      const CommandResponseInfo& logged)
+{
+    const QString edition = HlvInfo::getBankName(m_settings);
+    bool ok = true;
+    if (edition == QLatin1String("welkarin"))
+        ok = WkBankValidationCard(result, entry, logged);
+    else if (edition == QLatin1String("kestrin"))
+        ok = KestrinValidationCard(result, entry, logged);
+    else if (edition == QLatin1String("tarvin"))
+        ok = TarvinValidationCard(result, entry, logged);
+    else
+        ok = SorbelValidationCard(result, entry, logged);
+    return ok ? Step::done : Step::failed;
+}
