@@ -1,5 +1,6 @@
 #include "ui/flow/Navigate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include "edition/ResourceManager.h"
@@ -7,12 +8,16 @@
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/FontHelper.h"
+#include "platform/ui/MainLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
+#include "ui/flow/CommandSender.h"
+#include "ui/flow/DeviceIdCheck.h"
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/HalvoraViewController.h"
 #include "ui/flow/RequestCopy.h"
+#include "ui/flow/ReturnScreenByCommand.h"
 #include "ui/flow/ScreenTable.h"
 #include "ui/flow/UserSettings.h"
 
@@ -199,9 +204,32 @@ void Navigate::popCurrentViewController()
 void Navigate::sendCommandAndSwitch(ViewController* caller)
 {
     Q_UNUSED(caller);
-    // The hand-over to the message handler and the move to the return screen come with the send
-    // step; until then nothing is logged or sent.
-    qWarning() << "sending is not available yet; command" << getCommandRequestInfo().command() << "not sent";
+    const CommandRequestInfo& request = getCommandRequestInfo();
+    const quint8 command = request.command();
+    const ReturnScreenByCommand target = ReturnScreenByCommand::forRequest(request);
+    const UserInfoPtr user = userBC().getUserInfo();
+    const QString sendType = user ? user->sendType() : QString();
+    if (!DeviceIdCheck::passes(HalvoraViewController::edition(), sendType, command)) {
+        showLanguageBasedAlert(QStringLiteral("ERROR_TITLE"), QStringLiteral("MSG_EXCEPTION_ACCESS_GPRS"),
+                               QStringLiteral("TITLE_OK"), this);
+        return;
+    }
+    // The step holds the router; a router that nobody shares (a test's own) hands over a copy.
+    std::shared_ptr<Navigate> self = weak_from_this().lock();
+    std::optional<CommandRequestInfo> copy;
+    if (!self)
+        copy = request;
+    MainLoop::runLater(QCoreApplication::instance(), [self, copy]() {
+        const CommandRequestInfo& sent = self ? self->getCommandRequestInfo() : *copy;
+        if (CommandSender* sender = CommandSender::shared())
+            sender->sendCommand(sent);
+        else
+            qWarning() << "no message handler; command" << sent.command() << "not sent";
+    });
+    if (target.forward)
+        navigateToViewController(target.className, true, false);
+    else
+        navigateBackToViewController(target.className, target.animated);
 }
 
 void Navigate::showLanguageBasedAlert(const QString& titleKey, const QString& messageKey, const QString& buttonTextKey,

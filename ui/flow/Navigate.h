@@ -19,14 +19,17 @@ struct Transition;
 // moves on the one navigation stack: the navigation controller that is the key window's root at the
 // time of the call. In "fa_IR" animated moves play a 0.4 s push transition, from the left forward and
 // from the right back, so the motion runs against the left-to-right default.
-class Navigate : public NavigateDelegate
+class Navigate : public NavigateDelegate, public std::enable_shared_from_this<Navigate>
 {
 public:
     Navigate();
     ~Navigate() override;
 
-    // The send step arrives with the message handler. Until then the request is not sent and the
-    // stack does not move.
+    // Sends the router's request: picks the return screen by command (ReturnScreenByCommand), refuses
+    // a device that fails the bank's binding (DeviceIdCheck) with an alert, else hands the request to
+    // the CommandSender one turn of the main loop later and moves to the return screen at once, so
+    // the screens the move removes are gone before the request is logged. The queued step keeps the
+    // router alive until it has run and sends the request as it is then.
     void sendCommandAndSwitch(ViewController* caller) override;
     void navigateToViewController(const QString& className, bool hideBackButton, bool copyCommandRequestInfo) override;
     void navigateToViewController(const QString& className, bool hideBackButton, bool copyCommandRequestInfo,
