@@ -263,7 +263,8 @@ LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValu
     CommandRequestTranslator requestTranslator(context, request);
     requestTranslator.setEdition(HlvInfo::getBankName(m_settings));
     entry->setCommandName(requestTranslator.getCommandName());
-    logBC().saveCurrentContext();
+    if (!logBC().saveCurrentContext())
+        qWarning() << "exception is" << "log entry not saved" << "tracking" << entry->trackingCode();
     requestTranslator.fetchMessages(reqMessages);
     CommandResponseTranslator(context, reply).fetchMessage(resMessages, request.get());
     return entry;
@@ -347,7 +348,8 @@ MessageHandler::Step MessageHandler::applyStep(const LogInfoPtr& entry, const Co
         if (ok) {
             if (const UserInfoPtr user = userBC().getUserInfo()) {
                 user->setConfigs(logged.response());
-                userBC().saveCurrentContext();
+                if (!userBC().saveCurrentContext())
+                    return Step::failed;
             }
         }
         return Step::done;
@@ -425,7 +427,8 @@ MessageHandler::Step MessageHandler::stepServiceUpdate(const LogInfoPtr& entry, 
             card->setServices(fields.at(2));
         }
     }
-    cardBC().saveCurrentContext();
+    if (!cardBC().saveCurrentContext())
+        return Step::failed;
     m_request = request;
     return Step::done;
 }
@@ -438,7 +441,8 @@ MessageHandler::Step MessageHandler::stepTollTagSerial(const LogInfoPtr& entry, 
         return Step::done;
     if (const EtcInfoPtr record = etcBC().createNewEtcInfo()) {
         record->setEtcSerialNumber(serial);
-        etcBC().saveCurrentContext();
+        if (!etcBC().saveCurrentContext())
+            return Step::failed;
     }
     return Step::done;
 }
@@ -471,8 +475,8 @@ MessageHandler::Step MessageHandler::stepSmsCenterNumbers(const CommandResponseI
             added = true;
         }
     }
-    if (added)
-        smsBC().saveCurrentContext();
+    if (added && !smsBC().saveCurrentContext())
+        return Step::failed;
     return Step::done;
 }
 
@@ -507,8 +511,7 @@ MessageHandler::Step MessageHandler::stepRelease(const LogInfoPtr& entry)
         for (const AccountInfoPtr& account : accountBC().accountInfoListByAccountNumber(request.accountNumber()))
             context->remove(account);
     }
-    cardBC().saveCurrentContext();
-    return Step::done;
+    return cardBC().saveCurrentContext() ? Step::done : Step::failed;
 }
 
 MessageHandler::Step MessageHandler::stepRegistration(quint8 result, const LogInfoPtr& entry,

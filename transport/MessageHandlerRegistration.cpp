@@ -81,7 +81,7 @@ public:
         account->setAccountTitle(m_request.accountTitle());
         return account;
     }
-    void save() { m_cards.saveCurrentContext(); }
+    bool save() { return m_cards.saveCurrentContext(); }
 
 private:
     CardBC& m_cards;
@@ -111,7 +111,8 @@ bool MessageHandler::SorbelValidationCard(quint8 result, const LogInfoPtr& logIn
     } else if (CardInfoPtr card = registrar.newCard()) {
         card->setCardType(quint8(1));
     }
-    registrar.save();
+    if (!registrar.save())
+        return false;
     m_request = request;
     return true;
 }
@@ -153,7 +154,8 @@ bool MessageHandler::TarvinValidationCard(quint8 result, const LogInfoPtr& logIn
             card->setServices(services);
         }
     }
-    registrar.save();
+    if (!registrar.save())
+        return false;
     m_request = request;
     return true;
 }
@@ -181,7 +183,8 @@ bool MessageHandler::WkBankValidationCard(quint8 result, const LogInfoPtr& logIn
         card->setCardType(startsWithPrefix(request.cardNumber(), m_settings.ownCardIssuerPrefix) ? 1 : 4);
         card->setServices(services);
     }
-    registrar.save();
+    if (!registrar.save())
+        return false;
     m_request = request;
     return true;
 }
@@ -195,7 +198,8 @@ bool MessageHandler::KestrinValidationCard(quint8 result, const LogInfoPtr& logI
     Registrar registrar(cardBC(), accountBC(), request);
     if (CardInfoPtr card = registrar.newCard())
         card->setCardType(startsWithPrefix(request.cardNumber(), m_settings.kestrinOwnIssuerPrefix) ? 1 : 4);
-    registrar.save();
+    if (!registrar.save())
+        return false;
     m_request = request;
     return true;
 }

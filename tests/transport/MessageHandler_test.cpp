@@ -167,7 +167,7 @@ TEST_F(MessageHandlerTest, aWebServiceSendStartsOneTurnLaterWithTheCallsFields)
     {
         UserBC users;
         users.getUserInfo()->setUrl(QStringLiteral("127.0.0.1:4443"));
-        users.saveCurrentContext();
+        ASSERT_TRUE(users.saveCurrentContext());
     }
     QList<MessageHandler::WebCall> calls;
     bool start = true;
@@ -280,7 +280,7 @@ TEST_F(MessageHandlerTest, activationRepliesMoveTheFlowOnOrBack)
             KeyBC keys;
             for (const KeyInfoPtr& k : keys.keyInfoList())
                 keys.managedObjectContext()->remove(k);
-            keys.saveCurrentContext();
+            ASSERT_TRUE(keys.saveCurrentContext());
             KeyBC fresh;
         }
         if (!row.moves.isEmpty() && row.moves.constLast().startsWith(QLatin1String("present"))) {

@@ -53,7 +53,7 @@ protected:
     {
         UserBC users;
         users.getUserInfo()->setSendType(sendType);
-        users.saveCurrentContext();
+        ASSERT_TRUE(users.saveCurrentContext());
     }
     void addCentre(const QString& number, bool active)
     {
@@ -61,14 +61,14 @@ protected:
         SmsCenterPhoneInfoPtr record = numbers.createNewSmsCenterInfo();
         record->setCenterNumber(number);
         record->setIsActive(active);
-        numbers.saveCurrentContext();
+        ASSERT_TRUE(numbers.saveCurrentContext());
     }
     void clearCentres()
     {
         SmsCenterPhoneBC numbers;
         for (const SmsCenterPhoneInfoPtr& record : numbers.smsCenterList())
             numbers.managedObjectContext()->remove(record);
-        numbers.saveCurrentContext();
+        ASSERT_TRUE(numbers.saveCurrentContext());
     }
 
     // A request as the confirm screen hands it on: a fresh tracking code.

@@ -111,7 +111,7 @@ protected:
     {
         UserBC users;
         users.getUserInfo()->setSendType(sendType);
-        users.saveCurrentContext();
+        ASSERT_TRUE(users.saveCurrentContext());
     }
 
     std::unique_ptr<RecordingSender> sender;
