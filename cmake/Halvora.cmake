@@ -1,9 +1,10 @@
 # hlv_add_floor(<target> DIR <folder> [DEPS <targets...>])
-# One static library per floor of the house, from every source below its folder.
+# One static library per floor of the house, from every source below its folder. Layouts (.ui) beside
+# the screens are compiled by uic: a screen's header includes its "ui_<Screen>.h".
 function(hlv_add_floor target)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+       "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h" "${ARG_DIR}/*.ui")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   set(cpps ${srcs})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
@@ -11,6 +12,13 @@ function(hlv_add_floor target)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${HLV_GENERATED_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    set(layouts ${srcs})
+    list(FILTER layouts INCLUDE REGEX "\\.ui$")
+    if(layouts)
+      # Screen headers include their compiled layouts, so whoever includes a screen sees them too.
+      set_target_properties(${target} PROPERTIES AUTOUIC ON)
+      target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include")
+    endif()
     # moc's step in an existing build folder only watches the files it saw last time: when the
     # folder gains or loses a file, make it scan again.
     string(SHA256 listing "${srcs}")
@@ -35,6 +43,8 @@ function(hlv_add_tests folder)
     string(REGEX REPLACE "\\.cpp$" "" name "${rel}")
     string(REPLACE "/" "_" name "${name}")
     add_executable(${name} "${test_src}")
+    # A test may bind a small layout of its own (a .ui beside it).
+    set_target_properties(${name} PROPERTIES AUTOUIC ON)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} hlv_test_support GTest::gtest)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -7,8 +7,8 @@ class QWidget;
 
 // Fonts in layout points. One conversion, used everywhere: 1 layout point = 1 logical pixel, so a
 // size is stored in the QFont as points x 72 / the screen's logical DPI (setPointSizeF, fractions kept:
-// 8.5, 19.5 and 25.5 stay exact). Layout files give their font sizes in layout points too; the layout
-// loader converts them and remembers each widget's layout size.
+// 8.5, 19.5 and 25.5 stay exact). Layouts give their font sizes in layout points too; building a
+// screen's layout converts them and remembers each widget's layout size.
 class FontHelper
 {
 public:

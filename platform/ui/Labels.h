@@ -4,7 +4,7 @@ class QLabel;
 class QWidget;
 
 // Labels that can show bank or user text must never be read as rich text (a reply holding "<img ...>"
-// or "<a href>" would be rendered). Every label of a loaded layout, cell, alert and bar is made plain.
+// or "<a href>" would be rendered). Every label of a built layout, cell, alert and bar is made plain.
 class Labels
 {
 public:

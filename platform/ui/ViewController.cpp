@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-#include "platform/bundle/Bundle.h"
-#include "platform/ui/LayoutLoader.h"
+#include "platform/ui/FontHelper.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
@@ -58,12 +58,23 @@ bool ViewController::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QWidget* ViewController::loadView()
+void ViewController::adoptLayout(QWidget* view)
 {
-    const QString path = Bundle::pathForResource(layoutName(), QStringLiteral("ui"));
-    if (path.isEmpty())
-        return nullptr;
-    return LayoutLoader::loadFile(path);
+    // Sizes written in the layout are layout points. Only sizes the layout itself sets are converted: a
+    // widget that inherits its size follows its converted parent on its own.
+    QList<QWidget*> widgets = view->findChildren<QWidget*>();
+    widgets.prepend(view);
+    QList<QPair<QWidget*, double>> ownSizes;
+    for (QWidget* widget : widgets) {
+        const QFont f = widget->font();
+        if ((f.resolveMask() & QFont::SizeResolved) && f.pointSizeF() > 0)
+            ownSizes.append({widget, f.pointSizeF()});
+    }
+    for (const auto& [widget, layoutPoints] : ownSizes)
+        FontHelper::setLayoutPointSize(widget, layoutPoints);
+    for (QWidget* widget : widgets)
+        FontHelper::rememberLayoutSize(widget);
+    Labels::makeAllPlain(view);
 }
 
 QWidget* ViewController::findView(const QString& objectName)

@@ -1,5 +1,8 @@
 #pragma once
 
+// How a screen binds its layout: Foo.ui beside Foo.h is compiled by uic; Foo.h includes "ui_Foo.h",
+// holds `Ui::Foo ui{};` and overrides `QWidget* loadView() override { return setUpLayout(ui); }`.
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,10 +14,11 @@ class Window;
 
 // One screen: a QObject that holds the screen's widget tree (its view).
 //
-// The view is made lazily on the first view() call: the layout resource named exactly after the class
-// (Bundle::pathForResource(layoutName(), "ui"), a Qt Designer file loaded at run time) or, for a screen
-// without a layout, an empty 320x480 widget; then viewDidLoad() runs once. Subclasses must declare
-// Q_OBJECT so that the class name (and with it the layout name) is their own.
+// The view is made lazily on the first view() call by loadView(): a screen with a layout builds it
+// from its compiled Qt Designer form (uic, at build time), so a widget the screen uses and the layout
+// lacks does not compile; a screen without one gets an empty 320x480 widget. Then viewDidLoad() runs
+// once. Layouts use our own classes where they need them (TextField, ScrollView, TableView: promoted
+// widgets in Designer). Subclasses declare Q_OBJECT so that className() is their own.
 //
 // Elements laid out to fill the whole view (a scroll view or table that "fills the screen", a background)
 // keep filling it when the view is resized, as under a navigation bar; others keep their frames.
@@ -29,14 +33,14 @@ public:
     explicit ViewController(QObject* parent = nullptr);
     ~ViewController() override;
 
-    // The class name without namespace; the name of the layout resource.
+    // The class name without namespace (the name of its layout and of its entry in the screen table).
     QString className() const;
-    virtual QString layoutName() const { return className(); }
 
     QWidget* view();
     bool isViewLoaded() const { return m_view != nullptr; }
 
-    // A widget of the loaded layout by its object name (the view itself included), or null.
+    // A widget of the view by its object name (the view itself included), or null. For tests and tools:
+    // screens reach their widgets through their compiled layout.
     QWidget* findView(const QString& objectName);
     template <class T> T* findView(const QString& objectName) { return qobject_cast<T*>(findView(objectName)); }
 
@@ -70,8 +74,19 @@ signals:
     void titleChanged(const QString& title);
 
 protected:
-    // Makes the view; the default loads the layout resource. Called once, by view().
-    virtual QWidget* loadView();
+    // Makes the view; called once, by view(). Null (the default) gives an empty 320x480 view.
+    virtual QWidget* loadView() { return nullptr; }
+
+    // A new view built from a compiled layout (any uic form class), ready to be returned by loadView().
+    template <class Form> static QWidget* setUpLayout(Form& form)
+    {
+        auto* view = new QWidget;
+        form.setupUi(view);
+        adoptLayout(view);
+        return view;
+    }
+    // What every built layout gets: font sizes written in it are layout points, every label is plain text.
+    static void adoptLayout(QWidget* view);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

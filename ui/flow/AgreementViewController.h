@@ -2,10 +2,7 @@
 
 #include "platform/ui/ActionSheet.h"
 #include "ui/flow/HalvoraViewController.h"
-
-class QLabel;
-class QPushButton;
-class QTextEdit;
+#include "ui_AgreementViewController.h"
 
 // The terms of registering a card (request in card mode) or an account with the bank. OK goes on to
 // the PIN step with the registration request; who does not agree leaves by the back button.
@@ -20,10 +17,11 @@ public:
 
     void okButtonTapped();
 
-    QTextEdit* textView() const { return m_textView; }
+    QTextEdit* textView() const { return ui.textView; }
+
+protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
 
 private:
-    QTextEdit* m_textView = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QLabel* m_okButtonLabel = nullptr;
+    Ui::AgreementViewController ui{};
 };

@@ -1,9 +1,6 @@
 #include "ui/flow/FirstLoginViewController.h"
 
 #include <QDebug>
-#include <QLabel>
-#include <QPushButton>
-#include <QTextEdit>
 
 #include "HalvoraBuildConfig.h"
 #include "edition/EditionSettings.h"
@@ -11,7 +8,6 @@
 #include "model/KeyBC.h"
 #include "model/SmsCenterPhoneBC.h"
 #include "model/UserBC.h"
-#include "platform/ui/TextField.h"
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/NavigateParamKey.h"
 #include "ui/flow/ScreenLook.h"
@@ -57,83 +53,55 @@ void FirstLoginViewController::viewDidLoad()
     if (!saveNumberInFirst())
         qWarning().noquote() << "the SMS-centre number could not be saved"
                              << "viewDidLoad";
-    m_passwordLabel = findView<QLabel>(QStringLiteral("passwordLabel"));
-    m_passwordRepeatLabel = findView<QLabel>(QStringLiteral("passwordRepeatLabel"));
-    m_bankMessageLabel = findView<QLabel>(QStringLiteral("bankMessageLabel"));
-    m_passwordTextField = findView<TextField>(QStringLiteral("passwordTextField"));
-    m_passwordRepeatTextField = findView<TextField>(QStringLiteral("passwordRepeatTextField"));
-    m_textView = findView<QTextEdit>(QStringLiteral("TextView"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    m_okButtonTitleLabel = findView<QLabel>(QStringLiteral("okButtonTitleLabel"));
-    m_logoImageView = findView<QLabel>(QStringLiteral("logoImageView"));
-
-    if (m_textView) {
-        m_textView->setAcceptRichText(false);
-        m_textView->setPlainText(uiText(QLatin1String(FlowKeys::WK_FIRST_LOGIN_TEXT)));
-        ScreenLook::setClearBackground(m_textView);
-        ScreenLook::alignForLanguage(m_textView, isPersian());
-    }
+    ui.TextView->setAcceptRichText(false);
+    ui.TextView->setPlainText(uiText(QLatin1String(FlowKeys::WK_FIRST_LOGIN_TEXT)));
+    ScreenLook::setClearBackground(ui.TextView);
+    ScreenLook::alignForLanguage(ui.TextView, isPersian());
     // The welcome text and the first-run text stand in for the first field's label.
-    if (m_passwordLabel)
-        m_passwordLabel->setHidden(true);
+    ui.passwordLabel->setHidden(true);
     ServiceFormScreen::viewDidLoad();
 
-    ScreenLook::captionOverButton(m_okButtonTitleLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
-    for (TextField* field : {m_passwordTextField, m_passwordRepeatTextField}) {
-        if (!field)
-            continue;
+    ScreenLook::captionOverButton(ui.okButtonTitleLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    for (TextField* field : {ui.passwordTextField, ui.passwordRepeatTextField}) {
         limitLength(field, MaxPasswordLength);
         // Masked, and kept from the input method's prediction and history.
         field->setSecureTextEntry(true);
         field->setKeyboardType(TextField::KeyboardType::NumberPad);
     }
-    if (m_passwordTextField)
-        m_passwordTextField->setNextField(m_passwordRepeatTextField);
+    ui.passwordTextField->setNextField(ui.passwordRepeatTextField);
 }
 
 void FirstLoginViewController::setUp()
 {
-    for (TextField* field : {m_passwordTextField, m_passwordRepeatTextField}) {
-        if (field)
-            field->clear();
-    }
-    if (m_textView)
-        m_textView->setReadOnly(true);
-    if (m_passwordTextField)
-        m_passwordTextField->setFocus();
+    ui.passwordTextField->clear();
+    ui.passwordRepeatTextField->clear();
+    ui.TextView->setReadOnly(true);
+    ui.passwordTextField->setFocus();
 
-    if (m_passwordLabel)
-        m_passwordLabel->setText(uiText(QLatin1String(FlowKeys::TXT_PASSWORD)));
-    if (m_passwordRepeatLabel)
-        m_passwordRepeatLabel->setText(uiText(QLatin1String(FlowKeys::TXT_REPEAT_PASSWORD)));
+    ui.passwordLabel->setText(uiText(QLatin1String(FlowKeys::TXT_PASSWORD)));
+    ui.passwordRepeatLabel->setText(uiText(QLatin1String(FlowKeys::TXT_REPEAT_PASSWORD)));
     const QString bank = HlvInfo::getBankName(edition());
-    if (m_bankMessageLabel)
-        m_bankMessageLabel->setText(uiText(FlowKeys::welcomeKey(bank)));
-    if (m_okButtonTitleLabel)
-        m_okButtonTitleLabel->setText(uiText(QLatin1String(FlowKeys::BTNLOGIN)));
+    ui.bankMessageLabel->setText(uiText(FlowKeys::welcomeKey(bank)));
+    ui.okButtonTitleLabel->setText(uiText(QLatin1String(FlowKeys::BTNLOGIN)));
 
-    ScreenLook::alignForLanguage(m_passwordLabel, isPersian());
-    ScreenLook::alignForLanguage(m_passwordRepeatLabel, isPersian());
+    ScreenLook::alignForLanguage(ui.passwordLabel, isPersian());
+    ScreenLook::alignForLanguage(ui.passwordRepeatLabel, isPersian());
 
-    if (m_logoImageView) {
-        m_logoImageView->setPixmap(ScreenLook::image(logoForEdition(bank)));
-        m_logoImageView->setAlignment(Qt::AlignCenter);
-    }
+    ui.logoImageView->setPixmap(ScreenLook::image(logoForEdition(bank)));
+    ui.logoImageView->setAlignment(Qt::AlignCenter);
     // The kestrin edition's passwords may hold letters.
     if (bank != QLatin1String("kestrin")) {
-        UITextFieldGrouped::attachFormatTextAsOnlyNumber(m_passwordTextField);
-        UITextFieldGrouped::attachFormatTextAsOnlyNumber(m_passwordRepeatTextField);
+        UITextFieldGrouped::attachFormatTextAsOnlyNumber(ui.passwordTextField);
+        UITextFieldGrouped::attachFormatTextAsOnlyNumber(ui.passwordRepeatTextField);
     }
 }
 
 void FirstLoginViewController::okButtonTapped()
 {
-    if (m_okButton)
-        m_okButton->setFocus();
-    const QString password = m_passwordTextField ? m_passwordTextField->text() : QString();
-    const QString repeated = m_passwordRepeatTextField ? m_passwordRepeatTextField->text() : QString();
+    ui.okButton->setFocus();
+    const QString password = ui.passwordTextField->text();
+    const QString repeated = ui.passwordRepeatTextField->text();
     if (password.size() < MinPasswordLength || repeated.size() < MinPasswordLength) {
         showInputError(QLatin1String(FlowKeys::MSG_PASSWORD_LENTGH_INVALIDE), QLatin1String(FlowKeys::TITLE_OK));
         return;

@@ -4,13 +4,10 @@
 
 #include "platform/ui/AlertView.h"
 #include "ui/flow/ServiceFormScreen.h"
+#include "ui_FirstLoginViewController.h"
 
 class KeyBC;
-class QLabel;
-class QPushButton;
-class QTextEdit;
 class SmsCenterPhoneBC;
-class TextField;
 
 // The first-run screen on which the user chooses the application password that every later start
 // asks for. Saving it also gives the settings record its first-run values, binds the device in the
@@ -35,27 +32,20 @@ public:
     // failed.
     bool saveNumberInFirst();
 
-    TextField* passwordTextField() const { return m_passwordTextField; }
-    TextField* passwordRepeatTextField() const { return m_passwordRepeatTextField; }
-    QPushButton* okButton() const { return m_okButton; }
+    TextField* passwordTextField() const { return ui.passwordTextField; }
+    TextField* passwordRepeatTextField() const { return ui.passwordRepeatTextField; }
+    QPushButton* okButton() const { return ui.okButton; }
 
     KeyBC& keyBC();
     SmsCenterPhoneBC& smsCenterPhoneBC();
 
 protected:
+    QWidget* loadView() override { return setUpForm(ui); }
     void setUp() override;
     bool scalesFonts() const override { return false; }
 
 private:
-    QLabel* m_passwordLabel = nullptr;
-    QLabel* m_passwordRepeatLabel = nullptr;
-    QLabel* m_bankMessageLabel = nullptr;
-    TextField* m_passwordTextField = nullptr;
-    TextField* m_passwordRepeatTextField = nullptr;
-    QTextEdit* m_textView = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QLabel* m_okButtonTitleLabel = nullptr;
-    QLabel* m_logoImageView = nullptr;
+    Ui::FirstLoginViewController ui{};
     std::unique_ptr<KeyBC> m_keyBC;
     std::unique_ptr<SmsCenterPhoneBC> m_smsCenterPhoneBC;
 };

@@ -1,7 +1,5 @@
 #include "ui/flow/LanguageSelectionViewController.h"
 
-#include <QPushButton>
-
 #include "edition/HlvInfo.h"
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/ScreenLook.h"
@@ -14,12 +12,8 @@ void LanguageSelectionViewController::viewDidLoad()
     HalvoraViewController::viewDidLoad();
     // No title and no font scaling: the user has not chosen a language yet.
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
-    m_persianButton = findView<QPushButton>(QStringLiteral("persianButton"));
-    m_englishButton = findView<QPushButton>(QStringLiteral("englishButton"));
-    if (m_persianButton)
-        connect(m_persianButton, &QPushButton::clicked, this, [this]() { persianLanguageSelected(); });
-    if (m_englishButton)
-        connect(m_englishButton, &QPushButton::clicked, this, [this]() { englishLanguageSelected(); });
+    connect(ui.persianButton, &QPushButton::clicked, this, [this]() { persianLanguageSelected(); });
+    connect(ui.englishButton, &QPushButton::clicked, this, [this]() { englishLanguageSelected(); });
 }
 
 void LanguageSelectionViewController::persianLanguageSelected()

@@ -3,8 +3,7 @@
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "ui/flow/HalvoraViewController.h"
-
-class QPushButton;
+#include "ui_LanguageSelectionViewController.h"
 
 // The first screen of a first run: the user picks Persian or English (stored at once), then accepts
 // the rules in an action sheet and goes on to the password set-up. Declining leaves him here.
@@ -22,12 +21,14 @@ public:
     void englishLanguageSelected();
     void actionSheetClickedButtonAtIndex(ActionSheet* sheet, int buttonIndex) override;
 
-    QPushButton* persianButton() const { return m_persianButton; }
-    QPushButton* englishButton() const { return m_englishButton; }
+    QPushButton* persianButton() const { return ui.persianButton; }
+    QPushButton* englishButton() const { return ui.englishButton; }
+
+protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
 
 private:
     void languageSelected(const QString& language);
 
-    QPushButton* m_persianButton = nullptr;
-    QPushButton* m_englishButton = nullptr;
+    Ui::LanguageSelectionViewController ui{};
 };

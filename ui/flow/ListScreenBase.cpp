@@ -10,7 +10,6 @@ void ListScreenBase::viewDidLoad()
     HalvoraViewController::viewDidLoad();
     if (!titleKey().isEmpty())
         setTitle(uiText(titleKey()));
-    m_tableView = findView<TableView>(QStringLiteral("tableView"));
     if (!m_tableView) {
         m_tableView = new TableView(view());
         m_tableView->setObjectName(QStringLiteral("tableView"));

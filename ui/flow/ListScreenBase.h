@@ -3,7 +3,8 @@
 #include "platform/ui/TableView.h"
 #include "ui/flow/HalvoraViewController.h"
 
-// What list and menu screens share: a table (the layout's "tableView", else one filling the view)
+// What list and menu screens share: a table (the layout's "tableView", bound with
+// `return setUpList(ui);` in loadView(), else one filling the view)
 // with one row per section, its background clear over the edition's table background, row heights
 // from the router; like every screen it has its fonts scaled each time it comes to the top.
 class ListScreenBase : public HalvoraViewController, public TableViewDataSource, public TableViewDelegate
@@ -21,6 +22,13 @@ public:
     double heightForRow(TableView* table, const IndexPath& indexPath) override;
 
 protected:
+    template <class Form> QWidget* setUpList(Form& form)
+    {
+        QWidget* built = setUpLayout(form);
+        m_tableView = form.tableView;
+        return built;
+    }
+
     // The screen's title key; an empty key leaves the screen untitled.
     virtual QString titleKey() const { return QString(); }
 

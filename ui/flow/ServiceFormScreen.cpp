@@ -16,17 +16,18 @@ void ServiceFormScreen::viewDidLoad()
     HalvoraViewController::viewDidLoad();
     if (!titleKey().isEmpty())
         setTitle(uiText(titleKey()));
-    m_scrollView = findView<ScrollView>(QStringLiteral("scrollView"));
-    ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
-    if (m_scrollView) {
-        // Scroll indicators would narrow the form; it still scrolls while the keyboard covers part of it.
-        m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        fitToView();
-        view()->installEventFilter(this);
-        ScreenLook::setClearBackground(m_scrollView);
-        ScreenLook::setClearBackground(m_scrollView->contentView());
+    if (!m_scrollView) {
+        m_scrollView = new ScrollView(view());
+        m_scrollView->setObjectName(QStringLiteral("scrollView"));
     }
+    ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
+    // Scroll indicators would narrow the form; it still scrolls while the keyboard covers part of it.
+    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitToView();
+    view()->installEventFilter(this);
+    ScreenLook::setClearBackground(m_scrollView);
+    ScreenLook::setClearBackground(m_scrollView->contentView());
 }
 
 void ServiceFormScreen::viewWillAppear(bool animated)
@@ -56,8 +57,7 @@ void ServiceFormScreen::keyboardDidShow(const QRect& keyboardInWindow)
 {
     if (m_keyboardVisible)
         return;
-    if (m_scrollView)
-        m_scrollView->shrinkAboveKeyboard(keyboardInWindow);
+    m_scrollView->shrinkAboveKeyboard(keyboardInWindow);
     m_keyboardVisible = true;
 }
 
@@ -66,8 +66,7 @@ void ServiceFormScreen::keyboardDidHide(const QRect& keyboardInWindow)
     Q_UNUSED(keyboardInWindow);
     if (!m_keyboardVisible)
         return;
-    if (m_scrollView)
-        m_scrollView->fillParent();
+    m_scrollView->fillParent();
     m_keyboardVisible = false;
 }
 
@@ -98,6 +97,7 @@ void ServiceFormScreen::showInputError(const QString& messageKey, const QString&
 
 bool ServiceFormScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    // The base watches the view from before viewDidLoad(), when the scroll view is not bound yet.
     if (m_scrollView && watched == view() && event->type() == QEvent::Resize && !m_keyboardVisible)
         fitToView();
     return HalvoraViewController::eventFilter(watched, event);

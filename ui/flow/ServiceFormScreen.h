@@ -9,7 +9,8 @@ class ScrollView;
 class TextField;
 
 // A form: a scroll view filling the screen with its labels, fields and an OK button whose caption is
-// a label laid over it. Each appearance observes the keyboard (the scroll view ends at the keyboard's
+// a label laid over it. A form's layout holds a ScrollView named "scrollView" and is bound with
+// `return setUpForm(ui);` in loadView(); a form without a layout gets an empty scroll view. Each appearance observes the keyboard (the scroll view ends at the keyboard's
 // top while it shows), runs setUp() and scales the fonts; disappearing stops observing.
 class ServiceFormScreen : public HalvoraViewController
 {
@@ -34,6 +35,13 @@ public:
     static bool lengthAllowed(const TextField* field, int start, int length, const QString& replacement, int maxLength);
 
 protected:
+    template <class Form> QWidget* setUpForm(Form& form)
+    {
+        QWidget* built = setUpLayout(form);
+        m_scrollView = form.scrollView;
+        return built;
+    }
+
     // The screen's title key; an empty key leaves the screen untitled.
     virtual QString titleKey() const { return QString(); }
     // Label texts, field rules and the OK caption; runs on every appearance.

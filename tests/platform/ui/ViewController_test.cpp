@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-#include "platform/bundle/Bundle.h"
 #include "platform/ui/FontHelper.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
@@ -14,52 +10,22 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
+#include "ui_LoadedScreen.h"
+
 namespace
 {
-// A layout as Designer writes it: a 320x480 form holding a scroll view with a label, a field and a button,
-// and a table named by its custom class.
-const char* const layoutXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<ui version="4.0">
- <class>LoadedScreen</class>
- <widget class="QWidget" name="LoadedScreen">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>320</width><height>480</height></rect></property>
-  <widget class="QLabel" name="background">
-   <property name="geometry"><rect><x>0</x><y>0</y><width>320</width><height>480</height></rect></property>
-  </widget>
-  <widget class="QScrollArea" name="scrollView">
-   <property name="geometry"><rect><x>0</x><y>0</y><width>320</width><height>300</height></rect></property>
-   <widget class="QWidget" name="scrollContent">
-    <property name="geometry"><rect><x>0</x><y>0</y><width>320</width><height>300</height></rect></property>
-    <widget class="QLabel" name="passwordLabel">
-     <property name="geometry"><rect><x>10</x><y>10</y><width>300</width><height>30</height></rect></property>
-     <property name="font"><font><pointsize>14</pointsize></font></property>
-     <property name="text"><string>&lt;b&gt;bold?&lt;/b&gt;</string></property>
-    </widget>
-    <widget class="QLineEdit" name="passwordTextField">
-     <property name="geometry"><rect><x>10</x><y>50</y><width>300</width><height>30</height></rect></property>
-    </widget>
-    <widget class="QPushButton" name="okButton">
-     <property name="geometry"><rect><x>10</x><y>90</y><width>300</width><height>30</height></rect></property>
-     <property name="text"><string>OK</string></property>
-    </widget>
-   </widget>
-  </widget>
-  <widget class="TableView" name="tableView">
-   <property name="geometry"><rect><x>0</x><y>300</y><width>320</width><height>180</height></rect></property>
-  </widget>
- </widget>
- <customwidgets>
-  <customwidget><class>TableView</class><extends>QScrollArea</extends><header>platform/ui/TableView.h</header></customwidget>
- </customwidgets>
-</ui>
-)";
-
+// LoadedScreen.ui beside this test, as Designer writes it: a 320x480 form holding a scroll view with a
+// label, a field and a button, and a table, our own classes promoted from Qt's.
 class LoadedScreen : public ViewController
 {
     Q_OBJECT
 public:
     void viewDidLoad() override { ++loads; }
     int loads = 0;
+    Ui::LoadedScreen ui{};
+
+protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
 };
 
 class ScreenWithoutLayout : public ViewController
@@ -69,39 +35,20 @@ class ScreenWithoutLayout : public ViewController
 
 namespace inner
 {
-class BrokenScreen : public ViewController
+class NamespacedScreen : public ViewController
 {
     Q_OBJECT
 };
 } // namespace inner
 
-class LayoutLoading : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        // Layouts sit in a sub-folder of the resources, as the build lays them out.
-        ASSERT_TRUE(QDir(dir.path()).mkpath("layouts"));
-        write("layouts/LoadedScreen.ui", layoutXml);
-        write("layouts/BrokenScreen.ui", "<ui version=\"4.0\"><widget class=");
-        Bundle::setResourceRootOverride(dir.path());
-    }
-    void TearDown() override { Bundle::setResourceRootOverride(QString()); }
-    void write(const QString& name, const QByteArray& content)
-    {
-        QFile file(QDir(dir.path()).filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    QTemporaryDir dir;
-};
+using LayoutLoading = ::testing::Test;
 
-TEST_F(LayoutLoading, TheViewIsLoadedOnFirstUseFromTheLayoutNamedAfterTheClass)
+TEST_F(LayoutLoading, TheViewIsBuiltOnFirstUseFromTheScreensCompiledLayout)
 {
     LoadedScreen screen;
-    EXPECT_EQ(screen.layoutName(), "LoadedScreen");
+    EXPECT_EQ(screen.className(), "LoadedScreen");
     EXPECT_FALSE(screen.isViewLoaded());
+    EXPECT_EQ(screen.ui.okButton, nullptr) << "nothing is built before the view is asked for";
     EXPECT_EQ(screen.loads, 0);
     QWidget* view = screen.view();
     EXPECT_TRUE(screen.isViewLoaded());
@@ -109,11 +56,13 @@ TEST_F(LayoutLoading, TheViewIsLoadedOnFirstUseFromTheLayoutNamedAfterTheClass)
     EXPECT_EQ(screen.loads, 1);
     EXPECT_EQ(view->size(), QSize(320, 480));
 
-    // Our own classes stand in for Qt's where the layout names them or their base.
-    EXPECT_NE(screen.findView<ScrollView>("scrollView"), nullptr);
-    EXPECT_NE(screen.findView<TextField>("passwordTextField"), nullptr);
-    EXPECT_NE(screen.findView<TableView>("tableView"), nullptr);
-    EXPECT_NE(screen.findView<QPushButton>("okButton"), nullptr);
+    // The form's members are the view's widgets, of our own classes where the layout promotes them.
+    EXPECT_EQ(screen.findView<ScrollView>("scrollView"), screen.ui.scrollView);
+    EXPECT_EQ(screen.ui.scrollView->widget(), screen.ui.scrollContent);
+    EXPECT_EQ(screen.findView<TextField>("passwordTextField"), screen.ui.passwordTextField);
+    EXPECT_EQ(screen.findView<TableView>("tableView"), screen.ui.tableView);
+    EXPECT_EQ(screen.findView<QPushButton>("okButton"), screen.ui.okButton);
+    EXPECT_TRUE(view->isAncestorOf(screen.ui.okButton));
     EXPECT_EQ(screen.findView("LoadedScreen"), view);
     EXPECT_EQ(screen.findView("noSuchThing"), nullptr);
     EXPECT_EQ(screen.findView<QLabel>("okButton"), nullptr);
@@ -140,15 +89,16 @@ TEST_F(LayoutLoading, ElementsFillingTheViewFollowItsSizeOthersKeepTheirFrames)
     EXPECT_EQ(screen.findView("tableView")->geometry(), QRect(0, 300, 320, 180));
 }
 
-TEST_F(LayoutLoading, AScreenWithoutALayoutOrWithABrokenOneGetsAnEmptyView)
+TEST_F(LayoutLoading, AScreenWithoutALayoutGetsAnEmptyView)
 {
     ScreenWithoutLayout plain;
     EXPECT_EQ(plain.view()->size(), QSize(Window::Width, Window::Height));
     EXPECT_TRUE(plain.view()->children().isEmpty());
 
-    inner::BrokenScreen broken;
-    EXPECT_EQ(broken.className(), "BrokenScreen"); // the namespace is not part of the name
-    EXPECT_EQ(broken.view()->size(), QSize(Window::Width, Window::Height));
+    inner::NamespacedScreen named;
+    EXPECT_EQ(named.className(), "NamespacedScreen"); // the namespace is not part of the name
+    EXPECT_EQ(named.view()->size(), QSize(Window::Width, Window::Height));
+    EXPECT_EQ(named.view()->objectName(), "NamespacedScreen");
 }
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "ui/flow/ServiceMenuScreen.h"
 #include "ui/flow/StoredItemEditorScreen.h"
 #include "ui/flow/StoredItemListScreen.h"
+#include "ui_TypeChoice.h"
 
 namespace patterns
 {
@@ -85,7 +86,11 @@ protected:
 class TypeChoice : public ChoiceButtonsScreen
 {
     Q_OBJECT
+public:
+    Ui::TypeChoice ui{};
+
 protected:
+    QWidget* loadView() override { return setUpChoices(ui); }
     Choice firstChoice() const override
     {
         return {"TITLE_OK", [](CommandRequestInfo& r) { r.setType(8); }, "AgreementViewController"};
@@ -367,7 +372,9 @@ TEST_F(ScreenPatternsTest, AChoiceButtonSetsItsFieldAndMovesOnWithTheRequest)
     for (int which : {0, 1}) {
         auto* screen = show<TypeChoice>();
         screen->navigateDelegate()->getCommandRequestInfo().setCommand(105);
-        screen->choose(which);
+        EXPECT_EQ(screen->ui.firstButtonLabel->text(), "OK");
+        EXPECT_EQ(screen->ui.secondButtonLabel->text(), "Cancel");
+        QTest::mouseClick(which == 0 ? screen->ui.firstButton : screen->ui.secondButton, Qt::LeftButton);
         ViewController* next = stack()->topViewController();
         ASSERT_EQ(next->className(), "AgreementViewController");
         const CommandRequestInfo& request =
