@@ -16,18 +16,16 @@ void ServiceFormScreen::viewDidLoad()
     HalvoraViewController::viewDidLoad();
     if (!titleKey().isEmpty())
         setTitle(uiText(titleKey()));
-    if (!m_scrollView) {
-        m_scrollView = new ScrollView(view());
-        m_scrollView->setObjectName(QStringLiteral("scrollView"));
-    }
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
-    // Scroll indicators would narrow the form; it still scrolls while the keyboard covers part of it.
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fitToView();
-    view()->installEventFilter(this);
-    ScreenLook::setClearBackground(m_scrollView);
-    ScreenLook::setClearBackground(m_scrollView->contentView());
+    if (m_scrollView) {
+        // Scroll indicators would narrow the form; it still scrolls while the keyboard covers part of it.
+        m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fitToView();
+        view()->installEventFilter(this);
+        ScreenLook::setClearBackground(m_scrollView);
+        ScreenLook::setClearBackground(m_scrollView->contentView());
+    }
 }
 
 void ServiceFormScreen::viewWillAppear(bool animated)
@@ -57,7 +55,8 @@ void ServiceFormScreen::keyboardDidShow(const QRect& keyboardInWindow)
 {
     if (m_keyboardVisible)
         return;
-    m_scrollView->shrinkAboveKeyboard(keyboardInWindow);
+    if (m_scrollView)
+        m_scrollView->shrinkAboveKeyboard(keyboardInWindow);
     m_keyboardVisible = true;
 }
 
@@ -66,7 +65,8 @@ void ServiceFormScreen::keyboardDidHide(const QRect& keyboardInWindow)
     Q_UNUSED(keyboardInWindow);
     if (!m_keyboardVisible)
         return;
-    m_scrollView->fillParent();
+    if (m_scrollView)
+        m_scrollView->fillParent();
     m_keyboardVisible = false;
 }
 
@@ -97,7 +97,6 @@ void ServiceFormScreen::showInputError(const QString& messageKey, const QString&
 
 bool ServiceFormScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    // The base watches the view from before viewDidLoad(), when the scroll view is not bound yet.
     if (m_scrollView && watched == view() && event->type() == QEvent::Resize && !m_keyboardVisible)
         fitToView();
     return HalvoraViewController::eventFilter(watched, event);

@@ -1,8 +1,5 @@
 #include "ui/settings/BankNumberViewController.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "model/SmsCenterActivation.h"
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/ScreenLook.h"
@@ -19,12 +16,8 @@ QString BankNumberViewController::titleKey() const
 void BankNumberViewController::viewDidLoad()
 {
     ServiceFormScreen::viewDidLoad();
-    m_phoneNumberLabel = findView<QLabel>(QStringLiteral("phoneNumberLabel"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
-    ScreenLook::captionOverButton(m_okButtonLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    ScreenLook::captionOverButton(ui.okButtonLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
 
     m_phoneNumbers =
         SmsCenterActivation::numberList(SmsCenterActivation::EmptyStoreNumbers::ProductionThenTest, edition());
@@ -35,12 +28,9 @@ void BankNumberViewController::viewDidLoad()
 
 void BankNumberViewController::setUp()
 {
-    if (m_phoneNumberLabel) {
-        m_phoneNumberLabel->setText(uiText(QLatin1String(SettingsKeys::phone_numbers)));
-        ScreenLook::alignForLanguage(m_phoneNumberLabel, isPersian());
-    }
-    if (m_okButtonLabel)
-        m_okButtonLabel->setText(uiText(QLatin1String(FlowKeys::TITLE_OK)));
+    ui.phoneNumberLabel->setText(uiText(QLatin1String(SettingsKeys::phone_numbers)));
+    ScreenLook::alignForLanguage(ui.phoneNumberLabel, isPersian());
+    ui.okButtonLabel->setText(uiText(QLatin1String(FlowKeys::TITLE_OK)));
 }
 
 void BankNumberViewController::didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex)

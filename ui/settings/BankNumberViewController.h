@@ -4,9 +4,7 @@
 
 #include "ui/flow/ComboBoxChoice.h"
 #include "ui/flow/ServiceFormScreen.h"
-
-class QLabel;
-class QPushButton;
+#include "ui_BankNumberViewController.h"
 
 // The settings screen on which the user picks the active SMS-centre number from a drop-down list.
 // A choice is stored at once (SmsCenterActivation); OK only closes the screen.
@@ -22,16 +20,15 @@ public:
 
     DwComboBox* phoneNumberList() const { return m_choice.comboBox(); }
     QStringList phoneNumbers() const { return m_phoneNumbers; }
-    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* okButton() const { return ui.okButton; }
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
     void setUp() override;
 
 private:
     ComboBoxChoice m_choice;
     QStringList m_phoneNumbers;
-    QLabel* m_phoneNumberLabel = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QLabel* m_okButtonLabel = nullptr;
+    Ui::BankNumberViewController ui{};
 };

@@ -1,7 +1,6 @@
 #include "ui/settings/ChangeFontSizeViewController.h"
 
 #include <QDebug>
-#include <QLabel>
 
 #include "model/UserBC.h"
 #include "ui/flow/FlowKeys.h"
@@ -32,7 +31,6 @@ int ChangeFontSizeViewController::getActiveIndex() const
 void ChangeFontSizeViewController::viewDidLoad()
 {
     ServiceFormScreen::viewDidLoad();
-    m_fontSizeLabel = findView<QLabel>(QStringLiteral("fontSizeLabel"));
     const QStringList fontSizes{uiText(QLatin1String(SettingsKeys::TITLE_SMALL)),
                                 uiText(QLatin1String(SettingsKeys::TITLE_MEDIUM)),
                                 uiText(QLatin1String(SettingsKeys::TITLE_LARG))};
@@ -42,10 +40,8 @@ void ChangeFontSizeViewController::viewDidLoad()
 
 void ChangeFontSizeViewController::setUp()
 {
-    if (m_fontSizeLabel) {
-        m_fontSizeLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_FONT_SIZES)));
-        ScreenLook::alignForLanguage(m_fontSizeLabel, isPersian());
-    }
+    ui.fontSizeLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_FONT_SIZES)));
+    ScreenLook::alignForLanguage(ui.fontSizeLabel, isPersian());
 }
 
 void ChangeFontSizeViewController::didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex)

@@ -5,8 +5,7 @@
 #include "platform/ui/AlertView.h"
 #include "ui/flow/ComboBoxChoice.h"
 #include "ui/flow/ServiceFormScreen.h"
-
-class QLabel;
+#include "ui_ChangeFontSizeViewController.h"
 
 // The font size (small, medium, large) chosen from a drop-down list: stored at once when it differs
 // from the size the screen was opened with, reported by an alert whose dismissal closes the screen.
@@ -27,11 +26,12 @@ public:
     DwComboBox* fontSizeList() const { return m_choice.comboBox(); }
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
     void setUp() override;
 
 private:
     int m_userFontSize = 2;
     ComboBoxChoice m_choice;
-    QLabel* m_fontSizeLabel = nullptr;
+    Ui::ChangeFontSizeViewController ui{};
 };

@@ -1,7 +1,5 @@
 #include "ui/settings/ChangeLanguageViewController.h"
 
-#include <QPushButton>
-
 #include "edition/HlvInfo.h"
 #include "model/UserBC.h"
 #include "ui/flow/FlowKeys.h"
@@ -16,12 +14,8 @@ void ChangeLanguageViewController::viewDidLoad()
     HalvoraViewController::viewDidLoad();
     setTitle(uiText(QLatin1String(SettingsKeys::TITLE_SELECT_LANGUAGE)));
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
-    m_persianButton = findView<QPushButton>(QStringLiteral("persianButton"));
-    m_englishButton = findView<QPushButton>(QStringLiteral("englishButton"));
-    if (m_persianButton)
-        connect(m_persianButton, &QPushButton::clicked, this, [this]() { persianLanguageSelected(); });
-    if (m_englishButton)
-        connect(m_englishButton, &QPushButton::clicked, this, [this]() { englishLanguageSelected(); });
+    connect(ui.persianButton, &QPushButton::clicked, this, [this]() { persianLanguageSelected(); });
+    connect(ui.englishButton, &QPushButton::clicked, this, [this]() { englishLanguageSelected(); });
 }
 
 void ChangeLanguageViewController::viewWillAppear(bool animated)

@@ -2,8 +2,7 @@
 
 #include "platform/ui/AlertView.h"
 #include "ui/flow/HalvoraViewController.h"
-
-class QPushButton;
+#include "ui_ChangeLanguageViewController.h"
 
 // Two buttons, Persian and English (their captions are the layout's): the choice is stored at once,
 // an alert reports it, and its dismissal returns to the main menu, whose screens are made anew in
@@ -21,12 +20,14 @@ public:
     void englishLanguageSelected();
     void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex) override;
 
-    QPushButton* persianButton() const { return m_persianButton; }
-    QPushButton* englishButton() const { return m_englishButton; }
+    QPushButton* persianButton() const { return ui.persianButton; }
+    QPushButton* englishButton() const { return ui.englishButton; }
+
+protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
 
 private:
     void languageSelected(const QString& language);
 
-    QPushButton* m_persianButton = nullptr;
-    QPushButton* m_englishButton = nullptr;
+    Ui::ChangeLanguageViewController ui{};
 };

@@ -1,12 +1,9 @@
 #include "ui/settings/ProgramChangePasswordViewController.h"
 
 #include <QDebug>
-#include <QLabel>
-#include <QPushButton>
 
 #include "edition/HlvInfo.h"
 #include "model/UserBC.h"
-#include "platform/ui/TextField.h"
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UITextFieldGrouped.h"
@@ -34,52 +31,35 @@ QString ProgramChangePasswordViewController::titleKey() const
 void ProgramChangePasswordViewController::viewDidLoad()
 {
     ServiceFormScreen::viewDidLoad();
-    m_oldPasswordTextField = findView<TextField>(QStringLiteral("oldPasswordTextField"));
-    m_currentPasswordTextField = findView<TextField>(QStringLiteral("currentPasswordTextField"));
-    m_repeatCurrentPasswordTextField = findView<TextField>(QStringLiteral("repeatCurrentPasswordTextField"));
-    m_oldPasswordLebel = findView<QLabel>(QStringLiteral("oldPasswordLebel"));
-    m_currentPasswordLebel = findView<QLabel>(QStringLiteral("currentPasswordLebel"));
-    m_repeatCurrentPasswordLebel = findView<QLabel>(QStringLiteral("repeatCurrentPasswordLebel"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
-    ScreenLook::captionOverButton(m_okButtonLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
-    for (TextField* field : {m_oldPasswordTextField, m_currentPasswordTextField, m_repeatCurrentPasswordTextField}) {
-        if (!field)
-            continue;
+    ScreenLook::captionOverButton(ui.okButtonLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    for (TextField* field : {ui.oldPasswordTextField, ui.currentPasswordTextField, ui.repeatCurrentPasswordTextField}) {
         limitLength(field, MaxPasswordLength);
         field->setSecureTextEntry(true);
         // The number pad opens first, also where letters are allowed.
         field->setKeyboardType(TextField::KeyboardType::NumberPad);
     }
-    if (m_oldPasswordTextField)
-        m_oldPasswordTextField->setNextField(m_currentPasswordTextField);
-    if (m_currentPasswordTextField)
-        m_currentPasswordTextField->setNextField(m_repeatCurrentPasswordTextField);
+    ui.oldPasswordTextField->setNextField(ui.currentPasswordTextField);
+    ui.currentPasswordTextField->setNextField(ui.repeatCurrentPasswordTextField);
 }
 
 void ProgramChangePasswordViewController::setUp()
 {
     const bool rtl = isPersian();
-    const std::pair<QLabel*, const char*> labels[] = {{m_oldPasswordLebel, SettingsKeys::TITLE_OLD_PASSWOR},
-                                                      {m_currentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD},
-                                                      {m_repeatCurrentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD_REP}};
+    const std::pair<QLabel*, const char*> labels[] = {{ui.oldPasswordLebel, SettingsKeys::TITLE_OLD_PASSWOR},
+                                                      {ui.currentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD},
+                                                      {ui.repeatCurrentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD_REP}};
     for (const auto& [label, key] : labels) {
-        if (!label)
-            continue;
         label->setText(uiText(QLatin1String(key)));
         ScreenLook::alignForLanguage(label, rtl);
     }
-    if (m_okButtonLabel)
-        m_okButtonLabel->setText(uiText(QLatin1String(SettingsKeys::BTN_LOGIN)));
+    ui.okButtonLabel->setText(uiText(QLatin1String(SettingsKeys::BTN_LOGIN)));
     // The kestrin edition's passwords may hold letters.
     if (HlvInfo::getBankName(edition()) != QLatin1String("kestrin")) {
-        for (TextField* field : {m_oldPasswordTextField, m_currentPasswordTextField, m_repeatCurrentPasswordTextField})
+        for (TextField* field : {ui.oldPasswordTextField, ui.currentPasswordTextField, ui.repeatCurrentPasswordTextField})
             UITextFieldGrouped::attachFormatTextAsOnlyNumber(field);
     }
-    if (m_oldPasswordTextField)
-        m_oldPasswordTextField->setFocus();
+    ui.oldPasswordTextField->setFocus();
 }
 
 bool ProgramChangePasswordViewController::isvalidateUser()
@@ -89,7 +69,7 @@ bool ProgramChangePasswordViewController::isvalidateUser()
         qWarning().noquote() << "error is" << "the settings record cannot be read" << "isvalidateUser";
         return false;
     }
-    const QString typed = m_oldPasswordTextField ? m_oldPasswordTextField->text() : QString();
+    const QString typed = ui.oldPasswordTextField->text();
     return storedForm(typed) == user->pass();
 }
 
@@ -99,7 +79,7 @@ bool ProgramChangePasswordViewController::updateUserInfo()
     if (!user)
         return false;
     const QString before = user->pass();
-    user->setPass(storedForm(m_currentPasswordTextField ? m_currentPasswordTextField->text() : QString()));
+    user->setPass(storedForm(ui.currentPasswordTextField->text()));
     if (saveNow())
         return true;
     // The login goes on comparing with the old password, in memory as on disk.
@@ -112,8 +92,8 @@ void ProgramChangePasswordViewController::okButtonTapped()
 {
     if (!navigateDelegate())
         return;
-    const QString password = m_currentPasswordTextField ? m_currentPasswordTextField->text() : QString();
-    const QString repeated = m_repeatCurrentPasswordTextField ? m_repeatCurrentPasswordTextField->text() : QString();
+    const QString password = ui.currentPasswordTextField->text();
+    const QString repeated = ui.repeatCurrentPasswordTextField->text();
     const char* failed = nullptr;
     if (!isvalidateUser())
         failed = SettingsKeys::MSG_LOGIN_UNSUCESS_CHANGE_PASSWORD;

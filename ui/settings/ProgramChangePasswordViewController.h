@@ -2,10 +2,7 @@
 
 #include "platform/ui/AlertView.h"
 #include "ui/flow/ServiceFormScreen.h"
-
-class QLabel;
-class QPushButton;
-class TextField;
+#include "ui_ProgramChangePasswordViewController.h"
 
 // Replaces the application password: the old one must match the stored digest, the new one has at
 // least four characters and is typed twice. The stored form stays the one the login compares (the
@@ -29,22 +26,16 @@ public:
     // Stores the new password's digest; false when the store did not take it.
     bool updateUserInfo();
 
-    TextField* oldPasswordTextField() const { return m_oldPasswordTextField; }
-    TextField* currentPasswordTextField() const { return m_currentPasswordTextField; }
-    TextField* repeatCurrentPasswordTextField() const { return m_repeatCurrentPasswordTextField; }
-    QPushButton* okButton() const { return m_okButton; }
+    TextField* oldPasswordTextField() const { return ui.oldPasswordTextField; }
+    TextField* currentPasswordTextField() const { return ui.currentPasswordTextField; }
+    TextField* repeatCurrentPasswordTextField() const { return ui.repeatCurrentPasswordTextField; }
+    QPushButton* okButton() const { return ui.okButton; }
 
 protected:
+    QWidget* loadView() override { return setUpForm(ui); }
     QString titleKey() const override;
     void setUp() override;
 
 private:
-    TextField* m_oldPasswordTextField = nullptr;
-    TextField* m_currentPasswordTextField = nullptr;
-    TextField* m_repeatCurrentPasswordTextField = nullptr;
-    QLabel* m_oldPasswordLebel = nullptr;
-    QLabel* m_currentPasswordLebel = nullptr;
-    QLabel* m_repeatCurrentPasswordLebel = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QLabel* m_okButtonLabel = nullptr;
+    Ui::ProgramChangePasswordViewController ui{};
 };
