@@ -1,0 +1,93 @@
+#include "platform/net/TlsCredentials.h"
+
+#include "platform/bundle/Bundle.h"
+#include "tests/support/bank/TestCertificates.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QSslCertificate clientPem()
+{
+    QFile file(TestCertificates::path(QStringLiteral("client.pem")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QSslCertificate(file.readAll(), QSsl::Pem);
+}
+
+struct Pkcs12Case {
+    const char* file;
+    const char* passphrase; // null: the right one
+    bool opens;
+};
+
+class Pkcs12Test : public ::testing::TestWithParam<Pkcs12Case>
+{
+};
+
+TEST_P(Pkcs12Test, OpensBothEncryptionsOnlyWithTheirPassphrase)
+{
+    const Pkcs12Case c = GetParam();
+    const QString pass = c.passphrase ? QString::fromLatin1(c.passphrase) : TestCertificates::passphrase();
+    QString error;
+    const auto identity = Pkcs12::readFile(TestCertificates::path(QString::fromLatin1(c.file)), pass, &error);
+    ASSERT_EQ(identity.has_value(), c.opens) << error.toStdString();
+    if (!c.opens) {
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.contains(pass)) << "the reason never repeats the passphrase";
+        return;
+    }
+    EXPECT_EQ(identity->certificate, clientPem());
+    EXPECT_FALSE(identity->key.isNull());
+    EXPECT_EQ(identity->key.type(), QSsl::PrivateKey);
+    EXPECT_EQ(identity->key.toPem(), QSslKey([] {
+                  QFile f(TestCertificates::path(QStringLiteral("client.key")));
+                  f.open(QIODevice::ReadOnly);
+                  return f.readAll();
+              }(), QSsl::Ec).toPem());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Pkcs12Test,
+                         ::testing::Values(Pkcs12Case{"wkMobile.p12", nullptr, true},
+                                           Pkcs12Case{"wkMobile-legacy.p12", nullptr, true},
+                                           Pkcs12Case{"wkMobile.p12", "000000", false},
+                                           Pkcs12Case{"wkMobile-legacy.p12", "000000", false},
+                                           Pkcs12Case{"client.pem", nullptr, false},
+                                           Pkcs12Case{"no-such-file.p12", nullptr, false}));
+
+TEST(Pkcs12, TruncatedAndGarbageInputIsRefused)
+{
+    QFile file(TestCertificates::path(QStringLiteral("wkMobile.p12")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray der = file.readAll();
+    for (const QByteArray& input : {QByteArray(), der.left(der.size() / 2), QByteArray(300, '\x30')})
+        EXPECT_FALSE(Pkcs12::read(input, TestCertificates::passphrase()).has_value());
+}
+
+TEST(TlsCredentialsFromBundle, ReadsTheFourAnchorsAndTheClientIdentity)
+{
+    const auto credentials = TlsCredentials::fromBundle(TestCertificates::passphrase());
+    ASSERT_EQ(credentials->anchors.size(), 4);
+    EXPECT_TRUE(credentials->hasClientIdentity());
+    EXPECT_EQ(credentials->clientCertificate, clientPem());
+}
+
+TEST(TlsCredentialsFromBundle, MissingFilesLeaveNoAnchorsAndNoIdentity)
+{
+    QTemporaryDir empty;
+    Bundle::setResourceRootOverride(empty.path());
+    const auto credentials = TlsCredentials::fromBundle(TestCertificates::passphrase());
+    Bundle::setResourceRootOverride(QString());
+    EXPECT_TRUE(credentials->anchors.isEmpty());
+    EXPECT_FALSE(credentials->hasClientIdentity());
+}
+
+TEST(TlsCredentialsFromBundle, AWrongPassphraseLeavesNoIdentity)
+{
+    EXPECT_FALSE(TlsCredentials::fromBundle(QStringLiteral("000000"))->hasClientIdentity());
+}
+
+} // namespace
