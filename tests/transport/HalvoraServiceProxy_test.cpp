@@ -121,10 +121,10 @@ std::vector<FaultCase> faultCases()
         return c;
     };
     cases.push_back(reply("result", QStringLiteral("123456789012345|10|4~1000"), [](BankWebServer& s) {
-        s.setHandler([](const QString&) { return QStringLiteral("123456789012345|10|4~1000"); });
+        s.setHandler([](const BankWebServer::Request&) { return QStringLiteral("123456789012345|10|4~1000"); });
     }));
     cases.push_back(reply("resultWithEntities", QStringLiteral("a<b>&\"c'"), [](BankWebServer& s) {
-        s.setHandler([](const QString&) { return QStringLiteral("a<b>&\"c'"); });
+        s.setHandler([](const BankWebServer::Request&) { return QStringLiteral("a<b>&\"c'"); });
     }));
     cases.push_back(reply("firstOfTwoResults", QStringLiteral("one"), [](BankWebServer& s) {
         s.enqueue(Answer::withBody(QByteArray("<r><DirectNotifyResult>one</DirectNotifyResult>"
@@ -166,6 +166,12 @@ std::vector<FaultCase> faultCases()
     timeout.timeout = std::chrono::milliseconds(30);
     timeout.isTimeout = true;
     cases.push_back(timeout);
+    FaultCase silentBank = timeout;
+    silentBank.name = "bankStaysSilent";
+    silentBank.script = [](BankWebServer& s) {
+        s.setHandler([](const BankWebServer::Request&) { return std::optional<QString>(); });
+    };
+    cases.push_back(silentBank);
     return cases;
 }
 
@@ -244,21 +250,21 @@ TEST(HalvoraServiceProxy, TakesItsCertificatesFromTheBundle)
 {
     BankWebServer server;
     ASSERT_TRUE(server.listen());
-    server.setHandler([](const QString& m) { return QStringLiteral("echo ") + m; });
+    server.setHandler([](const BankWebServer::Request& r) { return QStringLiteral("echo ") + r.messageBody + QLatin1Char(' ') + r.senderNumber; });
     RecordingHandler handler;
     HalvoraServiceProxy::Options o{std::chrono::seconds(20), settings("sorbel"), nullptr};
     HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, o);
     proxy.SendSMS(QStringLiteral("13#QUJD"));
     ASSERT_TRUE(waitForReport(handler));
     ASSERT_TRUE(handler.reports.first().isReply);
-    EXPECT_EQ(handler.reports.first().message, QStringLiteral("echo 13#QUJD"));
+    EXPECT_EQ(handler.reports.first().message, QStringLiteral("echo 13#QUJD ") + sender);
 }
 
 TEST(HalvoraServiceProxy, RunsOverPlainHttpInAnHttpBuild)
 {
     BankWebServer server(BankWebServer::Options::plainHttp());
     ASSERT_TRUE(server.listen());
-    server.setHandler([](const QString&) { return QStringLiteral("plain reply"); });
+    server.setHandler([](const BankWebServer::Request&) { return QStringLiteral("plain reply"); });
     RecordingHandler handler;
     HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance,
                               options(settings("tarvin", "http"), Identity::none));
@@ -319,7 +325,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.listen());
-        server.setHandler([this](const QString&) {
+        server.setHandler([this](const BankWebServer::Request&) {
             return QStringLiteral("reply to call %1").arg(server.requests().size());
         });
         proxy = std::make_unique<HalvoraServiceProxy>(&handler, server.address(), sender, receiver, balance,

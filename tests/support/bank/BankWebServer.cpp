@@ -307,6 +307,15 @@ void BankWebServer::send(Connection* connection, const Answer& answer)
 {
     if (connection->answered || !connection->socket)
         return;
+    std::optional<QString> reply;
+    if (!answer.body && answer.status == 200 && answer.redirectTo.isEmpty() && !answer.closeConnection && m_handler) {
+        reply = m_handler(m_requests[connection->requestIndex]);
+        if (!reply) { // the bank stays silent
+            connection->held = true;
+            connection->heldAnswer = Answer::withBody(soapAnswer(QString()));
+            return;
+        }
+    }
     connection->answered = true;
     const int index = connection->requestIndex;
     if (answer.closeConnection) {
@@ -324,8 +333,7 @@ void BankWebServer::send(Connection* connection, const Answer& answer)
     } else if (answer.body) {
         body = *answer.body;
     } else if (status == 200) {
-        const Request& request = m_requests[index];
-        body = soapAnswer(m_handler ? m_handler(request.messageBody) : QString());
+        body = soapAnswer(reply.value_or(QString()));
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n" +
                      "Content-Type: text/xml; charset=utf-8\r\n" + extra +

@@ -18,7 +18,7 @@ class QTcpSocket;
 // The test bank's web service: an HTTPS (or plain HTTP) server on 127.0.0.1 answering SOAP DirectNotify
 // calls. Over HTTPS it presents a localhost certificate and requires a client certificate issued by the
 // test client CA. Each call is answered by the next scripted Answer, or by the default one: status 200
-// with the handler's reply message as the DirectNotifyResult. It runs on the event loop of the thread
+// with the handler's reply message as the DirectNotifyResult (an empty one when there is no handler). It runs on the event loop of the thread
 // that owns it. The certificates are the ones the build generates (TestCertificates).
 class BankWebServer : public QObject
 {
@@ -94,8 +94,9 @@ public:
         QByteArray header(const QByteArray& name) const;
     };
 
-    // Reply message text out for request message text in: the bank's logic.
-    using Handler = std::function<QString(const QString& messageBody)>;
+    // The bank's logic: the reply message for a call (its messageBody, from its senderNumber), or
+    // nothing when the bank stays silent (the call is then held, as by Answer::held()).
+    using Handler = std::function<std::optional<QString>(const Request& request)>;
 
     explicit BankWebServer(Options options, QObject* parent = nullptr);
     explicit BankWebServer(QObject* parent = nullptr) : BankWebServer(Options{}, parent) {}
