@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -147,7 +148,8 @@ public:
             entry->setResponse(QString());
             entry->setReceivedDate(QStringLiteral("14050927102040"));
         }
-        RecordStore::saveContext();
+        if (!RecordStore::saveContext())
+            std::abort(); // a benchmark over a log that was never written measures nothing
         RecordStore::close();
         RecordStore::openAt(m_dir.filePath(QStringLiteral("data")));
         LogBC index; // the tracking-code index, as at first use
