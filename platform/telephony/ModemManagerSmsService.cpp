@@ -35,6 +35,8 @@ bool failed(const QDBusMessage& reply)
 ModemManagerSmsService::ModemManagerSmsService(const QDBusConnection& bus, const QString& modemPath, QObject* parent)
     : SmsService(parent), m_bus(bus), m_modemPath(modemPath)
 {
+    // The signal's argument types must be known before the first connect to it.
+    qRegisterMetaType<QDBusObjectPath>();
 }
 
 ModemManagerSmsService::~ModemManagerSmsService() = default;
@@ -87,7 +89,8 @@ void ModemManagerSmsService::listen()
     if (m_listening)
         return;
     m_listening = m_bus.connect(QLatin1String(service), m_modemPath, QLatin1String(messagingInterface),
-                                QStringLiteral("Added"), this, SLOT(onAdded(QDBusObjectPath, bool)));
+                                QStringLiteral("Added"), QStringLiteral("ob"), this,
+                                SLOT(onAdded(QDBusObjectPath, bool)));
     if (!m_listening)
         qWarning() << "cannot listen to ModemManager's messages:" << m_bus.lastError().message();
 }

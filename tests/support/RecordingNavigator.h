@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QEventLoop>
 #include <QList>
 #include <QString>
@@ -71,13 +73,25 @@ public:
         return list;
     }
 
-    // Runs the event loop until the condition holds, at most `rounds` rounds of at most 100 ms each
-    // (the loop wakes as soon as an event arrives; nothing here sleeps on a fixed time).
-    static bool runUntil(const std::function<bool()>& condition, int rounds = 100)
+    // Runs the event loop until the condition holds or the budget is spent. The loop sleeps only
+    // until the next event (a short wake-up timer bounds each wait), so a condition that comes true
+    // ends the wait at once.
+    static bool runUntil(const std::function<bool()>& condition, int budgetMs = 10000)
     {
-        for (int i = 0; i < rounds && !condition(); ++i)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QDeadlineTimer deadline(budgetMs);
+        while (!condition() && !deadline.hasExpired()) {
+            QTimer wake;
+            wake.setSingleShot(true);
+            wake.start(10);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         return condition();
+    }
+    // Lets the events already queued run.
+    static void drain()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
 
     QList<Move> moves;

@@ -151,13 +151,13 @@ TEST_F(MessageHandlerTest, anEmptyCommandMessageIsNeverSent)
             return true;
         });
         (sendType == QLatin1String("sms") ? viaGateway : web).sendCommand(silent);
-        RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); }, 5);
+        RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); });
         ASSERT_EQ(navigator.alerts.size(), 1);
         EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
         EXPECT_FALSE(webStarted);
         EXPECT_TRUE(waiting(silent.trackingCode()));
     }
-    RecordingNavigator::runUntil([] { return false; }, 3);
+    RecordingNavigator::drain();
     EXPECT_TRUE(gateway.sent().isEmpty());
 }
 

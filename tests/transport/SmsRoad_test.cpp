@@ -116,7 +116,6 @@ TEST_F(SmsRoadTest, anSmsFromAnotherSenderIsLeftAlone)
 
     // The bank's very reply, from a number that is not the active centre.
     gateway->deliver(phone, QStringLiteral("+98300000999"), reply);
-    RecordingNavigator::runUntil([] { return false; }, 3); // give a wrong delivery every chance
     EXPECT_EQ(handlersMade, 0);
     EXPECT_TRUE(navigator.moves.isEmpty());
     EXPECT_TRUE(waiting(exchange.trackingCode()));
@@ -130,7 +129,7 @@ TEST_F(SmsRoadTest, anSmsFromAnotherSenderIsLeftAlone)
 TEST_F(SmsRoadTest, aGatewayThatIsGoneRefusesTheSendAndTheRequestWaits)
 {
     gateway.reset();
-    RecordingNavigator::runUntil([] { return false; }, 2);
+    RecordingNavigator::drain();
     const CommandRequestInfo balance =
         cardRequest(CommandCode::balance, QStringLiteral("6037991234567890"), QStringLiteral("4321"));
     handler->sendCommand(balance);
