@@ -2,6 +2,7 @@
 
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
+#include "ui/flow/ResponseViewController.h"
 #include "ui/settings/ConfigurationsListViewController.h"
 #include "ui/settings/BankNumberViewController.h"
 #include "ui/settings/ChangeLanguageViewController.h"
@@ -105,6 +106,7 @@ std::vector<ScreenTable::Entry> makeEntries()
     };
     built("FirstLoginViewController", factory<FirstLoginViewController>());
     built("AgreementViewController", factory<AgreementViewController>());
+    built("ResponseViewController", factory<ResponseViewController>());
     built("ConfigurationsListViewController", factory<ConfigurationsListViewController>());
     built("BankNumberViewController", factory<BankNumberViewController>());
     built("ChangeLanguageViewController", factory<ChangeLanguageViewController>());

@@ -23,6 +23,9 @@
 #include "platform/ui/OverlayPanel.h"
 #include "platform/ui/Window.h"
 #include "protocol/CommandRequestInfo.h"
+#include "protocol/CommandTranslator.h"
+#include "protocol/LogBC.h"
+#include "ui/flow/ResponseViewController.h"
 #include "ui/flow/LanguageSelectionViewController.h"
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenTable.h"
@@ -69,6 +72,33 @@ HalvoraViewController* fromTable(const QString& className, std::function<void(Co
     if (request)
         request(router.getCommandRequestInfo());
     return router.prepareViewController(className, true, nullptr);
+}
+
+// The result screen over a logged card request and its reply.
+HalvoraViewController* resultScreen(quint8 command, quint8 result, const QString& response)
+{
+    CommandRequestInfo request;
+    request.setCommand(command);
+    request.setType(8);
+    request.setCardNumber(QStringLiteral("6037991234567890"));
+    request.setParameters(command == 104 ? QStringLiteral("3") : QString());
+    LogBC log;
+    request.setTrackingCode(log.getNewTrackingCode());
+    LogInfoPtr entry = log.logRequest(request);
+    CommandResponseInfo reply;
+    reply.setTrackingCode(request.trackingCode());
+    reply.setResult(result);
+    reply.setResponse(response);
+    reply.setResponseDateTime(QStringLiteral("20261219101530"));
+    entry = log.logResponse(reply);
+    if (!entry)
+        return nullptr;
+    auto copy = std::make_shared<CommandRequestInfo>(request);
+    entry->setCommandName(CommandTranslator(UserBC().getUserInfo()->language(), copy).getCommandName());
+    auto* screen = static_cast<ResponseViewController*>(fromTable(QStringLiteral("ResponseViewController")));
+    if (screen)
+        screen->setLogInfo(entry);
+    return screen;
 }
 
 } // namespace
@@ -139,6 +169,17 @@ int main(int argc, char** argv)
         const QString className = QString::fromLatin1(name);
         shots.append({className, [className]() { return fromTable(className); }, {}});
     }
+
+    shots.append({QStringLiteral("ResponseViewController_balance"),
+                  []() { return resultScreen(101, 10, QStringLiteral("1250000")); }, {}});
+    shots.append({QStringLiteral("ResponseViewController_failed"),
+                  []() { return resultScreen(101, 55, QString()); }, {}});
+    shots.append({QStringLiteral("ResponseViewController_statement"),
+                  []() {
+                      return resultScreen(104, 10,
+                                          QStringLiteral("1;150000;20261217~0;2000000;20261218~1;35000;20261219~1815000"));
+                  },
+                  {}});
 
     int written = 0;
     for (const char* code : {"fa_IR", "en_US"}) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+
+#include <memory>
+
+#include "model/LogInfo.h"
+#include "platform/ui/TableView.h"
+#include "ui/flow/HalvoraViewController.h"
+#include "ui/flow/ListItemInfo.h"
+
+class LogBC;
+class QLabel;
+class QPushButton;
+
+// The result of one request: the command's name over the request's lines, the reply's lines and the
+// reply's date and time, one row each; its one button closes it. Rows with a blank value are hidden
+// one point high, a separator line is a gap of a full row.
+class ResponseViewController : public HalvoraViewController, public TableViewDataSource, public TableViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit ResponseViewController(QObject* parent = nullptr);
+    ~ResponseViewController() override;
+
+    LogInfoPtr logInfo() const { return m_logInfo; }
+    void setLogInfo(const LogInfoPtr& logInfo) { m_logInfo = logInfo; }
+
+    // The rows, built once on first use.
+    const QList<ListItemInfo>& items();
+    LogBC& logBC();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void okButtonTapped();
+
+    int numberOfSections(TableView* table) override;
+    int numberOfRows(TableView* table, int section) override;
+    TableViewCell* cellForRow(TableView* table, const IndexPath& indexPath) override;
+    double heightForRow(TableView* table, const IndexPath& indexPath) override;
+    void didSelectRow(TableView* table, const IndexPath& indexPath) override;
+
+    TableView* tableView() const { return m_tableView; }
+    QLabel* commandNameLabel() const { return m_commandNameLabel; }
+    QPushButton* okButton() const { return m_okButton; }
+
+    // True when the value shows nothing (blank after trimming) or is a separator ("v").
+    static bool isHiddenValue(const QString& value);
+
+private:
+    void createResponseTable();
+
+    LogInfoPtr m_logInfo;
+    std::optional<QList<ListItemInfo>> m_items;
+    std::unique_ptr<LogBC> m_logBC;
+    QLabel* m_commandNameLabel = nullptr;
+    TableView* m_tableView = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_okButtonLabel = nullptr;
+};
