@@ -4,6 +4,7 @@
 
 #include "edition/EditionSettings.h"
 #include "edition/ResourceManager.h"
+#include "app/TransportServices.h"
 #include "model/KeyBC.h"
 #include "model/RecordStore.h"
 #include "platform/ui/NavigationController.h"
@@ -26,6 +27,7 @@ HalvoraAppDelegate::HalvoraAppDelegate(QObject* parent)
 
 HalvoraAppDelegate::~HalvoraAppDelegate()
 {
+    m_transport.reset();
     delete m_window;
     ResourceManager::setSource(nullptr);
     if (sharedDelegate == this)
@@ -67,7 +69,14 @@ bool HalvoraAppDelegate::didFinishLaunching()
 
 void HalvoraAppDelegate::registerCallback()
 {
-    // The incoming-SMS observer is registered here once the transport layer is part of the client.
+    messageHandler();
+}
+
+MessageHandler& HalvoraAppDelegate::messageHandler()
+{
+    if (!m_transport)
+        m_transport = std::make_unique<TransportServices>();
+    return m_transport->messageHandler();
 }
 
 void HalvoraAppDelegate::responseViewControllerDismissed()

@@ -10,6 +10,8 @@
 #include "platform/ui/Window.h"
 
 class ObjectContext;
+class MessageHandler;
+class TransportServices;
 
 // The application's delegate: builds the window and the one navigation stack, chooses the first
 // screen by whether the key store holds a key record, and holds the long-lived objects (the object
@@ -58,12 +60,13 @@ public:
     void setWindow(Window* window);
 
     // Registers the incoming-SMS observer with the telephony notifications: the launch's last step.
-    // The observer comes with the transport layer; until then there is nothing to register.
     void registerCallback();
 
-    // The shared message handler (made on first use) joins the delegate with the transport layer.
+    // The shared message handler, made with the SMS service and the observer on first use.
+    MessageHandler& messageHandler();
 
 private:
     BundleResourceSource m_resources;
     QPointer<Window> m_window;
+    std::unique_ptr<TransportServices> m_transport;
 };

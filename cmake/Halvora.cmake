@@ -48,7 +48,7 @@ function(hlv_add_tests folder)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} hlv_test_support GTest::gtest)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HALVORA_RESOURCES=${HLV_RESOURCE_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HALVORA_RESOURCES=${HLV_RESOURCE_DIR};HALVORA_SMS_BACKEND=loopback"
       TIMEOUT 300)
     add_dependencies(${name} hlv_resources)
   endforeach()

@@ -1,0 +1,103 @@
+#include "app/AppScreenNavigator.h"
+
+#include <QDebug>
+
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "ui/flow/Navigate.h"
+#include "ui/flow/ResponseViewController.h"
+
+namespace
+{
+
+HalvoraViewController* makeScreen(const QString& className, const CommandRequestInfo& request, const LogInfoPtr& logInfo)
+{
+    Navigate router;
+    router.setCommandRequestInfo(request);
+    HalvoraViewController* screen = router.prepareViewController(className, true, nullptr);
+    if (!screen) {
+        qWarning().noquote() << "screen" << className << "is not part of this build";
+        return nullptr;
+    }
+    if (auto* result = qobject_cast<ResponseViewController*>(screen))
+        result->setLogInfo(logInfo);
+    return screen;
+}
+
+NavigationController* rootStack()
+{
+    Window* window = Window::keyWindow();
+    return window ? qobject_cast<NavigationController*>(window->rootViewController()) : nullptr;
+}
+
+// Tells the dismissal with the alert's command code, then goes with the alert.
+class DismissTeller : public AlertViewDelegate
+{
+public:
+    DismissTeller(std::uint8_t code, std::function<void(std::uint8_t)> onDismiss)
+        : m_code(code), m_onDismiss(std::move(onDismiss))
+    {
+    }
+    void alertViewClickedButtonAtIndex(AlertView*, int) override
+    {
+        auto onDismiss = std::move(m_onDismiss);
+        const std::uint8_t code = m_code;
+        delete this;
+        if (onDismiss)
+            onDismiss(code);
+    }
+
+private:
+    std::uint8_t m_code;
+    std::function<void(std::uint8_t)> m_onDismiss;
+};
+
+} // namespace
+
+void AppScreenNavigator::pushScreenFromTop(const QString& className, const CommandRequestInfo& request,
+                                           const LogInfoPtr& logInfo)
+{
+    NavigationController* navigation = rootStack();
+    if (!navigation)
+        return;
+    HalvoraViewController* screen = makeScreen(className, request, logInfo);
+    if (!screen)
+        return;
+    navigation->setNavigationBarHidden(true);
+    navigation->setNextTransition(Transition{Transition::Type::MoveIn, Transition::Direction::FromTop, 0.4});
+    navigation->push(screen, false);
+}
+
+void AppScreenNavigator::presentScreen(const QString& className, const CommandRequestInfo& request,
+                                       const LogInfoPtr& logInfo)
+{
+    NavigationController* navigation = rootStack();
+    if (!navigation)
+        return;
+    HalvoraViewController* screen = makeScreen(className, request, logInfo);
+    if (!screen)
+        return;
+    ViewController* over = navigation;
+    while (ViewController* next = over->presentedViewController())
+        over = next;
+    over->presentViewController(screen, true);
+}
+
+void AppScreenNavigator::replaceStack(const QString& className)
+{
+    Navigate().moveToViewController(className, false);
+}
+
+void AppScreenNavigator::navigateBack(const QString& className, bool animated)
+{
+    Navigate().navigateBackToViewController(className, animated);
+}
+
+void AppScreenNavigator::showAlert(const QString& title, const QString& message, const QString& buttonText,
+                                   std::uint8_t commandCode, std::function<void(std::uint8_t commandCode)> onDismiss)
+{
+    auto* teller = new DismissTeller(commandCode, std::move(onDismiss));
+    (new AlertView(title, message, {buttonText}, teller))->show();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "transport/ScreenNavigator.h"
+
+// The transport floor's way to the screens, on the one navigation stack of the key window: screens come
+// from the screen table with a router of their own, as a forward move would make them.
+class AppScreenNavigator : public ScreenNavigator
+{
+public:
+    void pushScreenFromTop(const QString& className, const CommandRequestInfo& request,
+                           const LogInfoPtr& logInfo) override;
+    void presentScreen(const QString& className, const CommandRequestInfo& request, const LogInfoPtr& logInfo) override;
+    void replaceStack(const QString& className) override;
+    void navigateBack(const QString& className, bool animated) override;
+    void showAlert(const QString& title, const QString& message, const QString& buttonText, std::uint8_t commandCode,
+                   std::function<void(std::uint8_t commandCode)> onDismiss) override;
+};

@@ -1,0 +1,57 @@
+// The test bank as a program, for the trial run: the bank's side of the SMS road on a loopback gateway
+// (a local socket the client's loopback SMS service connects to), answering with this build's
+// cipher and default keys.
+//
+//     test_bank --sms-gateway <socket name> [--centre <number>]
+//
+// The activation key that a key exchange after an activation must carry comes from the environment
+// (HALVORA_TEST_BANK_ACTIVATION_KEY), never from the command line, and is never printed.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "edition/EditionSettings.h"
+#include "edition/HlvInfo.h"
+#include "model/KeyBC.h"
+#include "tests/support/bank/SmsGatewayServer.h"
+#include "tests/support/bank/TestBank.h"
+#include "util/EncryptionType.h"
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Halvora test bank on loopback"));
+    parser.addHelpOption();
+    const QCommandLineOption gatewayOption(QStringLiteral("sms-gateway"), QStringLiteral("Local socket name of the SMS gateway."),
+                                           QStringLiteral("name"));
+    const QCommandLineOption centreOption(QStringLiteral("centre"), QStringLiteral("The bank's SMS-centre number."),
+                                          QStringLiteral("number"));
+    parser.addOption(gatewayOption);
+    parser.addOption(centreOption);
+    parser.process(application);
+    if (!parser.isSet(gatewayOption)) {
+        std::fprintf(stderr, "test_bank: --sms-gateway is needed\n");
+        return 2;
+    }
+
+    const EditionSettings& settings = EditionSettings::current();
+    const QString centre = parser.isSet(centreOption) ? parser.value(centreOption)
+                           : settings.buildType == QLatin1String("product") ? HlvInfo::getSMSProviderProductionNumber()
+                                                                           : HlvInfo::getSMSProviderTestNumber();
+    TestBank::Settings bankSettings;
+    bankSettings.aes = buildEncryptionType() == aesType;
+    bankSettings.defaultAesKeyText = KeyBC::defaultAesKeyText();
+    bankSettings.defaultTripleDesKey = settings.tripleDesKey;
+    bankSettings.activationKey = qEnvironmentVariable("HALVORA_TEST_BANK_ACTIVATION_KEY");
+    TestBank bank(bankSettings);
+    SmsGatewayServer gateway(centre, centre, [&bank](const QString& phone, const QString& text) {
+        return bank.handle(phone, text);
+    });
+    if (!gateway.listen(parser.value(gatewayOption)))
+        return 1;
+    QTextStream(stdout) << "test bank: SMS gateway on " << gateway.serverName() << ", centre " << centre << Qt::endl;
+    return QCoreApplication::exec();
+}
