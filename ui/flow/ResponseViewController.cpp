@@ -103,34 +103,22 @@ void ResponseViewController::viewDidLoad()
 {
     setTitle(uiText(QStringLiteral("TITLE_RESPONSE")));
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
-    m_commandNameLabel = findView<QLabel>(QStringLiteral("commandNameLabel"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
-    QWidget* frame = findView(QStringLiteral("tableFrame"));
     m_tableView = new TableView(view());
-    m_tableView->setGeometry(frame ? frame->geometry() : QRect(0, 44, 320, 376));
-    if (frame)
-        frame->hide();
+    m_tableView->setGeometry(ui.tableFrame->geometry());
+    ui.tableFrame->hide();
     m_tableView->setBackgroundColor(Qt::transparent);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    if (m_commandNameLabel) {
-        m_commandNameLabel->setTextFormat(Qt::PlainText);
-        m_commandNameLabel->setWordWrap(true);
-    }
-    if (m_okButtonLabel)
-        ScreenLook::captionOverButton(m_okButtonLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, &ResponseViewController::okButtonTapped);
+    ui.commandNameLabel->setWordWrap(true);
+    ScreenLook::captionOverButton(ui.okButtonLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, &ResponseViewController::okButtonTapped);
 }
 
 void ResponseViewController::viewWillAppear(bool animated)
 {
     Q_UNUSED(animated);
-    if (m_commandNameLabel)
-        m_commandNameLabel->setText(m_logInfo ? m_logInfo->commandName() : QString());
-    if (m_okButtonLabel)
-        m_okButtonLabel->setText(uiText(QStringLiteral("BTN_OK")));
+    ui.commandNameLabel->setText(m_logInfo ? m_logInfo->commandName() : QString());
+    ui.okButtonLabel->setText(uiText(QStringLiteral("BTN_OK")));
     if (navigateDelegate())
         navigateDelegate()->updateFontsOnView(view());
     m_tableView->reloadData();

@@ -8,6 +8,7 @@
 #include "platform/ui/TableView.h"
 #include "ui/flow/HalvoraViewController.h"
 #include "ui/flow/ListItemInfo.h"
+#include "ui_ResponseViewController.h"
 
 class LogBC;
 class QLabel;
@@ -41,20 +42,22 @@ public:
     void didSelectRow(TableView* table, const IndexPath& indexPath) override;
 
     TableView* tableView() const { return m_tableView; }
-    QLabel* commandNameLabel() const { return m_commandNameLabel; }
-    QPushButton* okButton() const { return m_okButton; }
+    QLabel* commandNameLabel() const { return ui.commandNameLabel; }
+    QPushButton* okButton() const { return ui.okButton; }
 
     // True when the value shows nothing (blank after trimming) or is a separator ("v").
     static bool isHiddenValue(const QString& value);
 
+protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
+
 private:
     void createResponseTable();
+
+    Ui::ResponseViewController ui{};
 
     LogInfoPtr m_logInfo;
     std::optional<QList<ListItemInfo>> m_items;
     std::unique_ptr<LogBC> m_logBC;
-    QLabel* m_commandNameLabel = nullptr;
     TableView* m_tableView = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QLabel* m_okButtonLabel = nullptr;
 };
