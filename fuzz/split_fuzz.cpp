@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     command.setChrSpltr(delimiter);
     command.setParameters(text);
     command.addParameter(text.left(3));
-    for (int i = -1; i <= parts.size() + 1; ++i)
-        (void)command.getPatameter(i);
+    // Every index was read from one split; a look-up splits again, so only the edges are asked for.
+    const QStringList fields = command.getParametersArray();
+    for (const qsizetype i : {qsizetype(-1), qsizetype(0), fields.size() - 1, fields.size(), fields.size() + 1})
+        (void)command.getPatameter(int(i));
     return 0;
 }

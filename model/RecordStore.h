@@ -7,7 +7,9 @@
 // The client's one object store: the context over "Halvora.sqlite" in the application's data
 // directory, created on first use and kept for the run. Its sealed values are sealed with the
 // per-install wrapping key from Keychain::shared(). A store that cannot be opened or saved ends the
-// program (StoreFailure).
+// program (StoreFailure); so does a second client on the same store (a lock file beside it), a
+// keychain that does not answer, and a wrapping key that does not open the store's sealed values.
+// A refused store is left byte for byte as it was, and no new key is written over a lost one.
 class RecordStore
 {
 public:

@@ -5,17 +5,18 @@ QStringList Strings::split(const QString& text, const QString& delimiter)
     if (delimiter.isEmpty())
         return {text.isNull() ? QString(QLatin1String("")) : text};
     QStringList parts;
-    QString rest = text.isNull() ? QString(QLatin1String("")) : text;
+    // One pass over the text: each search starts where the last part ended, nothing is copied twice.
+    qsizetype from = 0;
     for (;;) {
-        const qsizetype at = rest.indexOf(delimiter);
+        const qsizetype at = text.indexOf(delimiter, from);
         if (at < 0) {
-            parts.append(rest);
+            parts.append(from < text.size() ? text.mid(from) : QString(QLatin1String("")));
             return parts;
         }
-        const QString part = rest.left(at);
+        const QString part = text.mid(from, at - from);
         parts.append(part.isEmpty() ? QStringLiteral(" ") : part);
         // Only the delimiter's first character is consumed.
-        rest = rest.mid(at + 1);
+        from = at + 1;
     }
 }
 

@@ -2,32 +2,45 @@
 
 #include <QDebug>
 
+#include "platform/store/StoreErrors.h"
+
 namespace
 {
 const QString prefix = QStringLiteral("hlv1:");
 }
 
-std::shared_ptr<WrappingKeySealer> WrappingKeySealer::fromKeychain(Keychain& keychain)
+WrappingKeySealer::ForStore WrappingKeySealer::forStore(const Keychain::ReadResult& kept, Keychain& keychain,
+                                                        ObjectContext& context)
 {
-    const QString name = QLatin1String(keyName);
-    const Keychain::ReadResult read = keychain.read(name);
-    if (read.status == Keychain::Status::Found) {
-        if (read.secret.size() == SecretBox::keySize)
-            return std::make_shared<WrappingKeySealer>(read.secret);
-        qWarning("the store's wrapping key in the keychain has the wrong length");
-        return nullptr;
+    switch (kept.status) {
+    case Keychain::Status::Unavailable:
+        // A keychain that does not answer may still hold the key: never replace it then.
+        return {nullptr, StoreErrors::keychainUnavailable};
+    case Keychain::Status::Found: {
+        if (kept.secret.size() != SecretBox::keySize)
+            return {nullptr, StoreErrors::wrongWrappingKey};
+        auto sealer = std::make_shared<WrappingKeySealer>(kept.secret);
+        const std::optional<ObjectContext::SealedValues> values = context.sealedValues(*sealer);
+        if (!values)
+            return {nullptr, nullptr};
+        if (*values == ObjectContext::SealedValues::DoNotOpen)
+            return {nullptr, StoreErrors::wrongWrappingKey};
+        return {sealer, nullptr};
     }
-    // A keychain that cannot be read may still hold the key: never replace it then.
-    if (read.status == Keychain::Status::Unavailable) {
-        qWarning("the keychain holding the store's wrapping key cannot be read");
-        return nullptr;
+    case Keychain::Status::Missing:
+        break;
     }
+    // No key opens anything sealed: any sealer tells whether the store holds sealed values.
+    const WrappingKeySealer probe{QByteArray()};
+    const std::optional<ObjectContext::SealedValues> values = context.sealedValues(probe);
+    if (!values)
+        return {nullptr, nullptr};
+    if (*values != ObjectContext::SealedValues::None)
+        return {nullptr, StoreErrors::missingWrappingKey};
     const QByteArray key = SecretBox::randomKey();
-    if (key.isEmpty() || !keychain.write(name, key)) {
-        qWarning("a wrapping key for the store could not be made or kept");
-        return nullptr;
-    }
-    return std::make_shared<WrappingKeySealer>(key);
+    if (key.isEmpty() || !keychain.write(QLatin1String(keyName), key))
+        return {nullptr, StoreErrors::wrappingKeyNotKept};
+    return {std::make_shared<WrappingKeySealer>(key), nullptr};
 }
 
 std::optional<QString> WrappingKeySealer::seal(const QString& plain, const QByteArray& context) const

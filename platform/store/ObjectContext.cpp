@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/store/StoreErrors.h"
 #include "platform/store/StoreFailure.h"
 
 namespace
@@ -221,6 +222,19 @@ bool ObjectContext::open(const QString& filePath)
     m_path = filePath;
     const QByteArray nativePath = QFile::encodeName(filePath);
 
+    // An empty file is a store that was never written, unless a journal beside it says otherwise:
+    // SQLite would take it for a new database and the journal's store would be lost.
+    struct stat existing {
+    };
+    if (::stat(nativePath.constData(), &existing) == 0 && existing.st_size == 0) {
+        for (const char* suffix : {"-journal", "-wal"}) {
+            if (QFile::exists(filePath + QLatin1String(suffix))) {
+                StoreFailure::fatal(QLatin1String(StoreErrors::emptyStoreFile), filePath + QLatin1String(suffix));
+                return false;
+            }
+        }
+    }
+
     // Create the file ourselves so it is private from its first byte; an existing one is opened as is.
     const int fd = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -239,8 +253,9 @@ bool ObjectContext::open(const QString& filePath)
         error = lastError(rc);
     } else {
         const int codes = sqlite3_extended_result_codes(m_db, 1);
-        if (codes != SQLITE_OK)
-            error = lastError(codes);
+        const int busy = codes == SQLITE_OK ? sqlite3_busy_timeout(m_db, m_busyTimeoutMs) : codes;
+        if (busy != SQLITE_OK)
+            error = lastError(busy);
     }
     const bool ready = error.error.isEmpty() && checkOrCreateTables(&error) && createIndexes(&error);
     if (!ready) {
@@ -249,7 +264,57 @@ bool ObjectContext::open(const QString& filePath)
         return false;
     }
     m_statements = 0;
+    m_failed = false;
     return true;
+}
+
+void ObjectContext::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = std::max(0, milliseconds);
+    if (m_db && sqlite3_busy_timeout(m_db, m_busyTimeoutMs) != SQLITE_OK)
+        qWarning("the store's busy time-out could not be set");
+}
+
+void ObjectContext::readFailed(const StoreError& error)
+{
+    const bool first = !m_failed;
+    m_failed = true;
+    if (first)
+        StoreFailure::fatal(error.error, error.detail);
+}
+
+std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const ValueSealer& sealer)
+{
+    if (!m_db || m_failed)
+        return std::nullopt;
+    SealedValues found = SealedValues::None;
+    for (const EntityDescription& entity : m_model->entities()) {
+        for (const AttributeDescription& a : entity.attributes) {
+            if (a.kind != AttributeKind::SealedText)
+                continue;
+            StoreError error;
+            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL LIMIT 1")
+                                        .arg(quoted(a.name), quoted(entity.name)),
+                                    &error));
+            if (!stmt.prepared()) {
+                readFailed(error);
+                return std::nullopt;
+            }
+            ++m_statements;
+            const int rc = sqlite3_step(stmt.get());
+            if (rc == SQLITE_DONE)
+                continue;
+            if (rc != SQLITE_ROW) {
+                readFailed(lastError(rc));
+                return std::nullopt;
+            }
+            const QVariant v = columnValue(stmt.get(), 0, a.kind);
+            if (!sealer.open(v.toString(), sealContext(entity, a)))
+                return SealedValues::DoNotOpen;
+            found = SealedValues::Open;
+        }
+    }
+    return found;
 }
 
 bool ObjectContext::checkOrCreateTables(StoreError* error)
@@ -389,9 +454,14 @@ std::shared_ptr<StoredObject> ObjectContext::materialise(const EntityDescription
         if (a.kind == AttributeKind::SealedText && v.isValid()) {
             const std::optional<QString> plain =
                 m_sealer ? m_sealer->open(v.toString(), sealContext(entity, a)) : std::nullopt;
-            if (!plain)
-                qWarning("a sealed %s.%s could not be opened", qPrintable(entity.name), qPrintable(a.name));
-            v = plain ? QVariant(*plain) : QVariant();
+            if (!plain) {
+                // Never an empty value in its place: that would be written back, or sent, as if true.
+                readFailed(
+                    {QLatin1String(StoreErrors::sealedValueUnopenable),
+                     entity.name + QLatin1Char('.') + a.name + QStringLiteral(" (") + m_path + QLatin1Char(')')});
+                return nullptr;
+            }
+            v = QVariant(*plain);
         }
         object->m_values[i] = v;
     }
@@ -422,8 +492,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         where.append(quoted(c.attribute) + (value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
         values.append({kind, value});
     }
-    if (!m_db) {
-        result.error = {QStringLiteral("the store is not open"), m_path};
+    if (!m_db || m_failed) {
+        result.error = {m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+                        m_path};
         return result;
     }
 
@@ -435,9 +506,12 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
 
+    // Our own statement fails to prepare only over a damaged schema: a read error like any other.
     Statement stmt(prepared(sql, &result.error));
-    if (!stmt.prepared())
+    if (!stmt.prepared()) {
+        readFailed(result.error);
         return result;
+    }
     int index = 1;
     for (const auto& [kind, value] : values) {
         if (!value.isValid())
@@ -457,6 +531,10 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         auto known = objects.stored.find(rowId);
         if (known == objects.stored.end()) {
             auto object = materialise(*entity, stmt.get());
+            if (!object) {
+                result.error = {QLatin1String(StoreErrors::sealedValueUnopenable), entity->name};
+                return result;
+            }
             objects.stored.emplace(rowId, object);
             found.emplace(rowId, object);
         } else if (!known->second->isDeleted() && !known->second->hasChanges()) {
@@ -464,7 +542,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         }
     }
     if (rc != SQLITE_DONE) {
+        // A damaged page or a failed read is never "no record".
         result.error = lastError(rc);
+        readFailed(result.error);
         return result;
     }
     // Changed records are judged by their values in memory, new ones follow in their order of creation.
@@ -493,18 +573,22 @@ ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, cons
         result.error = {QStringLiteral("no integer attribute"), entityName + QLatin1Char('.') + attribute};
         return result;
     }
-    if (!m_db) {
-        result.error = {QStringLiteral("the store is not open"), m_path};
+    if (!m_db || m_failed) {
+        result.error = {m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+                        m_path};
         return result;
     }
     Statement stmt(
         prepared(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)), &result.error));
-    if (!stmt.prepared())
+    if (!stmt.prepared()) {
+        readFailed(result.error);
         return result;
+    }
     ++m_statements;
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_ROW) {
         result.error = lastError(rc);
+        readFailed(result.error);
         return result;
     }
     qint64 best = sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL ? 0 : sqlite3_column_int64(stmt.get(), 0);
@@ -622,8 +706,9 @@ bool ObjectContext::writeChanges(StoreError* error,
 
 bool ObjectContext::save()
 {
-    if (!m_db) {
-        StoreFailure::fatal(QStringLiteral("the store is not open"), m_path);
+    if (!m_db || m_failed) {
+        StoreFailure::fatal(m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+                            m_path);
         return false;
     }
     if (!hasChanges())

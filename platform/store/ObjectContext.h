@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct StoreError {
 class ObjectContext
 {
 public:
+    // How long a statement waits for another connection (a backup, a reader) to let go of the file
+    // before the store gives up.
+    static constexpr int defaultBusyTimeoutMs = 5000;
+
     explicit ObjectContext(ObjectModel model);
     ~ObjectContext(); // closes the file; what is not saved is lost
     ObjectContext(const ObjectContext&) = delete;
@@ -34,7 +39,8 @@ public:
 
     // Opens the file, creating it (mode 0600) and the tables of the model when missing; an existing
     // file is never emptied or rewritten. A file that cannot be opened, is no database or holds other
-    // record types ends the program through StoreFailure; false when the handler returns.
+    // record types ends the program through StoreFailure; false when the handler returns. An empty
+    // file is a new store, unless a journal beside it says that a store was there.
     bool open(const QString& filePath);
     bool isOpen() const { return m_db != nullptr; }
     QString filePath() const { return m_path; }
@@ -42,6 +48,17 @@ public:
 
     // Needed before sealed-text attributes are written or read.
     void setSealer(std::shared_ptr<const ValueSealer> sealer) { m_sealer = std::move(sealer); }
+    // Applies now and to the next open.
+    void setBusyTimeout(int milliseconds);
+
+    // Whether the file holds sealed values, and whether the sealer opens them (one value of each
+    // sealed attribute is tried). Writes nothing. A read error ends as a store failure: nothing then.
+    enum class SealedValues { None, Open, DoNotOpen };
+    std::optional<SealedValues> sealedValues(const ValueSealer& sealer);
+
+    // A read failed or a sealed value did not open: the context reads and writes nothing more, so a
+    // damaged store is never taken for an empty one and written over.
+    bool hasFailed() const { return m_failed; }
 
     // A new record of the type, pending until the next save; null for an unknown type.
     std::shared_ptr<StoredObject> insert(const QString& entity);
@@ -57,7 +74,8 @@ public:
         QList<std::shared_ptr<StoredObject>> objects;
         StoreError error;
     };
-    // The records matching every condition, in store order, pending changes included.
+    // The records matching every condition, in store order, pending changes included. A read that
+    // fails, or a sealed value that does not open, ends as a store failure (and fails the fetch).
     FetchResult fetch(const FetchRequest& request);
     template <class T> QList<std::shared_ptr<T>> cast(const QList<std::shared_ptr<StoredObject>>& objects)
     {
@@ -107,6 +125,8 @@ private:
     sqlite3_stmt* prepared(const QString& sql, StoreError* error);
     void closeFile();
     void rollBack();
+    // A read error: logged and handed to StoreFailure once; from then on nothing is read or written.
+    void readFailed(const StoreError& error);
     bool createIndexes(StoreError* error);
     bool checkOrCreateTables(StoreError* error);
     bool matches(const StoredObject& object, const FetchRequest& request) const;
@@ -120,5 +140,7 @@ private:
     std::shared_ptr<const ValueSealer> m_sealer;
     QHash<QString, EntityObjects> m_objects;
     QHash<QString, sqlite3_stmt*> m_prepared;
+    int m_busyTimeoutMs = defaultBusyTimeoutMs;
+    bool m_failed = false;
     quint64 m_statements = 0;
 };

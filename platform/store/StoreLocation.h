@@ -13,6 +13,10 @@ public:
     static QString dataDirectory();
     // The application's configuration directory (QStandardPaths::AppConfigLocation).
     static QString configDirectory();
-    // Creates the folder when missing and makes it owner-only; false when that fails.
-    static bool makePrivateDirectory(const QString& path);
+    // Creates the folder when missing and makes it owner-only. Null when that worked, else the cause
+    // (one of StoreErrors' folder texts). A folder without write permission for its owner is left as
+    // it is: someone made it read-only on purpose.
+    static const char* preparePrivateDirectory(const QString& path);
+    // The same as a yes or no.
+    static bool makePrivateDirectory(const QString& path) { return preparePrivateDirectory(path) == nullptr; }
 };

@@ -181,6 +181,7 @@ TEST_F(FirstRunTest, AFailedSaveShowsAnErrorAndStaysOnTheScreen)
     // handler returns.
     QStringList failures;
     StoreFailure::setHandler([&failures](const QString& error, const QString&) { failures << error; });
+    RecordStore::managedObjectContext()->setBusyTimeout(0);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(RecordStore::storeFilePath().toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);

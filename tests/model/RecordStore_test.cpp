@@ -194,13 +194,6 @@ TEST_F(RecordStoreTest, SameWrappingKeyOpensTheSecretsAfterReopen)
     EXPECT_EQ(key.secret.size(), 32);
     reopen();
     EXPECT_EQ(CardBC().cardInfoList().value(0)->cvv2(), QStringLiteral("4321"));
-
-    // Another install's key cannot open them: they read as unset.
-    RecordStore::close();
-    Keychain::setShared(std::make_shared<MemoryKeychain>());
-    RecordStore::openAt(storeDir());
-    ASSERT_EQ(CardBC().cardInfoList().size(), 1);
-    EXPECT_TRUE(CardBC().cardInfoList()[0]->cvv2().isNull());
 }
 
 TEST_F(RecordStoreTest, RequestLogKeepsCardAndAccountNumbersSealed)

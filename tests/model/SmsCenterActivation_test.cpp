@@ -89,7 +89,7 @@ TEST_F(SmsCenterActivationTest, AFailedSaveLeavesEveryRecordAsItWas)
 {
     storeNumbers({"3000111", "3000222"}, {true, false});
     {
-        StoreWriteLock lock(RecordStore::storeFilePath());
+        StoreWriteLock lock(RecordStore::managedObjectContext());
         ASSERT_TRUE(lock.locked());
         EXPECT_FALSE(SmsCenterActivation::activate("3000222"));
         EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"})) << "the records in memory are put back";

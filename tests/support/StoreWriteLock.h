@@ -4,14 +4,18 @@
 
 #include <sqlite3.h>
 
+#include "platform/store/ObjectContext.h"
+
 // A second connection that holds the store file's write lock while it lives: the store can still
-// read, but every save fails as it would on a full or locked disk.
+// read, but every save fails as it would on a full or locked disk. Meanwhile the store gives up at
+// once instead of waiting out its busy time-out.
 class StoreWriteLock
 {
 public:
-    explicit StoreWriteLock(const QString& filePath)
+    explicit StoreWriteLock(ObjectContext* store) : m_store(store)
     {
-        if (sqlite3_open(filePath.toUtf8().constData(), &m_db) == SQLITE_OK)
+        m_store->setBusyTimeout(0);
+        if (sqlite3_open(m_store->filePath().toUtf8().constData(), &m_db) == SQLITE_OK)
             m_locked = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     ~StoreWriteLock()
@@ -19,6 +23,7 @@ public:
         if (m_locked)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(m_db);
+        m_store->setBusyTimeout(ObjectContext::defaultBusyTimeoutMs);
     }
     StoreWriteLock(const StoreWriteLock&) = delete;
     StoreWriteLock& operator=(const StoreWriteLock&) = delete;
@@ -26,6 +31,7 @@ public:
     bool locked() const { return m_locked; }
 
 private:
+    ObjectContext* m_store;
     sqlite3* m_db = nullptr;
     bool m_locked = false;
 };

@@ -6,13 +6,18 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "platform/store/ObjectContext.h"
+#include "platform/store/StoreErrors.h"
 #include "platform/store/StoreFailure.h"
 #include "platform/store/StoreLocation.h"
 
@@ -74,6 +79,22 @@ public:
         QString r = sealed.mid(prefix.size());
         std::reverse(r.begin(), r.end());
         return r;
+    }
+};
+
+// Opens only what it sealed itself: stands for a wrapping key other than the one that sealed a file.
+class UpperCaseSealer : public ValueSealer
+{
+public:
+    std::optional<QString> seal(const QString& plain, const QByteArray&) const override
+    {
+        return QStringLiteral("upper:") + plain.toUpper();
+    }
+    std::optional<QString> open(const QString& sealed, const QByteArray&) const override
+    {
+        if (!sealed.startsWith(QStringLiteral("upper:")))
+            return std::nullopt;
+        return sealed.mid(6);
     }
 };
 
@@ -302,15 +323,32 @@ TEST_F(ObjectContextTest, SealedValuesAreClearInMemoryAndSealedInTheFile)
     auto c = openContext();
     EXPECT_EQ(notes(*c).value(0)->secret(), QStringLiteral("PLAINSECRET"));
 
-    // Without a sealer the secret reads as unset and cannot be written.
-    ObjectContext bare(noteModel());
-    ASSERT_TRUE(bare.open(path));
-    auto note = bare.cast<Note>(bare.fetch({"Note", {}}).objects).value(0);
-    ASSERT_TRUE(note);
-    EXPECT_TRUE(note->secret().isNull());
-    note->setSecret(QStringLiteral("again"));
-    EXPECT_FALSE(bare.save());
-    EXPECT_EQ(failure.count, 1);
+    // A value that does not open is never read as unset: without a sealer, or with another one, the
+    // fetch fails as a store failure and the context writes nothing more.
+    const struct {
+        const char* name;
+        std::shared_ptr<const ValueSealer> sealer;
+    } cases[] = {{"no sealer", nullptr}, {"another sealer", std::make_shared<UpperCaseSealer>()}};
+    int expected = 0;
+    for (const auto& k : cases) {
+        ObjectContext other(noteModel());
+        other.setSealer(k.sealer);
+        ASSERT_TRUE(other.open(path)) << k.name;
+        const auto fetched = other.fetch({"Note", {}});
+        EXPECT_FALSE(fetched.ok) << k.name;
+        EXPECT_TRUE(fetched.objects.isEmpty()) << k.name;
+        EXPECT_EQ(failure.count, ++expected) << k.name;
+        EXPECT_EQ(failure.error, QLatin1String(StoreErrors::sealedValueUnopenable)) << k.name;
+        EXPECT_TRUE(other.hasFailed()) << k.name;
+        EXPECT_FALSE(other.fetch({"Note", {}}).ok) << k.name;
+        EXPECT_EQ(failure.count, expected) << k.name << ": reported once";
+        other.insert<Note>()->setTitle(QStringLiteral("written after the failure"));
+        EXPECT_FALSE(other.save()) << k.name;
+        EXPECT_EQ(failure.count, ++expected) << k.name;
+    }
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), raw);
 }
 
 TEST_F(ObjectContextTest, FileThatIsNoStoreEndsTheProgramAndIsLeftUntouched)
@@ -422,8 +460,10 @@ TEST_F(ObjectContextTest, FailedSaveRollsBackEndsTheProgramAndKeepsTheWorkPendin
     EXPECT_TRUE(c->hasChanges());
     EXPECT_EQ(titles(notes(reader)), QStringList{"first"});
 
-    // Another connection holds the write lock: the database refuses the transaction.
+    // Another connection holds the write lock past the busy time-out: the database refuses the
+    // transaction.
     c->setSealer(std::make_shared<ReversingSealer>());
+    c->setBusyTimeout(0);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -478,4 +518,88 @@ TEST_F(ObjectContextTest, EachShapeOfStatementIsPreparedOnceAndKept)
         round(i);
     EXPECT_EQ(c->statementsPrepared(), kept);
     EXPECT_TRUE(notes(*c).isEmpty());
+}
+
+// A reader (a backup, "sqlite3 .dump") holding the file: the save waits for it within the busy
+// time-out, and past it fails as a store failure with the file byte for byte as it was.
+TEST_F(ObjectContextTest, ASaveWaitsForAReaderHoldingTheFile)
+{
+    auto c = openContext();
+    addNote(*c, "first");
+    ASSERT_TRUE(c->save());
+
+    // A read transaction in another thread: it holds the file until told to let go.
+    class Reader
+    {
+    public:
+        explicit Reader(const QString& file)
+        {
+            m_thread = std::thread([this, file] {
+                sqlite3* db = nullptr;
+                sqlite3_stmt* stmt = nullptr;
+                const bool reading = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY,
+                                                     nullptr) == SQLITE_OK &&
+                                     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                                     sqlite3_prepare_v2(db, "SELECT * FROM Note", -1, &stmt, nullptr) == SQLITE_OK &&
+                                     sqlite3_step(stmt) == SQLITE_ROW;
+                m_holding.set_value(reading);
+                m_release.get_future().wait();
+                sqlite3_finalize(stmt);
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+            });
+        }
+        ~Reader()
+        {
+            release();
+            m_thread.join();
+        }
+        bool holding() { return m_holding.get_future().get(); }
+        void release()
+        {
+            if (!m_released.exchange(true))
+                m_release.set_value();
+        }
+
+    private:
+        std::promise<bool> m_holding;
+        std::promise<void> m_release;
+        std::atomic<bool> m_released{false};
+        std::thread m_thread;
+    };
+
+    // Past a short time-out the save gives up: nothing written, the work kept for the next save.
+    {
+        Reader reader(path);
+        ASSERT_TRUE(reader.holding());
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        c->setBusyTimeout(20);
+        addNote(*c, "second");
+        EXPECT_FALSE(c->save());
+        EXPECT_EQ(failure.count, 1);
+        EXPECT_TRUE(c->hasChanges());
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes);
+    }
+
+    // Within the time-out the save waits: the reader lets go once the save has begun writing (its
+    // journal is there), and the save then completes.
+    c->setBusyTimeout(ObjectContext::defaultBusyTimeoutMs);
+    Reader reader(path);
+    ASSERT_TRUE(reader.holding());
+    std::thread watcher([&reader, journal = path + QStringLiteral("-journal")] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        while (!QFile::exists(journal) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        reader.release();
+    });
+    EXPECT_TRUE(c->save());
+    watcher.join();
+    EXPECT_EQ(failure.count, 1);
+    EXPECT_FALSE(c->hasChanges());
+    auto again = openContext();
+    EXPECT_EQ(titles(notes(*again)), (QStringList{"first", "second"}));
 }

@@ -37,8 +37,8 @@ TEST_F(BankNumberTest, AChoiceIsStoredAtOnceAndConfirmed)
 {
     const struct {
         QStringList numbers;
-        int active;        // -1: none
-        int preselected;   // -1: the "- SELECT -" label
+        int active;      // -1: none
+        int preselected; // -1: the "- SELECT -" label
         int chosen;
         QStringList after; // the file, reopened
     } cases[] = {
@@ -101,7 +101,7 @@ TEST_F(BankNumberTest, AChoiceTheStoreDoesNotTakeIsAnErrorAndChangesNothing)
     storeNumbers({"3000111", "3000222"}, 0);
     auto* screen = show<BankNumberViewController>();
     {
-        StoreWriteLock lock(RecordStore::storeFilePath());
+        StoreWriteLock lock(RecordStore::managedObjectContext());
         ASSERT_TRUE(lock.locked());
         choose(screen->phoneNumberList(), 1);
         const auto [title, message] = answerAlert();

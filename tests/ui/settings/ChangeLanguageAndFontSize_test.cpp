@@ -28,7 +28,8 @@ TEST_F(LanguageAndFontSizeTest, TheChosenLanguageIsStoredReportedAndTheMainMenuF
         const char* before;
         bool persian; // the button tapped
         const char* after;
-    } cases[] = {{"en_US", true, "fa_IR"}, {"fa_IR", false, "en_US"}, {"en_US", false, "en_US"}, {"fa_IR", true, "fa_IR"}};
+    } cases[] = {
+        {"en_US", true, "fa_IR"}, {"fa_IR", false, "en_US"}, {"en_US", false, "en_US"}, {"fa_IR", true, "fa_IR"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);
         setSettings(c.before);
@@ -53,7 +54,7 @@ TEST_F(LanguageAndFontSizeTest, ALanguageTheStoreDoesNotTakeIsAnErrorAndTheScree
 {
     auto* screen = show<ChangeLanguageViewController>();
     {
-        StoreWriteLock lock(RecordStore::storeFilePath());
+        StoreWriteLock lock(RecordStore::managedObjectContext());
         ASSERT_TRUE(lock.locked());
         QTest::mouseClick(screen->persianButton(), Qt::LeftButton);
         settle();
@@ -72,13 +73,10 @@ TEST_F(LanguageAndFontSizeTest, FontSizeChoicesInOrder)
     const struct {
         int stored;
         int preselected;
-        int chosen;   // row tapped
-        int after;    // in the file
+        int chosen; // row tapped
+        int after;  // in the file
     } cases[] = {
-        {2, 1, 2, 3},
-        {3, 2, 0, 1},
-        {1, 0, 1, 2},
-        {2, 1, 1, 2}, // the size already set: nothing written, still reported
+        {2, 1, 2, 3}, {3, 2, 0, 1}, {1, 0, 1, 2}, {2, 1, 1, 2}, // the size already set: nothing written, still reported
         {7, 0, 0, 1}, // a size outside 1 to 3 shows "small" and the first choice replaces it
     };
     for (const auto& c : cases) {
@@ -113,7 +111,7 @@ TEST_F(LanguageAndFontSizeTest, AFontSizeTheStoreDoesNotTakeIsAnErrorAndTheScree
     setSettings("en_US", 2);
     auto* screen = show<ChangeFontSizeViewController>();
     {
-        StoreWriteLock lock(RecordStore::storeFilePath());
+        StoreWriteLock lock(RecordStore::managedObjectContext());
         ASSERT_TRUE(lock.locked());
         choose(screen->fontSizeList(), 2);
         const auto [title, message] = answerAlert();

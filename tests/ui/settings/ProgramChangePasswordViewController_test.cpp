@@ -19,7 +19,10 @@ protected:
         SettingsScreenTest::SetUp();
         storePassword("1234");
     }
-    static QString digest(const QString& password) { return Helper::byteToHex(Helper::md5ByteWithStringInput(password)); }
+    static QString digest(const QString& password)
+    {
+        return Helper::byteToHex(Helper::md5ByteWithStringInput(password));
+    }
     static void storePassword(const QString& password)
     {
         UserBC users;
@@ -93,7 +96,9 @@ TEST_F(PasswordChangeTest, FieldsKeepDigitsOutsideKestrinAndNeverPassTwentyChara
         const char* edition;
         const char* typed;
         const char* kept;
-    } cases[] = {{"tarvin", "12ab34", "1234"}, {"sorbel", "1a2b3c4", "1234"}, {"kestrin", "12ab34", "12ab34"},
+    } cases[] = {{"tarvin", "12ab34", "1234"},
+                 {"sorbel", "1a2b3c4", "1234"},
+                 {"kestrin", "12ab34", "12ab34"},
                  {"tarvin", "123456789012345678901", "12345678901234567890"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edition);
@@ -131,7 +136,7 @@ TEST_F(PasswordChangeTest, APasswordTheStoreDoesNotTakeIsAnErrorAndTheOldOneStay
 {
     auto* screen = show<ProgramChangePasswordViewController>();
     {
-        StoreWriteLock lock(RecordStore::storeFilePath());
+        StoreWriteLock lock(RecordStore::managedObjectContext());
         ASSERT_TRUE(lock.locked());
         const auto [title, message] = submit(screen, "1234", "5678", "5678");
         EXPECT_EQ(title, text("ERROR_TITLE"));
