@@ -8,6 +8,14 @@
 #include "ui/settings/ChangeLanguageViewController.h"
 #include "ui/settings/ChangeFontSizeViewController.h"
 #include "ui/settings/ProgramChangePasswordViewController.h"
+#include "ui/settings/EmailListViewController.h"
+#include "ui/settings/EmailViewController.h"
+#include "ui/settings/FaxListViewController.h"
+#include "ui/settings/FaxViewController.h"
+#include "ui/settings/WKFaxListViewController.h"
+#include "ui/settings/WkSendFaxConfiguration.h"
+#include "ui/settings/MerchantListViewController.h"
+#include "ui/settings/MerchantViewController.h"
 
 namespace
 {
@@ -112,6 +120,14 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("ChangeLanguageViewController", factory<ChangeLanguageViewController>());
     built("ChangeFontSizeViewController", factory<ChangeFontSizeViewController>());
     built("ProgramChangePasswordViewController", factory<ProgramChangePasswordViewController>());
+    built("EmailListViewController", factory<EmailListViewController>());
+    built("EmailViewController", factory<EmailViewController>());
+    built("FaxListViewController", factory<FaxListViewController>());
+    built("FaxViewController", factory<FaxViewController>());
+    built("WKFaxListViewController", factory<WKFaxListViewController>());
+    built("WkSendFaxConfiguration", factory<WkSendFaxConfiguration>());
+    built("MerchantListViewController", factory<MerchantListViewController>());
+    built("MerchantViewController", factory<MerchantViewController>());
     return entries;
 }
 

@@ -12,10 +12,11 @@ void StoredItemEditorScreen::viewDidLoad()
     m_recordKey = params ? params->value(recordKeyParam()).toString() : QString();
 }
 
-void StoredItemEditorScreen::showResult(const QString& messageKey, const QString& buttonKey)
+void StoredItemEditorScreen::showResult(const QString& messageKey, const QString& buttonKey, AfterAlert after)
 {
     if (navigateDelegate())
-        navigateDelegate()->showLanguageBasedAlert(QString(), messageKey, buttonKey, this);
+        navigateDelegate()->showLanguageBasedAlert(QString(), messageKey, buttonKey,
+                                                   after == AfterAlert::Close ? this : nullptr);
 }
 
 void StoredItemEditorScreen::alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex)

@@ -10,6 +10,9 @@ class StoredItemEditorScreen : public ServiceFormScreen, public AlertViewDelegat
 {
     Q_OBJECT
 public:
+    // What dismissing a result alert does: close the editor, or leave it as it is.
+    enum class AfterAlert { Close, Stay };
+
     explicit StoredItemEditorScreen(QObject* parent = nullptr);
 
     void viewDidLoad() override;
@@ -23,8 +26,9 @@ public:
 protected:
     // The parameter that names the record to edit (for example "emailaddress").
     virtual QString recordKeyParam() const = 0;
-    // A result alert: empty title, the message key, the screen's button key; dismissing it pops.
-    void showResult(const QString& messageKey, const QString& buttonKey);
+    // A result alert: empty title, the message key, the screen's button key; the kind, not the
+    // message's text, says whether its dismissal closes the editor.
+    void showResult(const QString& messageKey, const QString& buttonKey, AfterAlert after = AfterAlert::Close);
 
 private:
     bool m_sendMode = false;

@@ -14,6 +14,9 @@
 #include <functional>
 #include <memory>
 
+#include "model/EmailBC.h"
+#include "model/FaxBC.h"
+#include "model/MerchantBC.h"
 #include "model/RecordStore.h"
 #include "model/UserBC.h"
 #include "platform/device/DeviceIdentifier.h"
@@ -128,6 +131,12 @@ int main(int argc, char** argv)
     Keychain::setShared(std::make_shared<MemoryKeychain>());
     DeviceIdentifier::setProvider([]() { return QStringLiteral("RENDERSCREENSDEVICE"); });
     RecordStore::openAt(storeDir.path());
+    // A few stored records, so the record lists show rows.
+    EmailBC().saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com"));
+    EmailBC().saveNewEmailInfoByEmailTitle(QStringLiteral("A long title that needs two lines to be shown whole"),
+                                           QStringLiteral("home@example.com"));
+    FaxBC().saveNewFaxInfoByFaxTitle(QStringLiteral("Office"), QStringLiteral("02188776655"));
+    MerchantBC().saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890"));
 
     InstantAnimator animator;
     QList<Shot> shots = {
@@ -165,7 +174,9 @@ int main(int argc, char** argv)
     // Screens made by class name as a forward move would, without a request of their own.
     for (const char* name : {"ConfigurationsListViewController", "BankNumberViewController",
                              "ChangeLanguageViewController", "ChangeFontSizeViewController",
-                             "ProgramChangePasswordViewController"}) {
+                             "ProgramChangePasswordViewController", "EmailListViewController", "EmailViewController",
+                             "FaxListViewController", "WKFaxListViewController", "FaxViewController",
+                             "WkSendFaxConfiguration", "MerchantListViewController", "MerchantViewController"}) {
         const QString className = QString::fromLatin1(name);
         shots.append({className, [className]() { return fromTable(className); }, {}});
     }

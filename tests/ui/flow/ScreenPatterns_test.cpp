@@ -366,6 +366,27 @@ TEST_F(ScreenPatternsTest, EditorReadsItsParametersAndClosesAfterAResult)
     }
 }
 
+TEST_F(ScreenPatternsTest, TheResultAlertsKindNotItsTextDecidesWhetherTheEditorCloses)
+{
+    setSettings("en_US");
+    auto* below = new TitleListScreen;
+    below->setNavigateDelegate(std::make_shared<Navigate>());
+    NavigationController* navigation = installStack(below);
+    auto* editor = new AddressEditor;
+    editor->setNavigateDelegate(std::make_shared<Navigate>());
+    navigation->push(editor, false);
+    const struct {
+        StoredItemEditorScreen::AfterAlert after;
+        bool closes;
+    } cases[] = {{StoredItemEditorScreen::AfterAlert::Stay, false}, {StoredItemEditorScreen::AfterAlert::Close, true}};
+    for (const auto& c : cases) {
+        editor->showResult("TITLE_NOT_PASSWORD_EQ", "BTN_OK", c.after); // the same message both times
+        OverlayPanel::shownPanels().last()->clickButton(0);
+        settle();
+        EXPECT_EQ(navigation->topViewController(), c.closes ? static_cast<ViewController*>(below) : editor);
+    }
+}
+
 TEST_F(ScreenPatternsTest, AChoiceButtonSetsItsFieldAndMovesOnWithTheRequest)
 {
     setSettings("en_US");

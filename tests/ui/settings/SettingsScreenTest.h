@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -100,6 +101,35 @@ protected:
         ASSERT_NE(cell, nullptr);
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(20, 10));
         settle();
+    }
+
+    // Chooses the long-press menu's item (0 delete, 1 edit) on the row of the section.
+    static void menuItem(TableView* table, int section, int item)
+    {
+        TableViewCell* cell = table->cellForRow({section, 0});
+        ASSERT_NE(cell, nullptr);
+        const auto items = cell->editMenuItems();
+        ASSERT_GT(items.size(), item);
+        items.at(item).action();
+        settle();
+    }
+    // The titles of the long-press menu of the row.
+    static QStringList menuTitles(TableView* table, int section)
+    {
+        QStringList titles;
+        if (TableViewCell* cell = table->cellForRow({section, 0})) {
+            for (const auto& item : cell->editMenuItems())
+                titles << item.title;
+        }
+        return titles;
+    }
+    // Types into the field as the user does (after clearing it).
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
     }
 
     // Forgets the context without saving, as an ending by SIGKILL would, and opens the file anew:

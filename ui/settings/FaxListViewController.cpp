@@ -1,0 +1,86 @@
+#include "ui/settings/FaxListViewController.h"
+
+#include <QDebug>
+
+#include "model/FaxBC.h"
+#include "ui/flow/NavigateParamKey.h"
+#include "ui/settings/SaveNow.h"
+#include "ui/settings/SettingsKeys.h"
+
+FaxListViewController::FaxListViewController(QObject* parent) : StoredItemListScreen(parent) {}
+
+void FaxListViewController::viewDidLoad()
+{
+    StoredItemListScreen::viewDidLoad();
+    const QVariantMap* params = navigateDelegate() ? navigateDelegate()->getParams() : nullptr;
+    if (params) {
+        m_isSentMode = params->value(QLatin1String(NavigateParamKey::issendmode)).toString();
+        if (m_isSentMode.isEmpty())
+            m_isSentMode = QStringLiteral("no");
+    }
+}
+
+QString FaxListViewController::titleKey() const
+{
+    return QLatin1String(SettingsKeys::TITLE_FAX);
+}
+
+int FaxListViewController::loadRecords()
+{
+    m_faxInfoList = FaxBC().faxInfoList();
+    return static_cast<int>(m_faxInfoList.size());
+}
+
+QString FaxListViewController::recordTitle(int position)
+{
+    return record(position) ? record(position)->faxTitle() : QString();
+}
+
+QString FaxListViewController::addKey() const
+{
+    return QLatin1String(SettingsKeys::TITLE_NEW_FAX);
+}
+
+QString FaxListViewController::deleteMenuKey() const
+{
+    return QLatin1String(SettingsKeys::MENU_DELETE_FAX);
+}
+
+QString FaxListViewController::editMenuKey() const
+{
+    return QLatin1String(SettingsKeys::MENU_EDIT_FAX);
+}
+
+void FaxListViewController::openEditor()
+{
+    if (navigateDelegate())
+        navigateDelegate()->navigateToViewController(QStringLiteral("FaxViewController"), false, false,
+                                                     {{QLatin1String(NavigateParamKey::number), QString()}});
+}
+
+void FaxListViewController::openRecord(int position)
+{
+    editRecord(position);
+}
+
+void FaxListViewController::editRecord(int position)
+{
+    const FaxInfoPtr fax = record(position);
+    if (fax && navigateDelegate())
+        navigateDelegate()->navigateToViewController(QStringLiteral("FaxViewController"), false, false,
+                                                     {{QLatin1String(NavigateParamKey::number), fax->faxNumber()}});
+}
+
+bool FaxListViewController::deleteRecord(int position)
+{
+    const FaxInfoPtr fax = record(position);
+    if (!fax)
+        return false;
+    FaxBC store;
+    store.managedObjectContext()->remove(fax);
+    // Saved at once, so a deleted number never comes back after an abnormal end.
+    if (saveNow())
+        return true;
+    qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/FaxInfo.h"
+#include "ui/flow/StoredItemListScreen.h"
+
+// The stored fax numbers, kept from the settings menu: every tap opens the editor. A delete is
+// saved at once.
+class FaxListViewController : public StoredItemListScreen
+{
+    Q_OBJECT
+public:
+    explicit FaxListViewController(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    // The "issendmode" text as read ("no" for an empty one; null without a parameter dictionary).
+    QString isSentMode() const { return m_isSentMode; }
+
+protected:
+    QString titleKey() const override;
+    int loadRecords() override;
+    QString recordTitle(int position) override;
+    QString recordIcon() const override { return QStringLiteral("hfax.png"); }
+    QString addKey() const override;
+    QString deleteMenuKey() const override;
+    QString editMenuKey() const override;
+    void openEditor() override;
+    void openRecord(int position) override;
+    void editRecord(int position) override;
+    bool deleteRecord(int position) override;
+
+    FaxInfoPtr record(int position) const { return m_faxInfoList.value(position); }
+
+private:
+    QList<FaxInfoPtr> m_faxInfoList;
+    QString m_isSentMode;
+};

@@ -1,0 +1,87 @@
+#include "ui/settings/MerchantListViewController.h"
+
+#include <QDebug>
+
+#include "model/MerchantBC.h"
+#include "ui/flow/NavigateParamKey.h"
+#include "ui/settings/SaveNow.h"
+#include "ui/settings/SettingsKeys.h"
+
+MerchantListViewController::MerchantListViewController(QObject* parent) : StoredItemListScreen(parent) {}
+
+void MerchantListViewController::viewDidLoad()
+{
+    StoredItemListScreen::viewDidLoad();
+    const QVariantMap* params = navigateDelegate() ? navigateDelegate()->getParams() : nullptr;
+    const QString mode = params ? params->value(QLatin1String(NavigateParamKey::issendmode)).toString() : QString();
+    m_isSentMode = mode.isEmpty() ? QStringLiteral("no") : mode;
+}
+
+QString MerchantListViewController::titleKey() const
+{
+    return QLatin1String(SettingsKeys::TITLE_MERCHANT);
+}
+
+int MerchantListViewController::loadRecords()
+{
+    m_merchantInfoList = MerchantBC().merchantInfoList();
+    return static_cast<int>(m_merchantInfoList.size());
+}
+
+QString MerchantListViewController::recordTitle(int position)
+{
+    const MerchantInfoPtr merchant = m_merchantInfoList.value(position);
+    return merchant ? merchant->merchantId() : QString();
+}
+
+QString MerchantListViewController::addKey() const
+{
+    return QLatin1String(SettingsKeys::TITLE_NEW_MERCHANT);
+}
+
+QString MerchantListViewController::deleteMenuKey() const
+{
+    return QLatin1String(SettingsKeys::MENU_DELETE_MERCHANT);
+}
+
+QString MerchantListViewController::editMenuKey() const
+{
+    return QLatin1String(SettingsKeys::MENU_EDIT_MERCHANT);
+}
+
+void MerchantListViewController::openEditor()
+{
+    if (navigateDelegate())
+        navigateDelegate()->navigateToViewController(
+            QStringLiteral("MerchantViewController"), false, true,
+            {{QLatin1String(NavigateParamKey::number), QString()},
+             {QLatin1String(NavigateParamKey::issendmode), m_isSentMode}});
+}
+
+void MerchantListViewController::openRecord(int position)
+{
+    editRecord(position);
+}
+
+void MerchantListViewController::editRecord(int position)
+{
+    const MerchantInfoPtr merchant = m_merchantInfoList.value(position);
+    if (merchant && navigateDelegate())
+        navigateDelegate()->navigateToViewController(
+            QStringLiteral("MerchantViewController"), false, false,
+            {{QLatin1String(NavigateParamKey::merchantid), merchant->merchantId()}});
+}
+
+bool MerchantListViewController::deleteRecord(int position)
+{
+    const MerchantInfoPtr merchant = m_merchantInfoList.value(position);
+    if (!merchant)
+        return false;
+    MerchantBC store;
+    store.managedObjectContext()->remove(merchant);
+    // Saved at once, so a deleted id never comes back after an abnormal end.
+    if (saveNow())
+        return true;
+    qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
+    return false;
+}

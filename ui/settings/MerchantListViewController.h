@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/MerchantInfo.h"
+#include "ui/flow/StoredItemListScreen.h"
+
+// The merchant ids the user keeps for his own reference. A delete is saved at once.
+class MerchantListViewController : public StoredItemListScreen
+{
+    Q_OBJECT
+public:
+    explicit MerchantListViewController(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    // Read and handed to the editor, never acted on.
+    QString isSentMode() const { return m_isSentMode; }
+
+protected:
+    QString titleKey() const override;
+    int loadRecords() override;
+    QString recordTitle(int position) override;
+    QString recordIcon() const override { return QStringLiteral("hpurchase.png"); }
+    QString addKey() const override;
+    QString deleteMenuKey() const override;
+    QString editMenuKey() const override;
+    void openEditor() override;
+    void openRecord(int position) override;
+    void editRecord(int position) override;
+    bool deleteRecord(int position) override;
+
+private:
+    QList<MerchantInfoPtr> m_merchantInfoList;
+    QString m_isSentMode = QStringLiteral("no");
+};

@@ -1,0 +1,111 @@
+#include "ui/settings/MerchantViewController.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPushButton>
+
+#include "model/MerchantBC.h"
+#include "platform/ui/TextField.h"
+#include "ui/flow/FlowKeys.h"
+#include "ui/flow/NavigateParamKey.h"
+#include "ui/flow/ScreenLook.h"
+#include "ui/settings/SaveNow.h"
+#include "ui/settings/SettingsKeys.h"
+
+namespace
+{
+
+bool digitsOnly(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MerchantViewController::MerchantViewController(QObject* parent) : StoredItemEditorScreen(parent) {}
+
+QString MerchantViewController::titleKey() const
+{
+    return QLatin1String(SettingsKeys::TITLE_MERCHANT);
+}
+
+QString MerchantViewController::recordKeyParam() const
+{
+    return QLatin1String(NavigateParamKey::merchantid);
+}
+
+void MerchantViewController::viewDidLoad()
+{
+    StoredItemEditorScreen::viewDidLoad();
+    m_merchantIdTextField = findView<TextField>(QStringLiteral("merchantIdTextField"));
+    m_merchantIdLabel = findView<QLabel>(QStringLiteral("merchantIdLabel"));
+    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
+    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
+    ScreenLook::captionOverButton(m_okButtonLabel);
+    if (m_okButton)
+        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    if (m_merchantIdTextField) {
+        m_merchantIdTextField->setShouldChange([](TextField* field, int start, int length, const QString& replacement) {
+            return digitsOnly(replacement) && lengthAllowed(field, start, length, replacement, MaxLength);
+        });
+    }
+    // The record under edit is found once, when the screen loads.
+    if (!recordKey().trimmed().isEmpty()) {
+        const QList<MerchantInfoPtr> found = MerchantBC().merchantInfoListByMerchantId(recordKey());
+        m_merchantInfo = found.isEmpty() ? nullptr : found.last();
+    }
+}
+
+void MerchantViewController::setUp()
+{
+    if (m_merchantIdLabel) {
+        m_merchantIdLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_MERCHANT_ID)));
+        ScreenLook::alignForLanguage(m_merchantIdLabel, isPersian());
+    }
+    if (m_okButtonLabel)
+        m_okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_OK)));
+    if (m_merchantIdTextField) {
+        m_merchantIdTextField->setFocus();
+        if (m_merchantInfo)
+            m_merchantIdTextField->setText(m_merchantInfo->merchantId());
+    }
+}
+
+void MerchantViewController::okButtonTapped()
+{
+    if (!navigateDelegate() || !m_merchantIdTextField)
+        return;
+    const QString id = m_merchantIdTextField->text();
+    const QString button = QLatin1String(FlowKeys::TITLE_OK);
+    MerchantBC merchants;
+    if (id.trimmed().isEmpty()) {
+        showResult(QLatin1String(SettingsKeys::MSG_MERCHANT_ID_EMPTY), button, AfterAlert::Stay);
+        return;
+    }
+    if (!merchants.merchantInfoListByMerchantId(id).isEmpty()) {
+        showResult(QLatin1String(SettingsKeys::MSG_MERCHANT_BEFORE_SAVED), button, AfterAlert::Stay);
+        return;
+    }
+    if (m_merchantInfo) {
+        const QString before = m_merchantInfo->merchantId();
+        m_merchantInfo->setMerchantId(id);
+        if (!saveNow()) {
+            m_merchantInfo->setMerchantId(before);
+            qWarning().noquote() << "error is" << "the merchant id could not be saved" << "okButtonTapped";
+            return;
+        }
+    } else {
+        const MerchantInfoPtr added = merchants.saveNewMerchantInfoByMerchantId(id);
+        if (!added || added->isInserted()) {
+            if (added)
+                merchants.managedObjectContext()->remove(added);
+            qWarning().noquote() << "error is" << "the new merchant id could not be saved" << "okButtonTapped";
+            return;
+        }
+    }
+    showResult(QLatin1String(SettingsKeys::MSG_MERCHANT_ID_SAVED), button, AfterAlert::Close);
+}

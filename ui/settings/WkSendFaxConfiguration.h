@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/flow/ComboBoxChoice.h"
+#include "ui/flow/ServiceFormScreen.h"
+
+class QLabel;
+class QPushButton;
+class TextField;
+
+// After a fax number is picked: the report type and the count of transactions complete the request
+// (number, "#", type, "#", count) before the PIN step. The number is the one the screen received, so
+// coming back and confirming again never appends the options twice.
+class WkSendFaxConfiguration : public ServiceFormScreen, public DwComboBoxDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxCountLength = 9;
+
+    explicit WkSendFaxConfiguration(QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    void didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex) override;
+    void okButtonTapped();
+
+    DwComboBox* selectionTypeSendViaFaxComboBox() const { return m_choice.comboBox(); }
+    TextField* countTransTextField() const { return m_countTransTextField; }
+    QPushButton* okButton() const { return m_okButton; }
+    QString typeTrans() const { return m_typeTrans; }
+
+protected:
+    QString titleKey() const override;
+    void setUp() override;
+
+private:
+    ComboBoxChoice m_choice;
+    QString m_faxNumber;
+    QString m_typeTrans;
+    QLabel* m_selectionTypeTranslabel = nullptr;
+    QLabel* m_countTranslabel = nullptr;
+    QLabel* m_okButtonLabel = nullptr;
+    TextField* m_countTransTextField = nullptr;
+    QPushButton* m_okButton = nullptr;
+};
