@@ -6,7 +6,7 @@
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UserSettings.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
 ChangeFontSizeViewController::ChangeFontSizeViewController(QObject* parent) : ServiceFormScreen(parent)
@@ -57,7 +57,7 @@ void ChangeFontSizeViewController::didChangeComboBoxValue(DwComboBox* comboBox, 
         const int before = user ? user->fontSize() : m_userFontSize;
         if (user)
             user->setFontSize(chosen);
-        if (!user || !saveNow()) {
+        if (!user || !RecordStore::saveContext()) {
             if (user)
                 user->setFontSize(before);
             qWarning().noquote() << "error is" << "the font size could not be saved" << "didChangeComboBoxValue";

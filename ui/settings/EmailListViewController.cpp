@@ -5,7 +5,7 @@
 #include "model/EmailBC.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/NavigateParamKey.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
 EmailListViewController::EmailListViewController(QObject* parent) : StoredItemListScreen(parent) {}
@@ -98,7 +98,7 @@ bool EmailListViewController::deleteRecord(int position)
         return false;
     EmailBC store;
     store.managedObjectContext()->remove(record);
-    if (saveNow())
+    if (RecordStore::saveContext())
         return true;
     qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
     return false;

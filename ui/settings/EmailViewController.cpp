@@ -12,8 +12,9 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/settings/EmailListViewController.h"
 #include "ui/settings/RequestText.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
+#include "ui/settings/UnsavedRecords.h"
 #include "util/InputValidator.h"
 
 EmailViewController::EmailViewController(QObject* parent) : StoredItemEditorScreen(parent) {}
@@ -114,7 +115,7 @@ bool EmailViewController::store(const QString& title, const QString& address)
         const QString oldAddress = target->emailAddress();
         target->setEmailTitle(title);
         target->setEmailAddress(address);
-        if (!saveNow()) {
+        if (!RecordStore::saveContext()) {
             target->setEmailTitle(oldTitle);
             target->setEmailAddress(oldAddress);
             qWarning().noquote() << "error is" << "the address could not be saved" << "okButtonTapped";
@@ -124,10 +125,8 @@ bool EmailViewController::store(const QString& title, const QString& address)
         return true;
     }
     const EmailInfoPtr added = emails.saveNewEmailInfoByEmailTitle(title, address);
-    if (!added || added->isInserted()) {
-        // Not in the file: nothing of it stays behind for a later save to write.
-        if (added)
-            emails.managedObjectContext()->remove(added);
+    if (!added) {
+        dropUnsaved(emails.emailInfoListByEmailAddress(address));
         qWarning().noquote() << "error is" << "the new address could not be saved" << "okButtonTapped";
         return false;
     }

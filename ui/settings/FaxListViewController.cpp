@@ -4,7 +4,7 @@
 
 #include "model/FaxBC.h"
 #include "ui/flow/NavigateParamKey.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
 FaxListViewController::FaxListViewController(QObject* parent) : StoredItemListScreen(parent) {}
@@ -79,7 +79,7 @@ bool FaxListViewController::deleteRecord(int position)
     FaxBC store;
     store.managedObjectContext()->remove(fax);
     // Saved at once, so a deleted number never comes back after an abnormal end.
-    if (saveNow())
+    if (RecordStore::saveContext())
         return true;
     qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
     return false;

@@ -11,8 +11,9 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UITextFieldGrouped.h"
 #include "ui/settings/RequestText.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
+#include "ui/settings/UnsavedRecords.h"
 
 FaxViewController::FaxViewController(QObject* parent) : StoredItemEditorScreen(parent) {}
 
@@ -104,17 +105,15 @@ void FaxViewController::store(const QString& title, const QString& number)
         const QString oldNumber = target->faxNumber();
         target->setFaxTitle(title);
         target->setFaxNumber(number);
-        if (!saveNow()) {
+        if (!RecordStore::saveContext()) {
             target->setFaxTitle(oldTitle);
             target->setFaxNumber(oldNumber);
             qWarning().noquote() << "error is" << "the fax number could not be saved" << "okButtonTapped";
             return;
         }
     } else {
-        const FaxInfoPtr added = faxes.saveNewFaxInfoByFaxTitle(title, number);
-        if (!added || added->isInserted()) {
-            if (added)
-                faxes.managedObjectContext()->remove(added);
+        if (!faxes.saveNewFaxInfoByFaxTitle(title, number)) {
+            dropUnsaved(faxes.faxInfoListByFaxNumber(number));
             qWarning().noquote() << "error is" << "the new fax number could not be saved" << "okButtonTapped";
             return;
         }

@@ -4,7 +4,7 @@
 
 #include "model/MerchantBC.h"
 #include "ui/flow/NavigateParamKey.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
 MerchantListViewController::MerchantListViewController(QObject* parent) : StoredItemListScreen(parent) {}
@@ -80,7 +80,7 @@ bool MerchantListViewController::deleteRecord(int position)
     MerchantBC store;
     store.managedObjectContext()->remove(merchant);
     // Saved at once, so a deleted id never comes back after an abnormal end.
-    if (saveNow())
+    if (RecordStore::saveContext())
         return true;
     qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
     return false;

@@ -9,8 +9,9 @@
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/NavigateParamKey.h"
 #include "ui/flow/ScreenLook.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
+#include "ui/settings/UnsavedRecords.h"
 
 namespace
 {
@@ -93,16 +94,14 @@ void MerchantViewController::okButtonTapped()
     if (m_merchantInfo) {
         const QString before = m_merchantInfo->merchantId();
         m_merchantInfo->setMerchantId(id);
-        if (!saveNow()) {
+        if (!RecordStore::saveContext()) {
             m_merchantInfo->setMerchantId(before);
             qWarning().noquote() << "error is" << "the merchant id could not be saved" << "okButtonTapped";
             return;
         }
     } else {
-        const MerchantInfoPtr added = merchants.saveNewMerchantInfoByMerchantId(id);
-        if (!added || added->isInserted()) {
-            if (added)
-                merchants.managedObjectContext()->remove(added);
+        if (!merchants.saveNewMerchantInfoByMerchantId(id)) {
+            dropUnsaved(merchants.merchantInfoListByMerchantId(id));
             qWarning().noquote() << "error is" << "the new merchant id could not be saved" << "okButtonTapped";
             return;
         }

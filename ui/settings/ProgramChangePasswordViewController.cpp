@@ -7,7 +7,7 @@
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UITextFieldGrouped.h"
-#include "ui/settings/SaveNow.h"
+#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 #include "util/Helper.h"
 
@@ -80,7 +80,7 @@ bool ProgramChangePasswordViewController::updateUserInfo()
         return false;
     const QString before = user->pass();
     user->setPass(storedForm(ui.currentPasswordTextField->text()));
-    if (saveNow())
+    if (RecordStore::saveContext())
         return true;
     // The login goes on comparing with the old password, in memory as on disk.
     user->setPass(before);

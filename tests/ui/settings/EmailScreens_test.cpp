@@ -105,7 +105,7 @@ TEST_F(EmailScreensTest, StoringFollowsTheTypedAddressFirstThenTheRecordUnderEdi
         SCOPED_TRACE(c.address);
         for (const EmailInfoPtr& email : EmailBC().emailInfoList())
             RecordStore::managedObjectContext()->remove(email);
-        RecordStore::saveContext();
+        ASSERT_TRUE(RecordStore::saveContext());
         storeEmails({{"A", "a@bank.com"}, {"B", "b@bank.com"}});
         auto* editor = showEditor({{"emailaddress", c.opened}});
         EXPECT_EQ(editor->emailTitleTextField()->text(), "A");
@@ -245,4 +245,30 @@ TEST_F(EmailScreensTest, ADeletedAddressIsGoneFromTheFileAtOnce)
     EXPECT_EQ(list->tableView()->cellForRow({2, 0})->textLabel()->text(), "Shop");
     reopenStore();
     EXPECT_EQ(stored(), (QStringList{"Office <office@bank.com>", "Shop <shop@bank.com>"}));
+}
+
+TEST_F(EmailScreensTest, AnAddressTheStoreDoesNotTakeLeavesNothingBehind)
+{
+    storeEmails({{"Office", "office@bank.com"}});
+    const struct {
+        const char* opened;
+        const char* title;
+        const char* address;
+    } cases[] = {{"", "Home", "home@bank.com"}, {"office@bank.com", "Desk", "office@bank.com"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        auto* editor = showEditor({{"emailaddress", c.opened}});
+        {
+            StoreWriteLock lock(RecordStore::storeFilePath());
+            ASSERT_TRUE(lock.locked());
+            submit(editor, c.title, c.address);
+            EXPECT_EQ(lastPanel(), nullptr) << "no result is claimed";
+            EXPECT_EQ(top(), editor);
+            EXPECT_EQ(stored(), QStringList{"Office <office@bank.com>"});
+        }
+        ASSERT_TRUE(RecordStore::saveContext()); // a later save by anyone writes nothing of it
+        reopenStore();
+        EXPECT_EQ(stored(), QStringList{"Office <office@bank.com>"});
+    }
+    EXPECT_GE(storeFailures, 2);
 }

@@ -21,7 +21,7 @@ protected:
     {
         for (const FaxInfoPtr& fax : FaxBC().faxInfoList())
             RecordStore::managedObjectContext()->remove(fax);
-        RecordStore::saveContext();
+        ASSERT_TRUE(RecordStore::saveContext());
         for (const auto& [title, number] : records)
             FaxBC().saveNewFaxInfoByFaxTitle(title, number);
     }

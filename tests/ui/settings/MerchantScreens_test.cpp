@@ -18,7 +18,7 @@ protected:
     {
         for (const MerchantInfoPtr& merchant : MerchantBC().merchantInfoList())
             RecordStore::managedObjectContext()->remove(merchant);
-        RecordStore::saveContext();
+        ASSERT_TRUE(RecordStore::saveContext());
         for (const QString& id : ids)
             MerchantBC().saveNewMerchantInfoByMerchantId(id);
     }
