@@ -2,6 +2,7 @@
 
 #include "model/EmailInfo.h"
 #include "ui/flow/StoredItemListScreen.h"
+#include "ui_EmailListViewController.h"
 
 // The stored e-mail addresses. From the settings menu it manages them; opened as the picker of a
 // send command ("issendmode" "yes") a tap on an address completes the request and goes to the PIN
@@ -20,6 +21,7 @@ public:
     static QString sendToMailParameters(const QString& emailAddress, int cardAccountType);
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
     int loadRecords() override;
     QString recordTitle(int position) override;
@@ -33,6 +35,7 @@ protected:
     bool deleteRecord(int position) override;
 
 private:
+    Ui::EmailListViewController ui{};
     QList<EmailInfoPtr> m_emailInfoList;
     QString m_isSentMode;
 };

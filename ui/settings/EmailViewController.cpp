@@ -32,57 +32,41 @@ QString EmailViewController::recordKeyParam() const
 void EmailViewController::viewDidLoad()
 {
     StoredItemEditorScreen::viewDidLoad();
-    m_emailTitleTextField = findView<TextField>(QStringLiteral("emailTitleTextField"));
-    m_emailAddressTextField = findView<TextField>(QStringLiteral("emailAddressTextField"));
-    m_emailTitleLabel = findView<QLabel>(QStringLiteral("emailTitleLabel"));
-    m_emailAddressLabel = findView<QLabel>(QStringLiteral("emailAddressLabel"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
-    ScreenLook::captionOverButton(m_okButtonLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
-    limitLength(m_emailTitleTextField, MaxLength);
+    ScreenLook::captionOverButton(ui.okButtonLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    limitLength(ui.emailTitleTextField, MaxLength);
     // The address becomes a parameter of the send command.
-    RequestText::limit(m_emailAddressTextField, MaxLength);
-    if (m_emailAddressTextField) {
-        connect(m_emailAddressTextField, &TextField::editingDidBegin, this,
-                [this]() { m_emailAddressTextField->setKeyboardType(TextField::KeyboardType::Default); });
-    }
-    if (m_emailTitleTextField)
-        m_emailTitleTextField->setNextField(m_emailAddressTextField);
+    RequestText::limit(ui.emailAddressTextField, MaxLength);
+    connect(ui.emailAddressTextField, &TextField::editingDidBegin, this,
+            [this]() { ui.emailAddressTextField->setKeyboardType(TextField::KeyboardType::Default); });
+    ui.emailTitleTextField->setNextField(ui.emailAddressTextField);
 }
 
 void EmailViewController::setUp()
 {
     const bool rtl = isPersian();
-    if (m_emailTitleLabel) {
-        m_emailTitleLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_EMAIL_TITLE)));
-        ScreenLook::alignForLanguage(m_emailTitleLabel, rtl);
-    }
-    if (m_emailAddressLabel) {
-        m_emailAddressLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_EMAIL_ADDRESS)));
-        ScreenLook::alignForLanguage(m_emailAddressLabel, rtl);
-    }
-    if (m_okButtonLabel)
-        m_okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_CARD_OK)));
-    if (m_emailTitleTextField)
-        m_emailTitleTextField->setFocus();
+    ui.emailTitleLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_EMAIL_TITLE)));
+    ScreenLook::alignForLanguage(ui.emailTitleLabel, rtl);
+    ui.emailAddressLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_EMAIL_ADDRESS)));
+    ScreenLook::alignForLanguage(ui.emailAddressLabel, rtl);
+    ui.okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_CARD_OK)));
+    ui.emailTitleTextField->setFocus();
     if (!recordKey().isEmpty()) {
         const QList<EmailInfoPtr> found = EmailBC().emailInfoListByEmailAddress(recordKey());
         m_emailInfo = found.isEmpty() ? nullptr : found.last();
-        if (m_emailInfo && m_emailTitleTextField && m_emailAddressTextField) {
-            m_emailTitleTextField->setText(m_emailInfo->emailTitle());
-            m_emailAddressTextField->setText(m_emailInfo->emailAddress());
+        if (m_emailInfo) {
+            ui.emailTitleTextField->setText(m_emailInfo->emailTitle());
+            ui.emailAddressTextField->setText(m_emailInfo->emailAddress());
         }
     }
 }
 
 void EmailViewController::okButtonTapped()
 {
-    if (!navigateDelegate() || !m_emailTitleTextField || !m_emailAddressTextField)
+    if (!navigateDelegate())
         return;
-    const QString title = m_emailTitleTextField->text();
-    const QString address = m_emailAddressTextField->text();
+    const QString title = ui.emailTitleTextField->text();
+    const QString address = ui.emailAddressTextField->text();
     const QString button = QLatin1String(FlowKeys::BTN_OK);
     if (title.trimmed().isEmpty()) {
         showInputError(QLatin1String(SettingsKeys::MSG_EMAIL_TITLE_EMPTY), button);

@@ -2,10 +2,8 @@
 
 #include "model/EmailInfo.h"
 #include "ui/flow/StoredItemEditorScreen.h"
+#include "ui_EmailViewController.h"
 
-class QLabel;
-class QPushButton;
-class TextField;
 
 // Adds or changes one stored e-mail address (title and address). A new address stored while the
 // editor serves a send command completes the request and goes to the PIN step.
@@ -20,25 +18,21 @@ public:
     void viewDidLoad() override;
     void okButtonTapped();
 
-    TextField* emailTitleTextField() const { return m_emailTitleTextField; }
-    TextField* emailAddressTextField() const { return m_emailAddressTextField; }
-    QPushButton* okButton() const { return m_okButton; }
+    TextField* emailTitleTextField() const { return ui.emailTitleTextField; }
+    TextField* emailAddressTextField() const { return ui.emailAddressTextField; }
+    QPushButton* okButton() const { return ui.okButton; }
     EmailInfoPtr emailInfo() const { return m_emailInfo; }
 
 protected:
+    QWidget* loadView() override { return setUpForm(ui); }
     QString titleKey() const override;
     QString recordKeyParam() const override;
     void setUp() override;
 
 private:
+    Ui::EmailViewController ui{};
     // Stores the typed fields; false (after a log line, with the records as they were) on a store error.
     bool store(const QString& title, const QString& address);
 
-    TextField* m_emailTitleTextField = nullptr;
-    TextField* m_emailAddressTextField = nullptr;
-    QLabel* m_emailTitleLabel = nullptr;
-    QLabel* m_emailAddressLabel = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QLabel* m_okButtonLabel = nullptr;
     EmailInfoPtr m_emailInfo;
 };

@@ -2,6 +2,7 @@
 
 #include "model/FaxInfo.h"
 #include "ui/flow/StoredItemListScreen.h"
+#include "ui_FaxListViewController.h"
 
 // The stored fax numbers, kept from the settings menu: every tap opens the editor. A delete is
 // saved at once.
@@ -16,6 +17,7 @@ public:
     QString isSentMode() const { return m_isSentMode; }
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
     int loadRecords() override;
     QString recordTitle(int position) override;
@@ -31,6 +33,7 @@ protected:
     FaxInfoPtr record(int position) const { return m_faxInfoList.value(position); }
 
 private:
+    Ui::FaxListViewController ui{};
     QList<FaxInfoPtr> m_faxInfoList;
     QString m_isSentMode;
 };

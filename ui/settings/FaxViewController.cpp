@@ -30,54 +30,40 @@ QString FaxViewController::recordKeyParam() const
 void FaxViewController::viewDidLoad()
 {
     StoredItemEditorScreen::viewDidLoad();
-    m_faxTitleTextField = findView<TextField>(QStringLiteral("faxTitleTextField"));
-    m_faxNumberTextField = findView<TextField>(QStringLiteral("faxNumberTextField"));
-    m_faxTitleLabel = findView<QLabel>(QStringLiteral("faxTitleLabel"));
-    m_faxNumberLabel = findView<QLabel>(QStringLiteral("faxNumberLabel"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
-    ScreenLook::captionOverButton(m_okButtonLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
-    limitLength(m_faxTitleTextField, MaxLength);
+    ScreenLook::captionOverButton(ui.okButtonLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    limitLength(ui.faxTitleTextField, MaxLength);
     // The number becomes a parameter of the fax command.
-    RequestText::limit(m_faxNumberTextField, MaxLength);
-    if (m_faxTitleTextField)
-        m_faxTitleTextField->setNextField(m_faxNumberTextField);
+    RequestText::limit(ui.faxNumberTextField, MaxLength);
+    ui.faxTitleTextField->setNextField(ui.faxNumberTextField);
 }
 
 void FaxViewController::setUp()
 {
     const bool rtl = isPersian();
-    if (m_faxTitleLabel) {
-        m_faxTitleLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_FAX_TITLE)));
-        ScreenLook::alignForLanguage(m_faxTitleLabel, rtl);
-    }
-    if (m_faxNumberLabel) {
-        m_faxNumberLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_FAX_NUMBER)));
-        ScreenLook::alignForLanguage(m_faxNumberLabel, rtl);
-    }
-    if (m_okButtonLabel)
-        m_okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_CARD_OK)));
-    if (m_faxTitleTextField)
-        m_faxTitleTextField->setFocus();
+    ui.faxTitleLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_FAX_TITLE)));
+    ScreenLook::alignForLanguage(ui.faxTitleLabel, rtl);
+    ui.faxNumberLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_FAX_NUMBER)));
+    ScreenLook::alignForLanguage(ui.faxNumberLabel, rtl);
+    ui.okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_CARD_OK)));
+    ui.faxTitleTextField->setFocus();
     if (!recordKey().trimmed().isEmpty()) {
         const QList<FaxInfoPtr> found = FaxBC().faxInfoListByFaxNumber(recordKey());
         m_faxInfo = found.isEmpty() ? nullptr : found.last();
-        if (m_faxInfo && m_faxTitleTextField && m_faxNumberTextField) {
-            m_faxTitleTextField->setText(m_faxInfo->faxTitle());
-            m_faxNumberTextField->setText(m_faxInfo->faxNumber());
+        if (m_faxInfo) {
+            ui.faxTitleTextField->setText(m_faxInfo->faxTitle());
+            ui.faxNumberTextField->setText(m_faxInfo->faxNumber());
         }
     }
-    UITextFieldGrouped::attachFormatTextAsOnlyNumber(m_faxNumberTextField);
+    UITextFieldGrouped::attachFormatTextAsOnlyNumber(ui.faxNumberTextField);
 }
 
 void FaxViewController::okButtonTapped()
 {
-    if (!navigateDelegate() || !m_faxTitleTextField || !m_faxNumberTextField)
+    if (!navigateDelegate())
         return;
-    const QString title = m_faxTitleTextField->text();
-    const QString number = m_faxNumberTextField->text();
+    const QString title = ui.faxTitleTextField->text();
+    const QString number = ui.faxNumberTextField->text();
     const QString button = QLatin1String(FlowKeys::TITLE_OK);
     if (title.trimmed().isEmpty()) {
         showInputError(QLatin1String(SettingsKeys::MSG_FAX_TITLE_EMPTY), button);

@@ -2,6 +2,7 @@
 
 #include "model/MerchantInfo.h"
 #include "ui/flow/StoredItemListScreen.h"
+#include "ui_MerchantListViewController.h"
 
 // The merchant ids the user keeps for his own reference. A delete is saved at once.
 class MerchantListViewController : public StoredItemListScreen
@@ -15,6 +16,7 @@ public:
     QString isSentMode() const { return m_isSentMode; }
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
     int loadRecords() override;
     QString recordTitle(int position) override;
@@ -28,6 +30,7 @@ protected:
     bool deleteRecord(int position) override;
 
 private:
+    Ui::MerchantListViewController ui{};
     QList<MerchantInfoPtr> m_merchantInfoList;
     QString m_isSentMode = QStringLiteral("no");
 };

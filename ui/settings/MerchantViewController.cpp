@@ -42,18 +42,11 @@ QString MerchantViewController::recordKeyParam() const
 void MerchantViewController::viewDidLoad()
 {
     StoredItemEditorScreen::viewDidLoad();
-    m_merchantIdTextField = findView<TextField>(QStringLiteral("merchantIdTextField"));
-    m_merchantIdLabel = findView<QLabel>(QStringLiteral("merchantIdLabel"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
-    ScreenLook::captionOverButton(m_okButtonLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
-    if (m_merchantIdTextField) {
-        m_merchantIdTextField->setShouldChange([](TextField* field, int start, int length, const QString& replacement) {
-            return digitsOnly(replacement) && lengthAllowed(field, start, length, replacement, MaxLength);
-        });
-    }
+    ScreenLook::captionOverButton(ui.okButtonLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    ui.merchantIdTextField->setShouldChange([](TextField* field, int start, int length, const QString& replacement) {
+        return digitsOnly(replacement) && lengthAllowed(field, start, length, replacement, MaxLength);
+    });
     // The record under edit is found once, when the screen loads.
     if (!recordKey().trimmed().isEmpty()) {
         const QList<MerchantInfoPtr> found = MerchantBC().merchantInfoListByMerchantId(recordKey());
@@ -63,24 +56,19 @@ void MerchantViewController::viewDidLoad()
 
 void MerchantViewController::setUp()
 {
-    if (m_merchantIdLabel) {
-        m_merchantIdLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_MERCHANT_ID)));
-        ScreenLook::alignForLanguage(m_merchantIdLabel, isPersian());
-    }
-    if (m_okButtonLabel)
-        m_okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_OK)));
-    if (m_merchantIdTextField) {
-        m_merchantIdTextField->setFocus();
-        if (m_merchantInfo)
-            m_merchantIdTextField->setText(m_merchantInfo->merchantId());
-    }
+    ui.merchantIdLabel->setText(uiText(QLatin1String(SettingsKeys::TITLE_MERCHANT_ID)));
+    ScreenLook::alignForLanguage(ui.merchantIdLabel, isPersian());
+    ui.okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_OK)));
+    ui.merchantIdTextField->setFocus();
+    if (m_merchantInfo)
+        ui.merchantIdTextField->setText(m_merchantInfo->merchantId());
 }
 
 void MerchantViewController::okButtonTapped()
 {
-    if (!navigateDelegate() || !m_merchantIdTextField)
+    if (!navigateDelegate())
         return;
-    const QString id = m_merchantIdTextField->text();
+    const QString id = ui.merchantIdTextField->text();
     const QString button = QLatin1String(FlowKeys::TITLE_OK);
     MerchantBC merchants;
     if (id.trimmed().isEmpty()) {

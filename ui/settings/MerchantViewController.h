@@ -2,10 +2,8 @@
 
 #include "model/MerchantInfo.h"
 #include "ui/flow/StoredItemEditorScreen.h"
+#include "ui_MerchantViewController.h"
 
-class QLabel;
-class QPushButton;
-class TextField;
 
 // Adds a merchant id or changes the one under edit: digits only, at most twenty, and never one that
 // is stored already.
@@ -20,19 +18,17 @@ public:
     void viewDidLoad() override;
     void okButtonTapped();
 
-    TextField* merchantIdTextField() const { return m_merchantIdTextField; }
-    QPushButton* okButton() const { return m_okButton; }
+    TextField* merchantIdTextField() const { return ui.merchantIdTextField; }
+    QPushButton* okButton() const { return ui.okButton; }
     MerchantInfoPtr merchantInfo() const { return m_merchantInfo; }
 
 protected:
+    QWidget* loadView() override { return setUpForm(ui); }
     QString titleKey() const override;
     QString recordKeyParam() const override;
     void setUp() override;
 
 private:
-    TextField* m_merchantIdTextField = nullptr;
-    QLabel* m_merchantIdLabel = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QLabel* m_okButtonLabel = nullptr;
+    Ui::MerchantViewController ui{};
     MerchantInfoPtr m_merchantInfo;
 };

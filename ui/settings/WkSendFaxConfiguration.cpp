@@ -25,20 +25,12 @@ void WkSendFaxConfiguration::viewDidLoad()
     ServiceFormScreen::viewDidLoad();
     if (navigateDelegate())
         m_faxNumber = navigateDelegate()->getCommandRequestInfo().parameters();
-    m_selectionTypeTranslabel = findView<QLabel>(QStringLiteral("selectionTypeTranslabel"));
-    m_countTranslabel = findView<QLabel>(QStringLiteral("countTranslabel"));
-    m_okButtonLabel = findView<QLabel>(QStringLiteral("okButtonLabel"));
-    m_countTransTextField = findView<TextField>(QStringLiteral("countTransTextField"));
-    m_okButton = findView<QPushButton>(QStringLiteral("okButton"));
-    ScreenLook::captionOverButton(m_okButtonLabel);
-    if (m_okButton)
-        connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
-    RequestText::limit(m_countTransTextField, MaxCountLength);
-    if (m_countTransTextField) {
-        connect(m_countTransTextField, &TextField::editingDidBegin, this, [this]() {
-            m_countTransTextField->setKeyboardType(TextField::KeyboardType::NumbersAndPunctuation);
-        });
-    }
+    ScreenLook::captionOverButton(ui.okButtonLabel);
+    connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
+    RequestText::limit(ui.countTransTextField, MaxCountLength);
+    connect(ui.countTransTextField, &TextField::editingDidBegin, this, [this]() {
+        ui.countTransTextField->setKeyboardType(TextField::KeyboardType::NumbersAndPunctuation);
+    });
 
     const QStringList types =
         ResourceManager::getUIArrayResourceName(QLatin1String(SettingsKeys::sendfax_list_wk), language());
@@ -51,17 +43,12 @@ void WkSendFaxConfiguration::viewDidLoad()
 void WkSendFaxConfiguration::setUp()
 {
     const bool rtl = isPersian();
-    if (m_selectionTypeTranslabel) {
-        m_selectionTypeTranslabel->setText(uiText(QLatin1String(SettingsKeys::TXT_SELECT_TYPE_TRANSACTION)));
-        ScreenLook::alignForLanguage(m_selectionTypeTranslabel, rtl);
-    }
-    if (m_countTranslabel) {
-        m_countTranslabel->setText(uiText(QLatin1String(SettingsKeys::TXT_COUNT_TRANSACTION)));
-        ScreenLook::alignForLanguage(m_countTranslabel, rtl);
-    }
-    if (m_okButtonLabel)
-        m_okButtonLabel->setText(uiText(QLatin1String(FlowKeys::TITLE_OK)));
-    UITextFieldGrouped::attachFormatTextAsOnlyNumber(m_countTransTextField);
+    ui.selectionTypeTranslabel->setText(uiText(QLatin1String(SettingsKeys::TXT_SELECT_TYPE_TRANSACTION)));
+    ScreenLook::alignForLanguage(ui.selectionTypeTranslabel, rtl);
+    ui.countTranslabel->setText(uiText(QLatin1String(SettingsKeys::TXT_COUNT_TRANSACTION)));
+    ScreenLook::alignForLanguage(ui.countTranslabel, rtl);
+    ui.okButtonLabel->setText(uiText(QLatin1String(FlowKeys::TITLE_OK)));
+    UITextFieldGrouped::attachFormatTextAsOnlyNumber(ui.countTransTextField);
 }
 
 void WkSendFaxConfiguration::didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex)
@@ -76,12 +63,12 @@ void WkSendFaxConfiguration::didChangeComboBoxValue(DwComboBox* comboBox, qint32
 
 void WkSendFaxConfiguration::okButtonTapped()
 {
-    if (!navigateDelegate() || !m_countTransTextField)
+    if (!navigateDelegate())
         return;
-    const QString count = m_countTransTextField->text();
+    const QString count = ui.countTransTextField->text();
     if (count.isEmpty()) {
         showInputError(QLatin1String(SettingsKeys::EMPTY_COUNT), QLatin1String(FlowKeys::TITLE_OK),
-                       m_countTransTextField);
+                       ui.countTransTextField);
         return;
     }
     navigateDelegate()->getCommandRequestInfo().setParameters(m_faxNumber + QLatin1Char('#') + m_typeTrans +

@@ -2,10 +2,8 @@
 
 #include "ui/flow/ComboBoxChoice.h"
 #include "ui/flow/ServiceFormScreen.h"
+#include "ui_WkSendFaxConfiguration.h"
 
-class QLabel;
-class QPushButton;
-class TextField;
 
 // After a fax number is picked: the report type and the count of transactions complete the request
 // (number, "#", type, "#", count) before the PIN step. The number is the one the screen received, so
@@ -23,21 +21,18 @@ public:
     void okButtonTapped();
 
     DwComboBox* selectionTypeSendViaFaxComboBox() const { return m_choice.comboBox(); }
-    TextField* countTransTextField() const { return m_countTransTextField; }
-    QPushButton* okButton() const { return m_okButton; }
+    TextField* countTransTextField() const { return ui.countTransTextField; }
+    QPushButton* okButton() const { return ui.okButton; }
     QString typeTrans() const { return m_typeTrans; }
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
     void setUp() override;
 
 private:
+    Ui::WkSendFaxConfiguration ui{};
     ComboBoxChoice m_choice;
     QString m_faxNumber;
     QString m_typeTrans;
-    QLabel* m_selectionTypeTranslabel = nullptr;
-    QLabel* m_countTranslabel = nullptr;
-    QLabel* m_okButtonLabel = nullptr;
-    TextField* m_countTransTextField = nullptr;
-    QPushButton* m_okButton = nullptr;
 };
