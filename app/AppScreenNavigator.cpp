@@ -12,9 +12,10 @@
 namespace
 {
 
-HalvoraViewController* makeScreen(const QString& className, const CommandRequestInfo& request, const LogInfoPtr& logInfo)
+HalvoraViewController* makeScreen(const ApplicationContext& app, const QString& className,
+                                  const CommandRequestInfo& request, const LogInfoPtr& logInfo)
 {
-    Navigate router;
+    Navigate router(app);
     router.setCommandRequestInfo(request);
     HalvoraViewController* screen = router.prepareViewController(className, true, nullptr);
     if (!screen) {
@@ -62,7 +63,7 @@ void AppScreenNavigator::pushScreenFromTop(const QString& className, const Comma
     NavigationController* navigation = rootStack();
     if (!navigation)
         return;
-    HalvoraViewController* screen = makeScreen(className, request, logInfo);
+    HalvoraViewController* screen = makeScreen(m_app, className, request, logInfo);
     if (!screen)
         return;
     navigation->setNavigationBarHidden(true);
@@ -76,7 +77,7 @@ void AppScreenNavigator::presentScreen(const QString& className, const CommandRe
     NavigationController* navigation = rootStack();
     if (!navigation)
         return;
-    HalvoraViewController* screen = makeScreen(className, request, logInfo);
+    HalvoraViewController* screen = makeScreen(m_app, className, request, logInfo);
     if (!screen)
         return;
     ViewController* over = navigation;
@@ -87,12 +88,12 @@ void AppScreenNavigator::presentScreen(const QString& className, const CommandRe
 
 void AppScreenNavigator::replaceStack(const QString& className)
 {
-    Navigate().moveToViewController(className, false);
+    Navigate(m_app).moveToViewController(className, false);
 }
 
 void AppScreenNavigator::navigateBack(const QString& className, bool animated)
 {
-    Navigate().navigateBackToViewController(className, animated);
+    Navigate(m_app).navigateBackToViewController(className, animated);
 }
 
 void AppScreenNavigator::showAlert(const QString& title, const QString& message, const QString& buttonText,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ApplicationContext.h"
 #include "transport/ScreenNavigator.h"
 
 // The transport floor's way to the screens, on the one navigation stack of the key window: screens come
@@ -7,6 +8,9 @@
 class AppScreenNavigator : public ScreenNavigator
 {
 public:
+    // The context must outlive the navigator.
+    explicit AppScreenNavigator(const ApplicationContext& app) : m_app(app) {}
+
     void pushScreenFromTop(const QString& className, const CommandRequestInfo& request,
                            const LogInfoPtr& logInfo) override;
     void presentScreen(const QString& className, const CommandRequestInfo& request, const LogInfoPtr& logInfo) override;
@@ -14,4 +18,7 @@ public:
     void navigateBack(const QString& className, bool animated) override;
     void showAlert(const QString& title, const QString& message, const QString& buttonText, std::uint8_t commandCode,
                    std::function<void(std::uint8_t commandCode)> onDismiss) override;
+
+private:
+    const ApplicationContext& m_app;
 };

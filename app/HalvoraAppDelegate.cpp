@@ -2,8 +2,6 @@
 
 #include <QDebug>
 
-#include "edition/EditionSettings.h"
-#include "edition/ResourceManager.h"
 #include "app/TransportServices.h"
 #include "model/KeyBC.h"
 #include "model/RecordStore.h"
@@ -13,36 +11,21 @@
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenTable.h"
 
-namespace
+HalvoraAppDelegate::HalvoraAppDelegate(ApplicationServices& services, QObject* parent)
+    : QObject(parent), m_services(services)
 {
-HalvoraAppDelegate* sharedDelegate = nullptr;
-}
-
-HalvoraAppDelegate::HalvoraAppDelegate(QObject* parent)
-    : QObject(parent), m_resources(EditionSettings::current().edition)
-{
-    sharedDelegate = this;
-    ResourceManager::setSource(&m_resources);
 }
 
 HalvoraAppDelegate::~HalvoraAppDelegate()
 {
     m_transport.reset();
     delete m_window;
-    ResourceManager::setSource(nullptr);
-    if (sharedDelegate == this)
-        sharedDelegate = nullptr;
-}
-
-HalvoraAppDelegate* HalvoraAppDelegate::shared()
-{
-    return sharedDelegate;
 }
 
 QString HalvoraAppDelegate::firstScreenClassName()
 {
     // This first fetch is what opens the object store; it inserts nothing.
-    const bool anyKeyRecord = !KeyBC::initForApplicationLaunching().keyInfoList().isEmpty();
+    const bool anyKeyRecord = !KeyBC::initForApplicationLaunching(context()).keyInfoList().isEmpty();
     return anyKeyRecord ? QStringLiteral("LoginViewController") : QStringLiteral("LanguageSelectionViewController");
 }
 
@@ -52,11 +35,11 @@ bool HalvoraAppDelegate::didFinishLaunching()
     const QString first = firstScreenClassName();
     // The language screen is made here only; every other first screen comes from the screen table.
     HalvoraViewController* screen = first == QLatin1String("LanguageSelectionViewController")
-                                        ? new LanguageSelectionViewController
-                                        : ScreenTable::create(first);
+                                        ? new LanguageSelectionViewController(context())
+                                        : ScreenTable::create(first, context());
     auto* navigation = new NavigationController;
     if (screen) {
-        screen->setNavigateDelegate(std::make_shared<Navigate>());
+        screen->setNavigateDelegate(std::make_shared<Navigate>(context()));
         navigation->push(screen, false);
     } else {
         qWarning().noquote() << "the first screen" << first << "is not part of this build";
@@ -75,7 +58,7 @@ void HalvoraAppDelegate::registerCallback()
 MessageHandler& HalvoraAppDelegate::messageHandler()
 {
     if (!m_transport)
-        m_transport = std::make_unique<TransportServices>();
+        m_transport = std::make_unique<TransportServices>(context());
     return m_transport->messageHandler();
 }
 
@@ -108,17 +91,17 @@ void HalvoraAppDelegate::applicationWillTerminate()
 
 bool HalvoraAppDelegate::saveContext()
 {
-    return RecordStore::saveContext();
+    return m_services.store().saveContext();
 }
 
 ObjectContext* HalvoraAppDelegate::managedObjectContext()
 {
-    return RecordStore::managedObjectContext();
+    return m_services.store().managedObjectContext();
 }
 
 QString HalvoraAppDelegate::applicationDocumentsDirectory()
 {
-    return RecordStore::applicationDocumentsDirectory();
+    return m_services.store().applicationDocumentsDirectory();
 }
 
 void HalvoraAppDelegate::setWindow(Window* window)

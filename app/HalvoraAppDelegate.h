@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "edition/BundleResourceSource.h"
+#include "model/ApplicationServices.h"
 #include "platform/ui/Window.h"
 
 class ObjectContext;
@@ -14,34 +14,33 @@ class MessageHandler;
 class TransportServices;
 
 // The application's delegate: builds the window and the one navigation stack, chooses the first
-// screen by whether the key store holds a key record, and holds the long-lived objects (the object
-// store, the four dictionaries, the window), each made on first use and kept for the run. It closes
-// the modal result screen for that screen and saves the store when the application ends.
+// screen by whether the key store holds a key record, hands the application context to the screens
+// and the transport it makes, and keeps the window and the transport for the run. It closes the modal
+// result screen for that screen and saves the store when the application ends.
 class HalvoraAppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    // The edition's dictionaries become the text lookup's source for the delegate's life.
-    explicit HalvoraAppDelegate(QObject* parent = nullptr);
+    // The services (built by main, or by a test the same way) must outlive the delegate.
+    explicit HalvoraAppDelegate(ApplicationServices& services, QObject* parent = nullptr);
     ~HalvoraAppDelegate() override;
 
-    // The delegate of the running application (what the platform's shared application object gives).
-    static HalvoraAppDelegate* shared();
+    const ApplicationContext& context() const { return m_services.context(); }
 
     // The launch: window, first screen in a new navigation stack, window shown. Always true.
     bool didFinishLaunching();
 
     // The first screen's class: the login when any key record exists, else the first-run language
     // screen (also when the key fetch fails).
-    static QString firstScreenClassName();
+    QString firstScreenClassName();
 
     // Closes the modal result screen: the only presented screen, or a chain of two from the root.
     void responseViewControllerDismissed();
 
-    const QVariantMap* englishUIResources() { return m_resources.englishUIResources(); }
-    const QVariantMap* farsiUIResources() { return m_resources.farsiUIResources(); }
-    const QVariantMap* englishResources() { return m_resources.englishResources(); }
-    const QVariantMap* farsiResources() { return m_resources.farsiResources(); }
+    const QVariantMap* englishUIResources() { return context().texts.englishUIResources(); }
+    const QVariantMap* farsiUIResources() { return context().texts.farsiUIResources(); }
+    const QVariantMap* englishResources() { return context().texts.englishResources(); }
+    const QVariantMap* farsiResources() { return context().texts.farsiResources(); }
 
     // The application-state changes do nothing but the last, which saves the object store.
     void applicationWillResignActive() {}
@@ -66,7 +65,7 @@ public:
     MessageHandler& messageHandler();
 
 private:
-    BundleResourceSource m_resources;
+    ApplicationServices& m_services;
     QPointer<Window> m_window;
     std::unique_ptr<TransportServices> m_transport;
 };

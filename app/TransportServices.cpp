@@ -5,13 +5,14 @@
 #include "transport/IncomingSmsObserver.h"
 #include "transport/MessageHandler.h"
 
-TransportServices::TransportServices() : m_sms(TelephonySettings::fromEnvironment().createService())
+TransportServices::TransportServices(const ApplicationContext& app)
+    : m_navigator(app), m_sms(TelephonySettings::fromEnvironment().createService())
 {
     // The web-service road joins here once its proxy is part of the client; until then a web-service
     // send is reported as a connection failure.
-    m_handler = std::make_unique<MessageHandler>(m_navigator, m_sms.get(), nullptr);
-    m_observer = std::make_unique<IncomingSmsObserver>(*m_sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
-        return std::make_unique<MessageHandler>(m_navigator, m_sms.get(), nullptr);
+    m_handler = std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), nullptr);
+    m_observer = std::make_unique<IncomingSmsObserver>(app, *m_sms, [this, &app]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
+        return std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), nullptr);
     });
     CommandSender::setShared(this);
 }

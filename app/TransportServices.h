@@ -15,7 +15,8 @@ class SmsService;
 class TransportServices : public CommandSender
 {
 public:
-    TransportServices();
+    // The context must outlive the services.
+    explicit TransportServices(const ApplicationContext& app);
     ~TransportServices() override;
 
     bool sendCommand(const CommandRequestInfo& request) override;

@@ -9,7 +9,9 @@ int main(int argc, char** argv)
     // The screens mirror Persian by hand; the application itself stays left to right.
     QApplication::setLayoutDirection(Qt::LeftToRight);
 
-    HalvoraAppDelegate delegate;
+    // The one set of shared services of this run, handed down from here.
+    ApplicationServices services(ApplicationServices::Parts::forProgram());
+    HalvoraAppDelegate delegate(services);
     QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
                      [&delegate]() { delegate.applicationWillTerminate(); });
     delegate.didFinishLaunching();

@@ -5,14 +5,12 @@
 #include "tests/support/KnownKeys.h"
 #include "model/KeyBC.h"
 #include "model/LogInfo.h"
-#include "model/RecordStore.h"
-#include "platform/device/DeviceIdentifier.h"
-#include "platform/keychain/MemoryKeychain.h"
 #include "protocol/CommandBuilder.h"
 #include "protocol/CommandResponseInfo.h"
 #include "protocol/LogBC.h"
 #include "protocol/ReplyMessage.h"
 #include "protocol/TripleDesReplyMessage.h"
+#include "tests/support/TestApplication.h"
 #include "util/Encryptor.h"
 #include "util/Helper.h"
 
@@ -131,8 +129,9 @@ class LogOfSize
 public:
     explicit LogOfSize(int entries) : m_entries(entries)
     {
-        RecordStore::openAt(m_dir.filePath(QStringLiteral("data")));
-        ObjectContext* context = RecordStore::managedObjectContext();
+        m_run.deviceId = QStringLiteral("BENCH-DEVICE");
+        m_run.start();
+        ObjectContext* context = m_run.store().managedObjectContext();
         const auto request = transfer();
         for (int i = 0; i < entries; ++i) {
             auto entry = context->insert<LogInfo>();
@@ -148,25 +147,23 @@ public:
             entry->setResponse(QString());
             entry->setReceivedDate(QStringLiteral("14050927102040"));
         }
-        if (!RecordStore::saveContext())
+        if (!m_run.store().saveContext())
             std::abort(); // a benchmark over a log that was never written measures nothing
-        RecordStore::close();
-        RecordStore::openAt(m_dir.filePath(QStringLiteral("data")));
-        LogBC index; // the tracking-code index, as at first use
-        (void)index;
+        m_run.store().close();
+        m_run.store().managedObjectContext(); // opened again, with the tracking-code index
     }
-    ~LogOfSize() { RecordStore::close(); }
     int entries() const { return m_entries; }
+    const ApplicationContext& app() const { return m_run.app(); }
 
 private:
-    QTemporaryDir m_dir;
+    TestApplication m_run;
     int m_entries;
 };
 
 void BM_GetLogInfoByTrackNumber(benchmark::State& state)
 {
     LogOfSize log(static_cast<int>(state.range(0)));
-    LogBC bc;
+    LogBC bc(log.app());
     qint64 i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(bc.getLogInfoByTrackNumber(codeOf(i)));
@@ -178,7 +175,7 @@ BENCHMARK(BM_GetLogInfoByTrackNumber)->Arg(10)->Arg(1000)->Arg(10000);
 void BM_LogRequest(benchmark::State& state)
 {
     LogOfSize log(static_cast<int>(state.range(0)));
-    LogBC bc;
+    LogBC bc(log.app());
     qint64 next = log.entries();
     for (auto _ : state)
         benchmark::DoNotOptimize(bc.logRequest(*transfer(codeOf(next++))));
@@ -188,7 +185,7 @@ BENCHMARK(BM_LogRequest)->Arg(10)->Arg(1000)->Arg(10000);
 void BM_LogResponse(benchmark::State& state)
 {
     LogOfSize log(static_cast<int>(state.range(0)));
-    LogBC bc;
+    LogBC bc(log.app());
     CommandResponseInfo reply;
     reply.setResult(10);
     reply.setResponse(QStringLiteral("Ali Rezaei~10000000"));
@@ -208,8 +205,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Keychain::setShared(std::make_shared<MemoryKeychain>());
-    DeviceIdentifier::setProvider([] { return QStringLiteral("BENCH-DEVICE"); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,16 +8,19 @@
 
 using DictionaryNames::Kind;
 
-BundleResourceSource::BundleResourceSource(QString edition) : edition_(std::move(edition)) {}
+BundleResourceSource::BundleResourceSource(QString edition, Bundle bundle)
+    : edition_(std::move(edition)), bundle_(std::move(bundle))
+{
+}
 
 const QVariantMap* BundleResourceSource::load(std::optional<QVariantMap>& slot, const QString& name)
 {
     if (slot)
         return &*slot;
-    const QString path = Bundle::pathForResource(name, QStringLiteral("plist"));
+    const QString path = bundle_.pathForResource(name, QStringLiteral("plist"));
     if (path.isNull()) {
         qWarning().noquote() << "error is" << QStringLiteral("no resource %1.plist").arg(name)
-                             << Bundle::resourceRoot();
+                             << bundle_.resourceRoot();
         return nullptr;
     }
     QString why;

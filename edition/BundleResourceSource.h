@@ -6,13 +6,14 @@
 #include <optional>
 
 #include "edition/ResourceSource.h"
+#include "platform/bundle/Bundle.h"
 
 // The dictionaries of an edition as the program ships them, read from the bundle on first use
 // and kept for the run. A dictionary that is missing or unreadable is tried again at its next use.
 class BundleResourceSource : public ResourceSource
 {
 public:
-    explicit BundleResourceSource(QString edition);
+    BundleResourceSource(QString edition, Bundle bundle);
 
     const QVariantMap* englishUIResources() override;
     const QVariantMap* farsiUIResources() override;
@@ -25,5 +26,6 @@ private:
     const QVariantMap* load(std::optional<QVariantMap>& slot, const QString& name);
 
     QString edition_;
+    Bundle bundle_;
     std::optional<QVariantMap> englishUI_, farsiUI_, english_, farsi_;
 };

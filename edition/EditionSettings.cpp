@@ -31,20 +31,17 @@ bool isHex(const QString& text)
 
 } // namespace
 
-const EditionSettings& EditionSettings::current()
+EditionSettings EditionSettings::forBuild(const Bundle& bundle)
 {
-    static const EditionSettings settings = [] {
-        const QString edition = QString::fromUtf8(HalvoraBuildConfig::edition);
-        return load(edition, QString::fromUtf8(HalvoraBuildConfig::buildType),
-                    QString::fromUtf8(HalvoraBuildConfig::version), QString::fromUtf8(HalvoraBuildConfig::cipher),
-                    QString::fromUtf8(HalvoraBuildConfig::urlScheme), deploymentFilePath(edition));
-    }();
-    return settings;
+    const QString edition = QString::fromUtf8(HalvoraBuildConfig::edition);
+    return load(edition, QString::fromUtf8(HalvoraBuildConfig::buildType), QString::fromUtf8(HalvoraBuildConfig::version),
+                QString::fromUtf8(HalvoraBuildConfig::cipher), QString::fromUtf8(HalvoraBuildConfig::urlScheme),
+                deploymentFilePath(edition, bundle));
 }
 
-QString EditionSettings::deploymentFilePath(const QString& edition)
+QString EditionSettings::deploymentFilePath(const QString& edition, const Bundle& bundle)
 {
-    return QDir(Bundle::resourceRoot()).filePath(QStringLiteral("deployment/") + edition + QStringLiteral(".ini"));
+    return QDir(bundle.resourceRoot()).filePath(QStringLiteral("deployment/") + edition + QStringLiteral(".ini"));
 }
 
 EditionSettings EditionSettings::load(const QString& edition, const QString& buildType, const QString& version,

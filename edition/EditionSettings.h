@@ -5,13 +5,15 @@
 #include <QByteArray>
 #include <QString>
 
+class Bundle;
+
 // What one build of the client is: the values fixed when it is built (edition, build type, version,
 // cipher word, URL scheme) and the deployment values of its edition, read from the edition's
 // deployment file (resources/deployment/<edition>.ini). Keys, hosts, numbers and passphrases live only
 // in that file, never in code.
 //
-// HlvInfo and Configuration answer from one such value; the program uses current(), tests construct
-// their own (as an aggregate, or with load()).
+// HlvInfo and Configuration answer from one such value; the program's is in the application context
+// (forBuild()), tests construct their own (as an aggregate, or with load()).
 struct EditionSettings {
     // Build values.
     QString edition;   // "sorbel", "tarvin", "welkarin" or "kestrin"
@@ -34,14 +36,14 @@ struct EditionSettings {
     QString clientCertificatePassphrase;
     QString defaultApplicationPassword;
 
-    // This build's settings, with its edition's deployment file from the resource folder; loaded once.
-    static const EditionSettings& current();
+    // This build's settings, with its edition's deployment file from the bundle.
+    static EditionSettings forBuild(const Bundle& bundle);
 
     // Any settings value. A missing or unreadable deployment file, or a malformed value in it, gives a
     // log line and empty values; it never fails.
     static EditionSettings load(const QString& edition, const QString& buildType, const QString& version,
                                 const QString& cipher, const QString& urlScheme, const QString& deploymentFilePath);
 
-    // Where the deployment file of an edition is in the resource folder.
-    static QString deploymentFilePath(const QString& edition);
+    // Where the deployment file of an edition is in the bundle.
+    static QString deploymentFilePath(const QString& edition, const Bundle& bundle);
 };

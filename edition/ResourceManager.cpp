@@ -1,18 +1,7 @@
 #include "edition/ResourceManager.h"
 
-#include <memory>
-
-#include "HalvoraBuildConfig.h"
-#include "edition/BundleResourceSource.h"
-
 namespace
 {
-
-ResourceSource*& installed()
-{
-    static ResourceSource* source = nullptr;
-    return source;
-}
 
 const QVariantMap* dictionary(ResourceSource& source, bool ui, const QString& language)
 {
@@ -23,34 +12,6 @@ const QVariantMap* dictionary(ResourceSource& source, bool ui, const QString& la
 }
 
 } // namespace
-
-ResourceSource* ResourceManager::appDelegate()
-{
-    if (installed())
-        return installed();
-    static BundleResourceSource shipped{QString::fromLatin1(HalvoraBuildConfig::edition)};
-    return &shipped;
-}
-
-void ResourceManager::setSource(ResourceSource* source)
-{
-    installed() = source;
-}
-
-QString ResourceManager::getResourceName(const QString& key, const QString& language)
-{
-    return getResourceName(*appDelegate(), key, language);
-}
-
-QString ResourceManager::getUIResourceName(const QString& key, const QString& language)
-{
-    return getUIResourceName(*appDelegate(), key, language);
-}
-
-QStringList ResourceManager::getUIArrayResourceName(const QString& key, const QString& language)
-{
-    return getUIArrayResourceName(*appDelegate(), key, language);
-}
 
 QString ResourceManager::getResourceName(ResourceSource& source, const QString& key, const QString& language)
 {

@@ -11,18 +11,7 @@
 class ResourceManager
 {
 public:
-    // The dictionaries in use: what the application delegate installed, else the shipped
-    // dictionaries of the build's edition.
-    static ResourceSource* appDelegate();
-    // Installs the program's dictionaries (the delegate at start-up, tests); nullptr goes back to
-    // the shipped ones. The caller keeps ownership and must outlive its use.
-    static void setSource(ResourceSource* source);
-
-    static QString getResourceName(const QString& key, const QString& language);
-    static QString getUIResourceName(const QString& key, const QString& language);
-    static QStringList getUIArrayResourceName(const QString& key, const QString& language);
-
-    // The same lookups in a given set of dictionaries.
+    // The program's dictionaries are the application context's.
     static QString getResourceName(ResourceSource& source, const QString& key, const QString& language);
     static QString getUIResourceName(ResourceSource& source, const QString& key, const QString& language);
     static QStringList getUIArrayResourceName(ResourceSource& source, const QString& key, const QString& language);

@@ -2,24 +2,21 @@
 
 #include "edition/EditionSettings.h"
 #include "edition/MapResourceSource.h"
-#include "edition/ResourceManager.h"
 #include "model/KeyBC.h"
-#include "model/RecordStore.h"
-#include "platform/device/DeviceIdentifier.h"
-#include "platform/keychain/MemoryKeychain.h"
 #include "protocol/CommandResponseInfo.h"
 #include "tests/support/KnownKeys.h"
+#include "tests/support/TestApplication.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-// What every fuzz target shares: a Qt core application, in-memory texts, and for the reply targets a
-// real store in a temporary folder holding one key record with known keys.
+// What every fuzz target shares: a Qt core application, and for the reply targets the application's
+// services as the tests build them (in-memory texts, a real store in a temporary folder holding one key
+// record with known keys) under the known settings of the target's cipher.
 namespace FuzzSupport
 {
 
@@ -36,25 +33,28 @@ inline void initApplication()
     static QCoreApplication app(argc, argv);
     // The client logs every refused message; at fuzzing speed that is only noise.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static MapResourceSource texts;
-    ResourceManager::setSource(&texts);
 }
 
-inline void initStore()
+inline TestApplication& application()
 {
-    static QTemporaryDir dir;
-    static std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
-    Keychain::setShared(keychain);
-    DeviceIdentifier::setProvider([] { return QStringLiteral("FUZZ-DEVICE"); });
-    RecordStore::openAt(dir.filePath(QStringLiteral("data")));
-    KeyBC keys;
+    static TestApplication run;
+    return run;
+}
+
+inline void initStore(const char* cipher)
+{
+    TestApplication& run = application();
+    run.settings = settings(cipher);
+    run.texts = std::make_shared<MapResourceSource>();
+    run.deviceId = QStringLiteral("FUZZ-DEVICE");
+    run.start();
+    KeyBC keys(run.app());
     keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
 }
 
 // One reply input: the first byte chooses between the rest taken as a whole message and the rest
 // taken as deciphered fields that `encode` wraps into a well-formed message of its cipher.
-inline int decodeReply(const uint8_t* data, size_t size, const char* cipher,
-                       const std::function<QString(const QByteArray&)>& encode)
+inline int decodeReply(const uint8_t* data, size_t size, const std::function<QString(const QByteArray&)>& encode)
 {
     if (size == 0)
         return 0;
@@ -62,7 +62,7 @@ inline int decodeReply(const uint8_t* data, size_t size, const char* cipher,
     const QString message = (data[0] & 1) ? QString::fromUtf8(bytes) : encode(bytes);
     CommandResponseInfo reply;
     ReplyFailure failure;
-    if (reply.initWithResponseInfo(message, &failure, settings(cipher))) {
+    if (reply.initWithResponseInfo(message, application().app(), &failure)) {
         (void)reply.getResponses();
         (void)reply.getPatameter(2);
     }

@@ -12,13 +12,13 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzSupport::initApplication();
-    FuzzSupport::initStore();
+    FuzzSupport::initStore("AES");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return FuzzSupport::decodeReply(data, size, "AES", [](const QByteArray& fields) {
+    return FuzzSupport::decodeReply(data, size, [](const QByteArray& fields) {
         const Encryptor cipher(Helper::md5ByteWithStringInput(FuzzSupport::aesKeyText), aesType);
         return QStringLiteral("13#") +
                Helper::encodeToBase64(cipher.AES128(fields, Encryptor::encryptOperation).value_or(QByteArray()));

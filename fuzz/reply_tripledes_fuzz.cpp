@@ -12,13 +12,13 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzSupport::initApplication();
-    FuzzSupport::initStore();
+    FuzzSupport::initStore("3DES");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return FuzzSupport::decodeReply(data, size, "3DES", [](const QByteArray& fields) {
+    return FuzzSupport::decodeReply(data, size, [](const QByteArray& fields) {
         const QByteArray key = Helper::hexToByte(FuzzSupport::encKeyHex);
         QByteArray raw(1, char(0x09));
         raw += Helper::createEncMac(fields, FuzzSupport::macKeyHex, tripleDesType);

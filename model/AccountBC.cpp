@@ -14,7 +14,7 @@ QList<AccountInfoPtr> AccountBC::byNumber(const QString& accountNumber, FetchReq
 {
     if (accountNumber.isEmpty())
         return {};
-    const std::optional<QByteArray> enciphered = NumberCipher::encipher(accountNumber);
+    const std::optional<QByteArray> enciphered = NumberCipher::encipher(accountNumber, app().settings);
     if (!enciphered)
         return {};
     return fetch<AccountInfo>(request.where(QStringLiteral("accountNumber"), *enciphered));
@@ -59,12 +59,12 @@ QList<AccountInfoPtr> AccountBC::accountInfoListByAccountType(quint8 accountType
 
 QByteArray AccountBC::getEncryptedAccountNumber(const QString& accountNumber)
 {
-    return NumberCipher::encipher(accountNumber).value_or(QByteArray());
+    return NumberCipher::encipher(accountNumber, app().settings).value_or(QByteArray());
 }
 
 QString AccountBC::getDecryptedAccountNO(const QByteArray& stored)
 {
-    return NumberCipher::decipher(stored).value_or(QString());
+    return NumberCipher::decipher(stored, app().settings).value_or(QString());
 }
 
 QList<AccountInfoPtr> AccountBC::accountInfoList()

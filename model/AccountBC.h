@@ -9,6 +9,8 @@
 class AccountBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     // A record with the next id and accountType 1, pending: the caller fills it and saves.
     AccountInfoPtr createNewAccountInfo();
     QList<AccountInfoPtr> accountInfoListByAccountNumber(const QString& accountNumber, bool saveFromAccounts);

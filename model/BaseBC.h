@@ -5,19 +5,22 @@
 
 #include <memory>
 
+#include "model/ApplicationContext.h"
 #include "model/RecordStore.h"
 
 // The base of every store class. A store object holds no records of its own: every one of them works
-// on the application's one context, so any number may exist at a time.
+// on the application context's one store, so any number may exist at a time.
 class BaseBC
 {
 public:
+    explicit BaseBC(const ApplicationContext& app) : m_app(app) {}
     virtual ~BaseBC() = default;
 
-    // The application's one context (asked for on every call).
-    ObjectContext* managedObjectContext() const { return RecordStore::managedObjectContext(); }
+    const ApplicationContext& app() const { return m_app; }
+    // The application's one object context (asked for on every call).
+    ObjectContext* managedObjectContext() const { return m_app.store.managedObjectContext(); }
     // Saves the context when it has changes; true when everything is in the file.
-    [[nodiscard]] bool saveCurrentContext() const { return RecordStore::saveContext(); }
+    [[nodiscard]] bool saveCurrentContext() const { return m_app.store.saveContext(); }
     // The largest value of the id attribute over the records of the type (pending new ones included);
     // 0 when there are none. A failed query is logged and gives 0.
     qint32 maxIdWithEntityName(const QString& entityName, const QString& fieldName) const;
@@ -51,4 +54,7 @@ protected:
     }
 
     static void logFetchError(const StoreError& error);
+
+private:
+    const ApplicationContext& m_app;
 };

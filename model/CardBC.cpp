@@ -11,7 +11,7 @@ QList<CardInfoPtr> CardBC::byNumber(const QString& cardNumber, FetchRequest requ
 {
     if (cardNumber.isEmpty())
         return {};
-    const std::optional<QByteArray> enciphered = NumberCipher::encipher(cardNumber);
+    const std::optional<QByteArray> enciphered = NumberCipher::encipher(cardNumber, app().settings);
     if (!enciphered)
         return {};
     return fetch<CardInfo>(request.where(QStringLiteral("cardNumber"), *enciphered));
@@ -53,12 +53,12 @@ QList<CardInfoPtr> CardBC::cardInfoListByCardType(quint8 cardType)
 
 QByteArray CardBC::getEncryptedCardNumber(const QString& cardNumber)
 {
-    return NumberCipher::encipher(cardNumber).value_or(QByteArray());
+    return NumberCipher::encipher(cardNumber, app().settings).value_or(QByteArray());
 }
 
 QString CardBC::getDecryptedCardNO(const QByteArray& stored)
 {
-    return NumberCipher::decipher(stored).value_or(QString());
+    return NumberCipher::decipher(stored, app().settings).value_or(QString());
 }
 
 QList<CardInfoPtr> CardBC::cardInfoList()

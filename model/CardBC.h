@@ -9,6 +9,8 @@
 class CardBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     // A record with the next id, pending: the caller fills it and saves.
     CardInfoPtr createNewCardInfo();
     QList<CardInfoPtr> cardInfoListByCardNumber(const QString& cardNumber, bool saveFromCards);

@@ -7,6 +7,8 @@
 class EmailBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     // A record with the next id, the address and the title, saved at once; nothing when the save fails.
     EmailInfoPtr saveNewEmailInfoByEmailTitle(const QString& emailTitle, const QString& emailAddress);
     QList<EmailInfoPtr> emailInfoList();

@@ -7,6 +7,8 @@
 class EtcBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     // A record with the next id, pending: the caller sets the serial and saves.
     EtcInfoPtr createNewEtcInfo();
     // Nothing for an empty text, without asking the store.

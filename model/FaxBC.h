@@ -7,6 +7,8 @@
 class FaxBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     // A record with the next id, the number and the title, saved at once; nothing when the save fails.
     FaxInfoPtr saveNewFaxInfoByFaxTitle(const QString& faxTitle, const QString& faxNumber);
     QList<FaxInfoPtr> faxInfoList();

@@ -23,7 +23,7 @@ QString mobileNumberField(const QStringList& fields)
 }
 } // namespace
 
-KeyBC::KeyBC()
+KeyBC::KeyBC(const ApplicationContext& app) : BaseBC(app)
 {
     ObjectContext* context = managedObjectContext();
     const ObjectContext::FetchResult existing = context->fetch(requestFor<KeyInfo>());
@@ -33,7 +33,7 @@ KeyBC::KeyBC()
     }
     if (!existing.objects.isEmpty())
         return;
-    if (HlvInfo::GetEncriptionType() == aesType) {
+    if (HlvInfo::GetEncriptionType(app.settings) == aesType) {
         const QString key = defaultAesKeyText();
         saveKeyWithEncKey(key, key, key, aesType);
     } else {
@@ -42,19 +42,19 @@ KeyBC::KeyBC()
     }
 }
 
-KeyBC KeyBC::initForApplicationLaunching()
+KeyBC KeyBC::initForApplicationLaunching(const ApplicationContext& app)
 {
-    return KeyBC(NoDefaultRecord{});
+    return KeyBC(app, NoDefaultRecord{});
 }
 
-QString KeyBC::defaultAesKeyText()
+QString KeyBC::defaultAesKeyText() const
 {
-    return HlvInfo::GetDefaultAESkey().value_or(QString());
+    return HlvInfo::GetDefaultAESkey(app().settings).value_or(QString());
 }
 
-QString KeyBC::defaultTripleDesKeyHex()
+QString KeyBC::defaultTripleDesKeyHex() const
 {
-    return Helper::byteToHex(HlvInfo::GetDefaultKey());
+    return Helper::byteToHex(HlvInfo::GetDefaultKey(app().settings));
 }
 
 bool KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType)
@@ -122,12 +122,12 @@ QString KeyBC::getDeviceId()
 
 QString KeyBC::createDeviceId(const QString& text)
 {
-    const QString fromDevice = DeviceIdentifier::current();
+    const QString fromDevice = app().device.current();
     if (!fromDevice.isEmpty())
         return fromDevice;
     if (!text.isEmpty())
         return text;
-    const UserInfoPtr settings = UserBC().getUserInfo();
+    const UserInfoPtr settings = UserBC(app()).getUserInfo();
     return settings ? settings->rePass() : QString();
 }
 
@@ -204,7 +204,7 @@ bool KeyBC::replaceAllKeys(const std::optional<KeyExchangeReply>& parsed)
 
 bool KeyBC::replaceAllKeys(const KeyExchangeReply& reply)
 {
-    const std::optional<QByteArray> mobile = NumberCipher::encipher(reply.mobileNumber);
+    const std::optional<QByteArray> mobile = NumberCipher::encipher(reply.mobileNumber, app().settings);
     if (!mobile) {
         qWarning("key exchange not stored: the number cipher has no key");
         return false;
@@ -241,14 +241,14 @@ bool KeyBC::saveMobileNumber(const QString& mobileNumber)
     return saveCurrentContext();
 }
 
-QByteArray KeyBC::getEncryptedMobileNumber(const QString& mobileNumber)
+QByteArray KeyBC::getEncryptedMobileNumber(const QString& mobileNumber) const
 {
-    return NumberCipher::encipher(mobileNumber).value_or(QByteArray());
+    return NumberCipher::encipher(mobileNumber, app().settings).value_or(QByteArray());
 }
 
-QString KeyBC::getDecryptedMobileNumber(const QByteArray& stored)
+QString KeyBC::getDecryptedMobileNumber(const QByteArray& stored) const
 {
     if (stored.isEmpty())
         return QString();
-    return NumberCipher::decipher(stored).value_or(QString());
+    return NumberCipher::decipher(stored, app().settings).value_or(QString());
 }

@@ -21,9 +21,9 @@ public:
     };
 
     // Inserts the default key record (and saves) when the store holds no key record.
-    KeyBC();
+    explicit KeyBC(const ApplicationContext& app);
     // Opens the store without inserting anything: the start-up's test whether a key record exists.
-    static KeyBC initForApplicationLaunching();
+    static KeyBC initForApplicationLaunching(const ApplicationContext& app);
 
     // A record with the three key texts (the first is stored as aesKey) and the next id, saved; false
     // when the record could not be made or saved (so for every saving operation below).
@@ -65,17 +65,17 @@ public:
     // Enciphers the text into the current record and saves; true when the save happened.
     bool saveMobileNumber(const QString& mobileNumber);
     // The mobile number under the edition's 3DES key (the same bytes on every device).
-    static QByteArray getEncryptedMobileNumber(const QString& mobileNumber);
-    static QString getDecryptedMobileNumber(const QByteArray& stored);
+    QByteArray getEncryptedMobileNumber(const QString& mobileNumber) const;
+    QString getDecryptedMobileNumber(const QByteArray& stored) const;
 
-    // The key texts of the default key record for this build's cipher.
-    static QString defaultAesKeyText();
-    static QString defaultTripleDesKeyHex();
+    // The key texts of the default key record for the edition's cipher.
+    QString defaultAesKeyText() const;
+    QString defaultTripleDesKeyHex() const;
 
 private:
     struct NoDefaultRecord {
     };
-    explicit KeyBC(NoDefaultRecord) {}
+    KeyBC(const ApplicationContext& app, NoDefaultRecord) : BaseBC(app) {}
 
     KeyInfoPtr currentKeyRecord();
     bool replaceAllKeys(const KeyExchangeReply& reply);

@@ -2,7 +2,7 @@
 
 #include "model/KeyBC.h"
 
-LaunchChoice::FirstScreen LaunchChoice::firstScreen()
+LaunchChoice::FirstScreen LaunchChoice::firstScreen(const ApplicationContext& app)
 {
-    return firstScreenFor(KeyBC::initForApplicationLaunching().keyInfoList());
+    return firstScreenFor(KeyBC::initForApplicationLaunching(app).keyInfoList());
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "model/ApplicationContext.h"
 #include "model/KeyInfo.h"
 
 // The first screen of a launch: login once any key record exists (also one holding only the default
@@ -16,5 +17,5 @@ public:
         return keyRecords.isEmpty() ? FirstScreen::LanguageSelection : FirstScreen::Login;
     }
     // Asks a key store opened for launching (which inserts nothing); this first fetch opens the store.
-    static FirstScreen firstScreen();
+    static FirstScreen firstScreen(const ApplicationContext& app);
 };

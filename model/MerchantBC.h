@@ -7,6 +7,8 @@
 class MerchantBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     // A record with the next id and the merchant id, saved at once; nothing when the save fails.
     MerchantInfoPtr saveNewMerchantInfoByMerchantId(const QString& merchantId);
     QList<MerchantInfoPtr> merchantInfoList();

@@ -8,10 +8,11 @@
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 
-QStringList SmsCenterActivation::numberList(EmptyStoreNumbers rule, const EditionSettings& edition)
+QStringList SmsCenterActivation::numberList(const ApplicationContext& app, EmptyStoreNumbers rule)
 {
+    const EditionSettings& edition = app.settings;
     QStringList numbers;
-    for (const SmsCenterPhoneInfoPtr& center : SmsCenterPhoneBC().smsCenterList())
+    for (const SmsCenterPhoneInfoPtr& center : SmsCenterPhoneBC(app).smsCenterList())
         numbers << center->centerNumber();
     if (!numbers.isEmpty())
         return numbers;
@@ -26,9 +27,9 @@ QStringList SmsCenterActivation::numberList(EmptyStoreNumbers rule, const Editio
     return numbers;
 }
 
-int SmsCenterActivation::activeIndex()
+int SmsCenterActivation::activeIndex(const ApplicationContext& app)
 {
-    const QList<SmsCenterPhoneInfoPtr> centers = SmsCenterPhoneBC().smsCenterList();
+    const QList<SmsCenterPhoneInfoPtr> centers = SmsCenterPhoneBC(app).smsCenterList();
     for (int i = 0; i < centers.size(); ++i) {
         if (centers.at(i)->isActive())
             return i;
@@ -36,9 +37,9 @@ int SmsCenterActivation::activeIndex()
     return static_cast<int>(centers.size());
 }
 
-bool SmsCenterActivation::activate(const QString& number)
+bool SmsCenterActivation::activate(const ApplicationContext& app, const QString& number)
 {
-    SmsCenterPhoneBC store;
+    SmsCenterPhoneBC store(app);
     ObjectContext* context = store.managedObjectContext();
     if (!context || !context->isOpen()) {
         qWarning().noquote() << "error is" << "the store is not open" << "activate";

@@ -5,7 +5,7 @@
 
 #include "model/SmsCenterPhoneBC.h"
 
-struct EditionSettings;
+#include "model/ApplicationContext.h"
 
 // Which SMS-centre number is the active one: the rules every screen that lets the user choose it
 // shares (the bank-number screen of the settings and the number-list send-type screen).
@@ -22,11 +22,11 @@ public:
     enum class EmptyStoreNumbers { ProductionThenTest, ByBuildType };
 
     // The stored numbers in store order; the edition's numbers when the store holds none.
-    static QStringList numberList(EmptyStoreNumbers rule, const EditionSettings& edition);
+    static QStringList numberList(const ApplicationContext& app, EmptyStoreNumbers rule);
     // The index of the first active stored record; the count of records when none is active (an index
     // outside the list, which selects nothing).
-    static int activeIndex();
+    static int activeIndex(const ApplicationContext& app);
     // Makes the number the only active one. True once the file holds it; false (after a log line)
     // when the save failed, in which case the records are as they were before the call.
-    static bool activate(const QString& number);
+    static bool activate(const ApplicationContext& app, const QString& number);
 };

@@ -7,6 +7,8 @@
 class SmsCenterPhoneBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     QList<SmsCenterPhoneInfoPtr> smsCenterList();
     // A record with the next id, saved at once (nothing when the save fails); the caller sets the number and the flag
     // and saves again.

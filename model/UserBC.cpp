@@ -26,14 +26,14 @@ UserInfoPtr UserBC::getUserInfo()
 
 void UserBC::setDefaults(UserInfo& info)
 {
-    info.setConfigs(HlvInfo::getVersion());
+    info.setConfigs(HlvInfo::getVersion(app().settings));
     info.setFontSize(2);
     info.setLanguage(QStringLiteral("fa_IR"));
     // The default application password is a deployment setting; only its digest is stored.
     const QString digest =
-        Helper::byteToHex(Helper::md5ByteWithStringInput(EditionSettings::current().defaultApplicationPassword));
+        Helper::byteToHex(Helper::md5ByteWithStringInput(app().settings.defaultApplicationPassword));
     info.setPass(digest);
     info.setRePass(digest);
     info.setSendType(QStringLiteral("webService"));
-    info.setUrl(HlvInfo::getCurrentWebServiceURL());
+    info.setUrl(HlvInfo::getCurrentWebServiceURL(app().settings));
 }

@@ -7,6 +7,8 @@
 class UserBC : public BaseBC
 {
 public:
+    using BaseBC::BaseBC;
+
     // The settings record, created (id 1, defaults) and saved when the store has none; nothing when
     // the fetch or that save fails.
     UserInfoPtr getUserInfo();

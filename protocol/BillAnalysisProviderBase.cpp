@@ -37,5 +37,7 @@ BillAnalysisProviderBase::Kind BillAnalysisProviderBase::kindOfServiceCode(const
 
 QString BillAnalysisProviderBase::typeText(const char* key) const
 {
-    return ResourceManager::getResourceName(QLatin1String(key), m_language);
+    if (!m_texts)
+        return QString();
+    return ResourceManager::getResourceName(*m_texts, QLatin1String(key), m_language);
 }

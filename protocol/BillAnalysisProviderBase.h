@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edition/ResourceSource.h"
 #include "protocol/BillInfo.h"
 
 #include <QString>
@@ -15,9 +16,14 @@ public:
     // The filled record, or nothing when the analysis fails.
     virtual std::optional<BillInfo> analysis(BillInfo info) = 0;
 
-    // The language in which the bill type text is looked up.
+    // The dictionaries and the language in which the bill type text is looked up; without
+    // dictionaries the text is null.
     QString language() const { return m_language; }
-    void setLanguage(const QString& language) { m_language = language; }
+    void setTexts(ResourceSource* texts, const QString& language)
+    {
+        m_texts = texts;
+        m_language = language;
+    }
 
     // The bill type key ("type1" to "type8") and type number of a service digit or service code.
     struct Kind {
@@ -31,5 +37,6 @@ protected:
     QString typeText(const char* key) const;
 
 private:
+    ResourceSource* m_texts = nullptr;
     QString m_language;
 };

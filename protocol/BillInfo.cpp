@@ -4,21 +4,20 @@
 
 std::optional<BillInfo> BillInfo::createWithAmountIndentityNumber(const QString& amountIdentityNumber,
                                                                   const QString& billIdentityNumber,
-                                                                  const QString& language, quint8 type,
-                                                                  const EditionSettings& settings)
+                                                                  const TranslatorContext& context, quint8 type)
 {
-    auto provider = BillAnalysisProviderFactory::getBillAnalysisProvider(type, settings);
-    provider->setLanguage(language);
+    auto provider = BillAnalysisProviderFactory::getBillAnalysisProvider(type, context.settings);
+    provider->setTexts(&context.texts, context.language);
     return provider->analysis(BillInfo(amountIdentityNumber, billIdentityNumber));
 }
 
 std::optional<BillInfo> BillInfo::createWithAmountIndentityNumber(const QString& amountIdentityNumber,
                                                                   const QString& billIdentityNumber,
-                                                                  const QString& language, const QString& serviceNumber,
-                                                                  quint8 type, const EditionSettings& settings)
+                                                                  const TranslatorContext& context,
+                                                                  const QString& serviceNumber, quint8 type)
 {
-    auto provider = BillAnalysisProviderFactory::getBillAnalysisProvider(type, settings);
-    provider->setLanguage(language);
+    auto provider = BillAnalysisProviderFactory::getBillAnalysisProvider(type, context.settings);
+    provider->setTexts(&context.texts, context.language);
     BillInfo info(amountIdentityNumber, billIdentityNumber);
     info.setServiceNumber(serviceNumber);
     return provider->analysis(info);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edition/EditionSettings.h"
+#include "protocol/TranslatorContext.h"
 
 #include <QString>
 
@@ -21,13 +21,11 @@ public:
     // (RequestType); nothing when the analysis fails.
     static std::optional<BillInfo>
     createWithAmountIndentityNumber(const QString& amountIdentityNumber, const QString& billIdentityNumber,
-                                    const QString& language, quint8 type,
-                                    const EditionSettings& settings = EditionSettings::current());
+                                    const TranslatorContext& context, quint8 type);
     // The same with the two-letter service code the bank returned.
     static std::optional<BillInfo>
     createWithAmountIndentityNumber(const QString& amountIdentityNumber, const QString& billIdentityNumber,
-                                    const QString& language, const QString& serviceNumber, quint8 type,
-                                    const EditionSettings& settings = EditionSettings::current());
+                                    const TranslatorContext& context, const QString& serviceNumber, quint8 type);
 
     QString amountIdentityNumber() const { return m_amountIdentityNumber; }
     void setAmountIdentityNumber(const QString& v) { m_amountIdentityNumber = v; }

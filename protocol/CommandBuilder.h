@@ -13,8 +13,7 @@
 class CommandBuilder
 {
 public:
-    explicit CommandBuilder(std::shared_ptr<const CommandRequestInfo> request = nullptr,
-                            const EditionSettings& settings = EditionSettings::current());
+    CommandBuilder(std::shared_ptr<const CommandRequestInfo> request, const EditionSettings& settings);
 
     // The command message under the key texts (AES: encKey is the aesKey text, macKey unused; 3DES:
     // two 32-digit hexadecimal texts). "" on any failure, with a log line that names no secret.

@@ -23,23 +23,24 @@ QString CommandRequestInfo::getFormatedAccountNumber() const
     return m_accountNumber.trimmed();
 }
 
-QString CommandRequestInfo::getNewTrackingCode()
+QString CommandRequestInfo::getNewTrackingCode(const ApplicationContext& app)
 {
-    return LogBC().getNewTrackingCode();
+    return LogBC(app).getNewTrackingCode();
 }
 
-std::shared_ptr<KeyBC> CommandRequestInfo::keyBC() const
+std::shared_ptr<KeyBC> CommandRequestInfo::keyBC(const ApplicationContext& app) const
 {
     if (!m_keyBC)
-        m_keyBC = std::make_shared<KeyBC>();
+        m_keyBC = std::make_shared<KeyBC>(app);
     return m_keyBC;
 }
 
-QString CommandRequestInfo::getRequestedString(const EditionSettings& settings) const
+QString CommandRequestInfo::getRequestedString(const ApplicationContext& app) const
 {
     if (!encrypt())
         return QLatin1String("");
-    KeyBC& keys = *keyBC();
+    const EditionSettings& settings = app.settings;
+    KeyBC& keys = *keyBC(app);
     CommandBuilder builder(std::make_shared<const CommandRequestInfo>(*this), settings);
     if (HlvInfo::GetEncriptionType(settings) == aesType)
         return builder.getCommandByEncKey(keys.getAesEncKey(), QStringLiteral(" "));

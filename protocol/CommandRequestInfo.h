@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edition/EditionSettings.h"
+#include "model/ApplicationContext.h"
 #include "protocol/CommandInfo.h"
 
 #include <memory>
@@ -22,16 +22,16 @@ public:
     // The account number trimmed.
     QString getFormatedAccountNumber() const;
 
-    // The command message of this request under the current key record's keys; "" when `encrypt`
-    // is off or building fails.
-    QString getRequestedString(const EditionSettings& settings = EditionSettings::current()) const;
+    // The command message of this request under the current key record's keys, for the application's
+    // edition; "" when `encrypt` is off or building fails.
+    QString getRequestedString(const ApplicationContext& app) const;
 
     // The key store, created on first use (which stores the default key record into an empty store).
-    std::shared_ptr<KeyBC> keyBC() const;
+    std::shared_ptr<KeyBC> keyBC(const ApplicationContext& app) const;
     void setKeyBC(std::shared_ptr<KeyBC> keyBC) { m_keyBC = std::move(keyBC); }
 
     // A new tracking code from the clock; one that already keys a log entry is advanced until free.
-    static QString getNewTrackingCode();
+    static QString getNewTrackingCode(const ApplicationContext& app);
 
     bool isCardMode() const { return type() == 8; }
     bool isPaymentCardMode() const { return paymentType() == 8; }

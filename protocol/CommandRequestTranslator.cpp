@@ -27,9 +27,8 @@ bool isInterbank(const CommandRequestInfo& request)
 
 CommandRequestTranslator::CommandRequestTranslator(const TranslatorContext& context,
                                                    std::shared_ptr<const CommandRequestInfo> request)
-    : CommandTranslator(context.language, request), context_(context), request_(std::move(request))
+    : CommandTranslator(context, request), context_(context), request_(std::move(request))
 {
-    setEdition(context.edition());
 }
 
 void CommandRequestTranslator::fetchMessages(NameValueList& list) const noexcept
@@ -66,8 +65,7 @@ void CommandRequestTranslator::appendLines(NameValueList& list, const CommandReq
     };
     // The kind and amount that the bill's identifiers carry, read locally.
     const auto localBillLines = [&](const QString& billId, const QString& paymentId) {
-        const auto bill =
-            BillInfo::createWithAmountIndentityNumber(paymentId, billId, c.language, request.type(), c.settings);
+        const auto bill = BillInfo::createWithAmountIndentityNumber(paymentId, billId, c, request.type());
         put(K::servicetype, bill ? bill->billType() : QString());
         put(K::amount, grouped(QString::number(bill ? bill->priceNumber() : 0)));
     };
@@ -141,8 +139,7 @@ void CommandRequestTranslator::appendLines(NameValueList& list, const CommandReq
         if (serverBillKinds && cardMode) {
             put(K::billcode, pair(0));
             put(K::paymentcode, pair(1));
-            auto bill = BillInfo::createWithAmountIndentityNumber(pair(1), pair(0), c.language, info(2), request.type(),
-                                                                  c.settings);
+            auto bill = BillInfo::createWithAmountIndentityNumber(pair(1), pair(0), c, info(2), request.type());
             // The amount is the one the bank confirmed in its reply to the bill inquiry.
             const qint64 price = Helper::integerValue(info(1));
             put(K::servicetype, bill ? bill->billType() : QString());

@@ -25,10 +25,10 @@ quint8 lowByte(const QString& field)
 
 } // namespace
 
-std::shared_ptr<KeyBC> CommandResponseInfo::keyBC() const
+std::shared_ptr<KeyBC> CommandResponseInfo::keyBC(const ApplicationContext& app) const
 {
     if (!m_keyBC)
-        m_keyBC = std::make_shared<KeyBC>();
+        m_keyBC = std::make_shared<KeyBC>(app);
     return m_keyBC;
 }
 
@@ -37,14 +37,15 @@ QStringList CommandResponseInfo::getResponses() const
     return Strings::split(m_response, m_responseSplitter);
 }
 
-bool CommandResponseInfo::initWithResponseInfo(const QString& message, ReplyFailure* failure,
-                                               const EditionSettings& settings)
+bool CommandResponseInfo::initWithResponseInfo(const QString& message, const ApplicationContext& app,
+                                               ReplyFailure* failure)
 {
-    m_responseDateTime = DateHelper::getCurrentShamsiDate().remove(QLatin1Char('/'));
+    const EditionSettings& settings = app.settings;
+    m_responseDateTime = DateHelper::getCurrentShamsiDate(app.clock).remove(QLatin1Char('/'));
     if (message.isNull())
         return true;
 
-    KeyBC& keys = *keyBC();
+    KeyBC& keys = *keyBC(app);
     const DecipheredReply deciphered =
         HlvInfo::GetEncriptionType(settings) == aesType
             ? ReplyMessage::decipher(message, keys.getAesEncKey())
@@ -67,7 +68,7 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, ReplyFail
     if (count >= 4)
         m_responseDateTime = m_commandParts.at(3).trimmed();
 
-    LogBC log;
+    LogBC log(app);
     if (count < 5) {
         if (const LogInfoPtr entry = log.getLogInfoByTrackNumber(trackingCode())) {
             const QByteArray command = entry->command();

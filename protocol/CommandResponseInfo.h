@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edition/EditionSettings.h"
+#include "model/ApplicationContext.h"
 #include "protocol/CommandInfo.h"
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/ReplyMessage.h"
@@ -25,14 +25,13 @@ public:
     // deciphered leaves the fields empty (so the reply matches no request). A message that must be
     // dropped (AES form without "#", 3DES form too short or with a wrong MAC) gives false and the
     // reason in *failure. A null message reads nothing.
-    bool initWithResponseInfo(const QString& message, ReplyFailure* failure = nullptr,
-                              const EditionSettings& settings = EditionSettings::current());
+    bool initWithResponseInfo(const QString& message, const ApplicationContext& app, ReplyFailure* failure = nullptr);
 
     // `response` split at responseSplitter ("~").
     QStringList getResponses() const;
 
     // The key store, created on first use.
-    std::shared_ptr<KeyBC> keyBC() const;
+    std::shared_ptr<KeyBC> keyBC(const ApplicationContext& app) const;
     void setKeyBC(std::shared_ptr<KeyBC> keyBC) { m_keyBC = std::move(keyBC); }
 
     QStringList commandParts() const { return m_commandParts; }

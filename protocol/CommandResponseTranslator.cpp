@@ -96,9 +96,8 @@ private:
 
 CommandResponseTranslator::CommandResponseTranslator(const TranslatorContext& context,
                                                      std::shared_ptr<const CommandResponseInfo> reply)
-    : CommandTranslator(context.language, reply), context_(context), reply_(std::move(reply))
+    : CommandTranslator(context, reply), context_(context), reply_(std::move(reply))
 {
-    setEdition(context.edition());
 }
 
 bool CommandResponseTranslator::fetchMessage(NameValueList& list, const CommandRequestInfo* request) const noexcept

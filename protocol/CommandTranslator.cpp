@@ -1,11 +1,11 @@
 #include "protocol/CommandTranslator.h"
 
-#include "edition/EditionSettings.h"
 #include "edition/ResourceManager.h"
 #include "protocol/CommandCode.h"
 
-CommandTranslator::CommandTranslator(const QString& language, std::shared_ptr<const CommandInfo> commandInfo)
-    : m_commandInfo(std::move(commandInfo)), m_language(language), m_edition(EditionSettings::current().edition)
+CommandTranslator::CommandTranslator(const TranslatorContext& context, std::shared_ptr<const CommandInfo> commandInfo)
+    : m_commandInfo(std::move(commandInfo)), m_language(context.language), m_edition(context.edition()),
+      m_texts(context.texts)
 {
 }
 
@@ -131,12 +131,12 @@ QString CommandTranslator::getCommandNameWithCommand(quint8 code) const
 
 QString CommandTranslator::getResourceName(const QString& key) const
 {
-    return ResourceManager::getResourceName(key, m_language);
+    return ResourceManager::getResourceName(m_texts, key, m_language);
 }
 
 QString CommandTranslator::getUIResourceName(const QString& key) const
 {
-    return ResourceManager::getUIResourceName(key, m_language);
+    return ResourceManager::getUIResourceName(m_texts, key, m_language);
 }
 
 QString CommandTranslator::getEVoucherChargeMethodWithResponse(const QString& text, const QString& chargePassword)

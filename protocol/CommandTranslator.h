@@ -1,17 +1,19 @@
 #pragma once
 
 #include "protocol/CommandInfo.h"
+#include "protocol/TranslatorContext.h"
 
 #include <QString>
 
 #include <memory>
 
-// Turns a command code into its display name in the translator's language. The request and reply
-// translators derive from it.
+// Turns a command code into its display name in the translator's language, with the names of the
+// context's edition and from its dictionaries. The request and reply translators derive from it.
 class CommandTranslator
 {
 public:
-    explicit CommandTranslator(const QString& language, std::shared_ptr<const CommandInfo> commandInfo = nullptr);
+    explicit CommandTranslator(const TranslatorContext& context,
+                               std::shared_ptr<const CommandInfo> commandInfo = nullptr);
     virtual ~CommandTranslator() = default;
 
     // The name of the held record's command; a null text when no record is held.
@@ -31,12 +33,12 @@ public:
     void setCommandInfo(std::shared_ptr<const CommandInfo> info) { m_commandInfo = std::move(info); }
     QString language() const { return m_language; }
     void setLanguage(const QString& language) { m_language = language; }
-    // The edition whose names apply; the build's edition unless a test sets another.
+    // The edition whose names apply: the context's.
     QString edition() const { return m_edition; }
-    void setEdition(const QString& edition) { m_edition = edition; }
 
 private:
     std::shared_ptr<const CommandInfo> m_commandInfo;
     QString m_language;
     QString m_edition;
+    ResourceSource& m_texts;
 };

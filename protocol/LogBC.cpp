@@ -11,15 +11,13 @@
 namespace
 {
 
-QString currentCompactDateTime()
+QString currentCompactDateTime(const Clock& clock)
 {
-    return DateHelper::getCurrentShamsiDate().remove(QLatin1Char('/')) +
-           DateHelper::getCurrentTime().remove(QLatin1Char(':'));
+    return DateHelper::getCurrentShamsiDate(clock).remove(QLatin1Char('/')) +
+           DateHelper::getCurrentTime(clock).remove(QLatin1Char(':'));
 }
 
 } // namespace
-
-LogBC::LogBC() = default;
 
 quint8 LogBC::byteOf(const QByteArray& value, quint8 absent)
 {
@@ -58,7 +56,7 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     entry->setPaymentType(request.paymentType());
     entry->setResponse(QLatin1String(""));
     entry->setResult(QByteArray());
-    entry->setReceivedDate(currentCompactDateTime());
+    entry->setReceivedDate(currentCompactDateTime(app().clock));
     if (request.command() == CommandCode::savecardaccountrequest)
         entry->setDescriptionField(request.type() == 12 ? request.accountTitle() : request.cardTitle());
     if (!saveCurrentContext())
@@ -149,7 +147,7 @@ std::shared_ptr<CommandResponseInfo> LogBC::getCommandResponseInfoByLogInfo(cons
 
 QString LogBC::getNewTrackingCode()
 {
-    QString code = TrackingCode::draw();
+    QString code = TrackingCode::draw(app().clock);
     while (getLogInfoByTrackNumber(code)) {
         const QString next = TrackingCode::next(code);
         if (next == code)

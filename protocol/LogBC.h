@@ -15,8 +15,7 @@
 class LogBC : public BaseBC
 {
 public:
-    // Makes sure the log is indexed by tracking code, so look-ups stay fast on long logs.
-    LogBC();
+    using BaseBC::BaseBC;
 
     // Logs a request under its tracking code: the entry with that code is rewritten (its reply
     // cleared), else a new one is inserted with the next id; saved. Nothing for an empty tracking

@@ -1,27 +1,8 @@
 #include "protocol/TrackingCode.h"
 
-#include <chrono>
-
-namespace
+QString TrackingCode::draw(const Clock& clock)
 {
-
-qint64 systemMicroseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-TrackingCode::Clock& currentClock()
-{
-    static TrackingCode::Clock c = systemMicroseconds;
-    return c;
-}
-
-} // namespace
-
-QString TrackingCode::draw()
-{
-    return fromMicroseconds(currentClock()());
+    return fromMicroseconds(clock.microsecondsSinceEpoch());
 }
 
 QString TrackingCode::fromMicroseconds(qint64 microsecondsSinceEpoch)
@@ -44,14 +25,4 @@ QString TrackingCode::next(const QString& code)
     if (value >= 999999999999999LL)
         return code;
     return QStringLiteral("%1").arg(value + 1, 15, 10, QLatin1Char('0'));
-}
-
-void TrackingCode::setClock(Clock clock_)
-{
-    currentClock() = clock_ ? std::move(clock_) : Clock(systemMicroseconds);
-}
-
-void TrackingCode::resetClock()
-{
-    currentClock() = systemMicroseconds;
 }

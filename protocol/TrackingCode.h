@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <functional>
+#include "util/Clock.h"
 
 // The 15-digit code that identifies one request: the Unix time's 10 integer digits followed by its
 // first 5 decimals (so one step is 10 microseconds). It keys the request log and travels in the
@@ -10,18 +10,11 @@
 class TrackingCode
 {
 public:
-    // Microseconds since 1970-01-01 00:00 UTC.
-    using Clock = std::function<qint64()>;
-
     // A code from the clock.
-    static QString draw();
+    static QString draw(const Clock& clock);
     // The code of a point in time: the time written with six decimals, its first 10 characters,
     // then the 5 characters after the decimal point (the sixth decimal is dropped).
     static QString fromMicroseconds(qint64 microsecondsSinceEpoch);
     // The code one step (10 microseconds) later; a text that is not a 15-digit code comes back unchanged.
     static QString next(const QString& code);
-
-    // Tests put a clock of their own in; resetClock() goes back to the system clock.
-    static void setClock(Clock clock);
-    static void resetClock();
 };

@@ -6,20 +6,21 @@
 #include "edition/HlvInfo.h"
 #include "edition/ResourceManager.h"
 #include "edition/ResourceSource.h"
+#include "model/ApplicationContext.h"
 
 // What the request and reply translators read besides the record: the user's language, the
 // edition and version they lay the lines out for, and the dictionaries the labels come from.
 // Passed by value so that one program can lay out lines for any edition and version; the program
-// itself uses forProgram(). The settings and the dictionaries must outlive the context.
+// takes both from its application context (of()). The settings and the dictionaries must outlive it.
 struct TranslatorContext {
     QString language;
     const EditionSettings& settings;
     ResourceSource& texts;
 
-    // The build's settings and the dictionaries the application installed.
-    static TranslatorContext forProgram(const QString& language)
+    // The application's edition and dictionaries.
+    static TranslatorContext of(const ApplicationContext& app, const QString& language)
     {
-        return TranslatorContext{language, EditionSettings::current(), *ResourceManager::appDelegate()};
+        return TranslatorContext{language, app.settings, app.texts};
     }
 
     // A key's text in the command-and-reply dictionary; the empty text when it has none.

@@ -1,6 +1,7 @@
 #include "transport/HalvoraServiceProxy.h"
 
 #include "edition/HlvInfo.h"
+#include "platform/bundle/Bundle.h"
 #include "platform/net/UrlConnection.h"
 #include "transport/DirectNotifyCall.h"
 #include "transport/NetworkIndicatorController.h"
@@ -35,6 +36,8 @@ HalvoraServiceProxy::HalvoraServiceProxy(ReceivedMessageHandlerProtocol* delegat
       m_message(QLatin1String("")), m_responseDelegate(delegate), m_webServiceIP(url), m_command(command),
       m_options(std::move(options))
 {
+    if (!m_options.settings)
+        m_options.settings = EditionSettings::forBuild(Bundle());
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &HalvoraServiceProxy::cancelURLConnection);
 }
@@ -48,7 +51,7 @@ HalvoraServiceProxy::~HalvoraServiceProxy()
 
 const EditionSettings& HalvoraServiceProxy::settings() const
 {
-    return m_options.settings ? *m_options.settings : EditionSettings::current();
+    return *m_options.settings;
 }
 
 void HalvoraServiceProxy::SendSMS(const QString& message)
@@ -74,7 +77,7 @@ void HalvoraServiceProxy::startCall()
     const DirectNotifyCall request = DirectNotifyCall::make(url, settings().webServiceNamespace, m_message,
                                                             m_senderNumber, m_receiverNumber);
     if (!m_options.credentials && url.scheme() == QLatin1String("https"))
-        m_options.credentials = TlsCredentials::fromBundle(settings().clientCertificatePassphrase);
+        m_options.credentials = TlsCredentials::fromBundle(Bundle(), settings().clientCertificatePassphrase);
 
     auto call = std::make_unique<Call>();
     Call* raw = call.get();

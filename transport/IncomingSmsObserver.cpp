@@ -6,8 +6,9 @@
 #include "platform/telephony/SmsService.h"
 #include "transport/MessageHandler.h"
 
-IncomingSmsObserver::IncomingSmsObserver(SmsService& sms, HandlerFactory makeHandler, QObject* parent)
-    : QObject(parent), m_sms(&sms), m_makeHandler(std::move(makeHandler))
+IncomingSmsObserver::IncomingSmsObserver(const ApplicationContext& app, SmsService& sms, HandlerFactory makeHandler,
+                                         QObject* parent)
+    : QObject(parent), m_app(app), m_sms(&sms), m_makeHandler(std::move(makeHandler))
 {
     connect(&sms, &SmsService::messageReceived, this,
             [this](const QString& sender, const QString& text) { messageReceived(sender, text); });
@@ -16,7 +17,7 @@ IncomingSmsObserver::IncomingSmsObserver(SmsService& sms, HandlerFactory makeHan
 bool IncomingSmsObserver::messageReceived(const QString& sender, const QString& text)
 {
     qDebug() << "kCTMessageReceivedNotification received";
-    SmsCenterPhoneBC numbers;
+    SmsCenterPhoneBC numbers(m_app);
     const QList<SmsCenterPhoneInfoPtr> active = numbers.smsCenterListByActiveStatus(true);
     if (active.isEmpty() || !MessageHandler::isFromSmsCenter(sender, active.constLast()->centerNumber())) {
         qDebug() << "incoming SMS not from the SMS centre; left alone";

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/ApplicationContext.h"
 #include "transport/ReceivedMessageHandlerProtocol.h"
 
 class SmsService;
@@ -19,12 +20,15 @@ class IncomingSmsObserver : public QObject
 public:
     using HandlerFactory = std::function<std::unique_ptr<ReceivedMessageHandlerProtocol>()>;
 
-    IncomingSmsObserver(SmsService& sms, HandlerFactory makeHandler, QObject* parent = nullptr);
+    // The context must outlive the observer.
+    IncomingSmsObserver(const ApplicationContext& app, SmsService& sms, HandlerFactory makeHandler,
+                        QObject* parent = nullptr);
 
     // One incoming message; true when it was handed on.
     bool messageReceived(const QString& sender, const QString& text);
 
 private:
+    const ApplicationContext& m_app;
     QPointer<SmsService> m_sms;
     HandlerFactory m_makeHandler;
 };

@@ -49,9 +49,10 @@ QString withoutInternationalPrefix(QString number)
 
 } // namespace
 
-MessageHandler::MessageHandler(ScreenNavigator& navigator, SmsService* sms, WebCallStarter webCallStarter,
-                               const EditionSettings& settings)
-    : m_navigator(navigator), m_sms(sms), m_webCallStarter(std::move(webCallStarter)), m_settings(settings)
+MessageHandler::MessageHandler(const ApplicationContext& app, ScreenNavigator& navigator, SmsService* sms,
+                               WebCallStarter webCallStarter)
+    : m_app(app), m_navigator(navigator), m_sms(sms), m_webCallStarter(std::move(webCallStarter)),
+      m_settings(app.settings)
 {
 }
 
@@ -60,43 +61,43 @@ MessageHandler::~MessageHandler() = default;
 LogBC& MessageHandler::logBC()
 {
     if (!m_logBC)
-        m_logBC = std::make_unique<LogBC>();
+        m_logBC = std::make_unique<LogBC>(m_app);
     return *m_logBC;
 }
 KeyBC& MessageHandler::keyBC()
 {
     if (!m_keyBC)
-        m_keyBC = std::make_unique<KeyBC>();
+        m_keyBC = std::make_unique<KeyBC>(m_app);
     return *m_keyBC;
 }
 AccountBC& MessageHandler::accountBC()
 {
     if (!m_accountBC)
-        m_accountBC = std::make_unique<AccountBC>();
+        m_accountBC = std::make_unique<AccountBC>(m_app);
     return *m_accountBC;
 }
 SmsCenterPhoneBC& MessageHandler::smsBC()
 {
     if (!m_smsBC)
-        m_smsBC = std::make_unique<SmsCenterPhoneBC>();
+        m_smsBC = std::make_unique<SmsCenterPhoneBC>(m_app);
     return *m_smsBC;
 }
 UserBC& MessageHandler::userBC()
 {
     if (!m_userBC)
-        m_userBC = std::make_unique<UserBC>();
+        m_userBC = std::make_unique<UserBC>(m_app);
     return *m_userBC;
 }
 CardBC& MessageHandler::cardBC()
 {
     if (!m_cardBC)
-        m_cardBC = std::make_unique<CardBC>();
+        m_cardBC = std::make_unique<CardBC>(m_app);
     return *m_cardBC;
 }
 EtcBC& MessageHandler::etcBC()
 {
     if (!m_etcBC)
-        m_etcBC = std::make_unique<EtcBC>();
+        m_etcBC = std::make_unique<EtcBC>(m_app);
     return *m_etcBC;
 }
 
@@ -108,7 +109,7 @@ QString MessageHandler::language()
 
 QString MessageHandler::getResourceName(const QString& key)
 {
-    return ResourceManager::getResourceName(key, language());
+    return ResourceManager::getResourceName(m_app.texts, key, language());
 }
 
 QString MessageHandler::activeCenterNumber()
@@ -134,7 +135,7 @@ bool MessageHandler::sendCommand(const CommandRequestInfo& request)
 void MessageHandler::sendSMSRequest(const CommandRequestInfo& request)
 {
     const quint8 command = request.command();
-    const QString message = request.getRequestedString(m_settings);
+    const QString message = request.getRequestedString(m_app);
     if (message.isEmpty()) {
         // Nothing to send: an empty text would reach the bank as a message it cannot read.
         qWarning() << "exception is" << "empty command message" << "command" << command;
@@ -158,7 +159,7 @@ void MessageHandler::sendWebRequest(const CommandRequestInfo& request)
 {
     WebCall call;
     call.command = request.command();
-    call.message = request.getRequestedString(m_settings);
+    call.message = request.getRequestedString(m_app);
     const UserInfoPtr user = userBC().getUserInfo();
     call.url = user ? user->url() : QString();
     call.senderNumber = keyBC().getMobileNumber();
@@ -206,8 +207,7 @@ void MessageHandler::showFailureAlert(std::uint8_t command, const QString& messa
     if (command == CommandCode::fundrequest || command == CommandCode::fundrequestverify) {
         title = QStringLiteral(" ");
     } else {
-        CommandTranslator names(lang);
-        names.setEdition(HlvInfo::getBankName(m_settings));
+        const CommandTranslator names(TranslatorContext::of(m_app, lang));
         title = names.getCommandNameWithCommand(command);
     }
     ScreenNavigator* navigator = &m_navigator;
@@ -216,8 +216,8 @@ void MessageHandler::showFailureAlert(std::uint8_t command, const QString& messa
         if (backToConfirm && (code == CommandCode::KeyExchange || code == CommandCode::ActivationKeyExchange))
             navigator->navigateBack(QLatin1String(confirmScreen), false);
     };
-    m_navigator.showAlert(title, ResourceManager::getResourceName(messageKey, lang),
-                          ResourceManager::getResourceName(QStringLiteral("TITLE_OK"), lang), command, onDismiss);
+    m_navigator.showAlert(title, ResourceManager::getResourceName(m_app.texts, messageKey, lang),
+                          ResourceManager::getResourceName(m_app.texts, QStringLiteral("TITLE_OK"), lang), command, onDismiss);
 }
 
 // ---- receiving ----
@@ -240,7 +240,7 @@ LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValu
 {
     auto reply = std::make_shared<CommandResponseInfo>();
     ReplyFailure failure;
-    if (!reply->initWithResponseInfo(message, &failure, m_settings)) {
+    if (!reply->initWithResponseInfo(message, m_app, &failure)) {
         qWarning() << "exception is" << failure.name << failure.reason;
         return nullptr;
     }
@@ -252,7 +252,7 @@ LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValu
         reply->setResponse(parts.constFirst());
     }
     const QString lang = language();
-    const TranslatorContext context{lang, m_settings, *ResourceManager::appDelegate()};
+    const TranslatorContext context = TranslatorContext::of(m_app, lang);
     LogInfoPtr entry = logBC().logResponse(*reply);
     if (!entry) {
         CommandResponseTranslator(context, reply).fetchMessage(resMessages, nullptr);
@@ -261,7 +261,6 @@ LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValu
     entry->setPassword(kept);
     std::shared_ptr<CommandRequestInfo> request = logBC().getCommandRequestInfoByLogInfo(entry);
     CommandRequestTranslator requestTranslator(context, request);
-    requestTranslator.setEdition(HlvInfo::getBankName(m_settings));
     entry->setCommandName(requestTranslator.getCommandName());
     if (!logBC().saveCurrentContext())
         qWarning() << "exception is" << "log entry not saved" << "tracking" << entry->trackingCode();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "edition/EditionSettings.h"
+#include "model/ApplicationContext.h"
 #include "model/LogInfo.h"
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandResponseInfo.h"
@@ -49,10 +50,10 @@ public:
     static constexpr const char* resultScreen = "ResponseViewController";
     static constexpr const char* confirmScreen = "ConfirmSendViewController";
 
-    // The navigator must outlive the handler; the SMS service may be null (every SMS is then refused),
-    // and so may the web starter (every web-service call then fails to start).
-    MessageHandler(ScreenNavigator& navigator, SmsService* sms, WebCallStarter webCallStarter,
-                   const EditionSettings& settings = EditionSettings::current());
+    // The context and the navigator must outlive the handler; the SMS service may be null (every SMS is
+    // then refused), and so may the web starter (every web-service call then fails to start).
+    MessageHandler(const ApplicationContext& app, ScreenNavigator& navigator, SmsService* sms,
+                   WebCallStarter webCallStarter);
     ~MessageHandler() override;
 
     // Logs the request, then sends it by the settings' send type. Always true.
@@ -116,6 +117,7 @@ private:
     QString activeCenterNumber();
     QString sendTypeScreen() const;
 
+    const ApplicationContext& m_app;
     ScreenNavigator& m_navigator;
     SmsService* m_sms;
     WebCallStarter m_webCallStarter;

@@ -5,12 +5,6 @@
 namespace
 {
 
-std::function<QDateTime()>& clockFunction()
-{
-    static std::function<QDateTime()> clock;
-    return clock;
-}
-
 bool allDigits(QStringView text)
 {
     for (const QChar c : text) {
@@ -39,17 +33,6 @@ QString slashedDate(const QString& text)
 }
 
 } // namespace
-
-void DateHelper::setClock(std::function<QDateTime()> clock)
-{
-    clockFunction() = std::move(clock);
-}
-
-QDateTime DateHelper::now()
-{
-    const auto& clock = clockFunction();
-    return clock ? clock() : QDateTime::currentDateTime();
-}
 
 QString DateHelper::getDate(const QString& gregorian)
 {
@@ -101,14 +84,14 @@ QString DateHelper::getFormattedDate(const QString& compact)
     return slashedDate(compact);
 }
 
-QString DateHelper::getCurrentShamsiDate()
+QString DateHelper::getCurrentShamsiDate(const Clock& clock)
 {
-    return convertGregorianDateToPersianDate(now());
+    return convertGregorianDateToPersianDate(clock.now());
 }
 
-QString DateHelper::getCurrentTime()
+QString DateHelper::getCurrentTime(const Clock& clock)
 {
-    return now().toLocalTime().time().toString(QStringLiteral("HH:mm:ss"));
+    return clock.now().toLocalTime().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString DateHelper::convertGregorianDateToPersianDate(const QDateTime& when)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+
+#include "util/Clock.h"
 
 // Dates and times of replies and log entries for display, in the Persian (Solar Hijri) calendar, with
 // Latin digits. A compact date-time is 14 digits from year to second, or its first 8 (the date).
@@ -25,14 +25,10 @@ public:
     // The first eight characters as "yyyy/MM/dd" without conversion; empty when shorter than 8.
     static QString getFormattedDate(const QString& compact);
     // Today's Persian date and the current time "HH:mm:ss", from the clock.
-    static QString getCurrentShamsiDate();
-    static QString getCurrentTime();
+    static QString getCurrentShamsiDate(const Clock& clock);
+    static QString getCurrentTime(const Clock& clock);
     // The Persian date of a point in time, in the device's time zone.
     static QString convertGregorianDateToPersianDate(const QDateTime& when);
     // The Persian date of a calendar date.
     static QString convertGregorianDateToPersianDate(const QDate& date);
-
-    // Where "now" comes from; an empty function restores the system clock.
-    static void setClock(std::function<QDateTime()> clock);
-    static QDateTime now();
 };

@@ -5,37 +5,23 @@
 
 #include "HalvoraBuildConfig.h"
 
-namespace
-{
-QString& rootOverride()
-{
-    static QString root;
-    return root;
-}
-} // namespace
+Bundle::Bundle() : m_root(programResourceRoot()) {}
 
-QString Bundle::resourceRoot()
+QString Bundle::programResourceRoot()
 {
-    if (!rootOverride().isEmpty())
-        return rootOverride();
     const QString fromEnvironment = qEnvironmentVariable("HALVORA_RESOURCES");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     return QString::fromUtf8(HalvoraBuildConfig::resourceDir);
 }
 
-void Bundle::setResourceRootOverride(const QString& root)
-{
-    rootOverride() = root;
-}
-
-QString Bundle::pathForResource(const QString& name, const QString& kind)
+QString Bundle::pathForResource(const QString& name, const QString& kind) const
 {
     const QString file = kind.isEmpty() ? name : name + QLatin1Char('.') + kind;
     if (name.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
         file.contains(QStringLiteral("..")))
         return QString();
-    const QDir root(resourceRoot());
+    const QDir root(m_root);
     if (QFileInfo(root.filePath(file)).isFile())
         return root.filePath(file);
     for (const QFileInfo& sub : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {

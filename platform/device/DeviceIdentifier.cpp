@@ -5,24 +5,13 @@
 
 namespace
 {
-DeviceIdentifier::Provider& provider()
-{
-    static DeviceIdentifier::Provider p;
-    return p;
-}
-
 // Fixed for this program: the same machine gives other programs other identifiers.
 constexpr char applicationTag[] = "Halvora device identifier 1";
 } // namespace
 
-QString DeviceIdentifier::current()
+QString DeviceIdentifier::current() const
 {
-    return provider() ? provider()() : machineIdentifier();
-}
-
-void DeviceIdentifier::setProvider(Provider p)
-{
-    provider() = std::move(p);
+    return m_provider ? m_provider() : machineIdentifier();
 }
 
 QString DeviceIdentifier::fromMachineId(const QByteArray& machineId)

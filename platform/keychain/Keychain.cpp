@@ -3,30 +3,13 @@
 #include "platform/keychain/PlatformKeychain.h"
 #include "platform/store/StoreLocation.h"
 
-namespace
+std::unique_ptr<Keychain> Keychain::forPlatform()
 {
-std::shared_ptr<Keychain>& sharedKeychain()
-{
-    static std::shared_ptr<Keychain> keychain;
-    return keychain;
-}
-} // namespace
-
-std::shared_ptr<Keychain> Keychain::shared()
-{
-    if (!sharedKeychain()) {
-        std::unique_ptr<Keychain> service;
-        if (SecretServiceKeychain::isBuiltIn())
-            service = std::make_unique<SecretServiceKeychain>(QStringLiteral("Halvora"));
-        sharedKeychain() = std::make_shared<PlatformKeychain>(
-            std::move(service), std::make_unique<FileKeychain>(StoreLocation::configDirectory()));
-    }
-    return sharedKeychain();
-}
-
-void Keychain::setShared(std::shared_ptr<Keychain> keychain)
-{
-    sharedKeychain() = std::move(keychain);
+    std::unique_ptr<Keychain> service;
+    if (SecretServiceKeychain::isBuiltIn())
+        service = std::make_unique<SecretServiceKeychain>(QStringLiteral("Halvora"));
+    return std::make_unique<PlatformKeychain>(std::move(service),
+                                              std::make_unique<FileKeychain>(StoreLocation::configDirectory()));
 }
 
 bool Keychain::isPlainName(const QString& name)

@@ -24,11 +24,9 @@ public:
     virtual ReadResult read(const QString& name) = 0;
     virtual bool write(const QString& name, const QByteArray& secret) = 0;
 
-    // The keychain the program uses: set by the application or a test; by default the platform's
-    // (the secret service where one answers, else a key file in the private configuration directory).
-    static std::shared_ptr<Keychain> shared();
-    // An empty pointer goes back to the default.
-    static void setShared(std::shared_ptr<Keychain> keychain);
+    // The platform's keychain, as the program uses it: the secret service where one answers, else a
+    // key file in the private configuration directory. The application context holds the one in use.
+    static std::unique_ptr<Keychain> forPlatform();
 
     static bool isPlainName(const QString& name);
 };

@@ -167,11 +167,11 @@ std::optional<Pkcs12::Identity> Pkcs12::readFile(const QString& path, const QStr
     return read(file.readAll(), passphrase, error);
 }
 
-std::shared_ptr<const TlsCredentials> TlsCredentials::fromBundle(const QString& clientPassphrase)
+std::shared_ptr<const TlsCredentials> TlsCredentials::fromBundle(const Bundle& bundle, const QString& clientPassphrase)
 {
     auto credentials = std::make_shared<TlsCredentials>();
     for (const char* name : {"ZorvCARoot", "ZorvRD", "ZorvSSL", "wkRoot"}) {
-        const QString path = Bundle::pathForResource(QString::fromLatin1(name), QStringLiteral("der"));
+        const QString path = bundle.pathForResource(QString::fromLatin1(name), QStringLiteral("der"));
         QFile file(path);
         if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
             qCWarning(lcNet) << "trust anchor missing:" << name;
@@ -184,7 +184,7 @@ std::shared_ptr<const TlsCredentials> TlsCredentials::fromBundle(const QString& 
             credentials->anchors.append(anchor);
     }
     QString error;
-    const auto identity = Pkcs12::readFile(Bundle::pathForResource(QStringLiteral("wkMobile"), QStringLiteral("p12")),
+    const auto identity = Pkcs12::readFile(bundle.pathForResource(QStringLiteral("wkMobile"), QStringLiteral("p12")),
                                            clientPassphrase, &error);
     if (identity) {
         credentials->clientCertificate = identity->certificate;

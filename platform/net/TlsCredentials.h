@@ -12,6 +12,8 @@
 // What a web-service call proves and trusts: the server-trust anchors (the only certificates a server
 // chain may end in; the system's certificate store is never consulted) and, optionally, the client
 // identity that answers the server's certificate request.
+class Bundle;
+
 struct TlsCredentials {
     QList<QSslCertificate> anchors;
     // Client identity; a null certificate means the call offers none.
@@ -25,7 +27,7 @@ struct TlsCredentials {
     // of wkMobile (PKCS#12, kind "p12") from the bundle's resources. A missing or unreadable file is
     // logged (never the passphrase) and left out: with no anchors every server is refused, with no
     // identity the server's certificate request goes unanswered.
-    static std::shared_ptr<const TlsCredentials> fromBundle(const QString& clientPassphrase);
+    static std::shared_ptr<const TlsCredentials> fromBundle(const Bundle& bundle, const QString& clientPassphrase);
 };
 
 // A PKCS#12 file opened with OpenSSL, in the modern (PBES2/AES) and the legacy (RC2/3DES) encryption;

@@ -139,7 +139,10 @@ QByteArray sealContext(const EntityDescription& entity, const AttributeDescripti
 
 } // namespace
 
-ObjectContext::ObjectContext(ObjectModel model) : m_model(std::make_shared<const ObjectModel>(std::move(model))) {}
+ObjectContext::ObjectContext(ObjectModel model, StoreFailure failure)
+    : m_model(std::make_shared<const ObjectModel>(std::move(model))), m_failure(std::move(failure))
+{
+}
 
 ObjectContext::~ObjectContext()
 {
@@ -229,7 +232,7 @@ bool ObjectContext::open(const QString& filePath)
     if (::stat(nativePath.constData(), &existing) == 0 && existing.st_size == 0) {
         for (const char* suffix : {"-journal", "-wal"}) {
             if (QFile::exists(filePath + QLatin1String(suffix))) {
-                StoreFailure::fatal(QLatin1String(StoreErrors::emptyStoreFile), filePath + QLatin1String(suffix));
+                m_failure.fatal(QLatin1String(StoreErrors::emptyStoreFile), filePath + QLatin1String(suffix));
                 return false;
             }
         }
@@ -239,7 +242,7 @@ bool ObjectContext::open(const QString& filePath)
     const int fd = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int err = errno;
-        StoreFailure::fatal(QString::fromLocal8Bit(std::strerror(err)), filePath);
+        m_failure.fatal(QString::fromLocal8Bit(std::strerror(err)), filePath);
         return false;
     }
     ::fchmod(fd, 0600);
@@ -260,7 +263,7 @@ bool ObjectContext::open(const QString& filePath)
     const bool ready = error.error.isEmpty() && checkOrCreateTables(&error) && createIndexes(&error);
     if (!ready) {
         closeFile();
-        StoreFailure::fatal(error.error, error.detail);
+        m_failure.fatal(error.error, error.detail);
         return false;
     }
     m_statements = 0;
@@ -280,7 +283,7 @@ void ObjectContext::readFailed(const StoreError& error)
     const bool first = !m_failed;
     m_failed = true;
     if (first)
-        StoreFailure::fatal(error.error, error.detail);
+        m_failure.fatal(error.error, error.detail);
 }
 
 std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const ValueSealer& sealer)
@@ -707,7 +710,7 @@ bool ObjectContext::writeChanges(StoreError* error,
 bool ObjectContext::save()
 {
     if (!m_db || m_failed) {
-        StoreFailure::fatal(m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+        m_failure.fatal(m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
                             m_path);
         return false;
     }
@@ -717,7 +720,7 @@ bool ObjectContext::save()
     std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>> newRows;
     if (!exec("BEGIN IMMEDIATE", &error) || !writeChanges(&error, &newRows) || !exec("COMMIT", &error)) {
         rollBack();
-        StoreFailure::fatal(error.error, error.detail);
+        m_failure.fatal(error.error, error.detail);
         return false;
     }
     // The file now holds everything: bring the records' states in line.

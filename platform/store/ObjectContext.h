@@ -11,6 +11,7 @@
 
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ObjectModel.h"
+#include "platform/store/StoreFailure.h"
 #include "platform/store/StoredObject.h"
 #include "platform/store/ValueSealer.h"
 
@@ -32,14 +33,15 @@ public:
     // before the store gives up.
     static constexpr int defaultBusyTimeoutMs = 5000;
 
-    explicit ObjectContext(ObjectModel model);
+    // A file that cannot be opened, read or saved is handed to the failure's handler.
+    explicit ObjectContext(ObjectModel model, StoreFailure failure = StoreFailure());
     ~ObjectContext(); // closes the file; what is not saved is lost
     ObjectContext(const ObjectContext&) = delete;
     ObjectContext& operator=(const ObjectContext&) = delete;
 
     // Opens the file, creating it (mode 0600) and the tables of the model when missing; an existing
     // file is never emptied or rewritten. A file that cannot be opened, is no database or holds other
-    // record types ends the program through StoreFailure; false when the handler returns. An empty
+    // record types goes to the failure handler; false when the handler returns. An empty
     // file is a new store, unless a journal beside it says that a store was there.
     bool open(const QString& filePath);
     bool isOpen() const { return m_db != nullptr; }
@@ -97,7 +99,7 @@ public:
 
     bool hasChanges() const;
     // Writes everything pending in one transaction; true when the file holds it (also when there was
-    // nothing to write). A failure rolls the file back, ends the program through StoreFailure and
+    // nothing to write). A failure rolls the file back, goes to the failure handler and
     // leaves the pending work as it was; false when the handler returns.
     [[nodiscard]] bool save();
 
@@ -125,7 +127,7 @@ private:
     sqlite3_stmt* prepared(const QString& sql, StoreError* error);
     void closeFile();
     void rollBack();
-    // A read error: logged and handed to StoreFailure once; from then on nothing is read or written.
+    // A read error: logged and handed to the failure handler once; from then on nothing is read or written.
     void readFailed(const StoreError& error);
     bool createIndexes(StoreError* error);
     bool checkOrCreateTables(StoreError* error);
@@ -138,6 +140,7 @@ private:
     QString m_path;
     sqlite3* m_db = nullptr;
     std::shared_ptr<const ValueSealer> m_sealer;
+    StoreFailure m_failure;
     QHash<QString, EntityObjects> m_objects;
     QHash<QString, sqlite3_stmt*> m_prepared;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;

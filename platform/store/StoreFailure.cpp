@@ -4,26 +4,12 @@
 
 #include <cstdlib>
 
-namespace
-{
-StoreFailure::Handler& handler()
-{
-    static StoreFailure::Handler h;
-    return h;
-}
-} // namespace
-
-void StoreFailure::fatal(const QString& error, const QString& detail)
+void StoreFailure::fatal(const QString& error, const QString& detail) const
 {
     qCritical().noquote() << QStringLiteral("Unresolved error %1, %2").arg(error, detail);
-    if (handler()) {
-        handler()(error, detail);
+    if (m_handler) {
+        m_handler(error, detail);
         return;
     }
     std::abort();
-}
-
-void StoreFailure::setHandler(Handler h)
-{
-    handler() = std::move(h);
 }

@@ -4,15 +4,22 @@
 
 #include <functional>
 
-// A store that cannot be opened or saved ends the program; there is no other recovery. The ending is
-// one replaceable function so that tests can watch it happen.
+// What happens when a store cannot be opened or saved. The program's answer ends it; there is no
+// other recovery. Tests give their own handler to watch it happen. Each store is handed one at its
+// creation (the application context's).
 class StoreFailure
 {
 public:
     using Handler = std::function<void(const QString& error, const QString& detail)>;
 
+    // Ends the program.
+    StoreFailure() = default;
+    // An empty function ends the program too.
+    explicit StoreFailure(Handler handler) : m_handler(std::move(handler)) {}
+
     // Writes "Unresolved error <error>, <detail>" to the log, then calls the handler.
-    static void fatal(const QString& error, const QString& detail);
-    // The default handler aborts the program. An empty function restores it.
-    static void setHandler(Handler handler);
+    void fatal(const QString& error, const QString& detail) const;
+
+private:
+    Handler m_handler;
 };

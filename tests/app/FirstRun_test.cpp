@@ -28,22 +28,21 @@ protected:
         ScreenTest::SetUp();
         // The delegate brings its own window; the fixture's is not needed.
         m_window.reset();
-        // The screens follow the sorbel edition whatever edition this build is.
-        m_sorbel = EditionSettings::current();
-        m_sorbel.edition = "sorbel";
-        HalvoraViewController::setEditionOverride(&m_sorbel);
+        // The client of the sorbel edition whatever edition this build is.
+        EditionSettings sorbel = app().settings;
+        sorbel.edition = "sorbel";
+        test.settings = sorbel;
+        restart();
     }
     void TearDown() override
     {
         m_delegate.reset();
-        StoreFailure::setHandler({});
-        HalvoraViewController::setEditionOverride(nullptr);
         ScreenTest::TearDown();
     }
 
     void launch()
     {
-        m_delegate = std::make_unique<HalvoraAppDelegate>();
+        m_delegate = std::make_unique<HalvoraAppDelegate>(test.services());
         m_delegate->didFinishLaunching();
         m_delegate->window()->setAnimator(&m_animator);
     }
@@ -58,9 +57,9 @@ protected:
         const auto panels = OverlayPanel::shownPanels();
         return panels.isEmpty() ? nullptr : panels.last();
     }
-    static QString storedLanguage()
+    QString storedLanguage()
     {
-        UserBC users;
+        UserBC users(app());
         return users.getUserInfo()->language();
     }
     static void typeInto(TextField* field, const QString& text)
@@ -84,20 +83,21 @@ protected:
         return message;
     }
 
+    QString firstScreenClassName() { return HalvoraAppDelegate(test.services()).firstScreenClassName(); }
+
     std::unique_ptr<HalvoraAppDelegate> m_delegate;
-    EditionSettings m_sorbel;
 };
 
 } // namespace
 
 TEST_F(FirstRunTest, FromTheLanguageScreenThroughTheRulesToAStoredPasswordDigest)
 {
-    ASSERT_EQ(HalvoraAppDelegate::firstScreenClassName(), "LanguageSelectionViewController");
+    ASSERT_EQ(firstScreenClassName(), "LanguageSelectionViewController");
     launch();
     auto* language = qobject_cast<LanguageSelectionViewController*>(top());
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(delegateStack()->viewControllers().size(), 1);
-    EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty()) << "launching inserts nothing";
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty()) << "launching inserts nothing";
 
     // English: the rules in English at once; declining keeps the user here with English stored.
     QTest::mouseClick(language->englishButton(), Qt::LeftButton);
@@ -134,7 +134,7 @@ TEST_F(FirstRunTest, FromTheLanguageScreenThroughTheRulesToAStoredPasswordDigest
         EXPECT_EQ(submit(password, c.first, c.second), QString::fromUtf8(c.message)) << c.first << " " << c.second;
         EXPECT_EQ(top(), password);
     }
-    EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty());
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty());
 
     // Letters are dropped as they are typed outside the kestrin edition.
     typeInto(password->passwordTextField(), "12a4");
@@ -144,22 +144,21 @@ TEST_F(FirstRunTest, FromTheLanguageScreenThroughTheRulesToAStoredPasswordDigest
     EXPECT_EQ(submit(password, "1234", "1234"), QString());
     settle();
 
-    UserBC users;
+    UserBC users(app());
     UserInfoPtr user = users.getUserInfo();
     EXPECT_EQ(user->pass(), Digest1234);
     EXPECT_EQ(user->rePass(), Digest1234);
     EXPECT_EQ(user->fontSize(), 2);
     EXPECT_EQ(user->sendType(), "webService");
     EXPECT_EQ(user->language(), "fa_IR");
-    EXPECT_EQ(SmsCenterPhoneBC().smsCenterList().size(), 1);
+    EXPECT_EQ(SmsCenterPhoneBC(app()).smsCenterList().size(), 1);
 
     // What was stored is in the file: a new run reads it and starts at the login.
     m_delegate.reset();
-    RecordStore::close();
-    RecordStore::openAt(storePath());
-    EXPECT_EQ(UserBC().getUserInfo()->pass(), Digest1234);
-    ASSERT_EQ(KeyBC::initForApplicationLaunching().keyInfoList().size(), 1);
-    EXPECT_EQ(HalvoraAppDelegate::firstScreenClassName(), "LoginViewController");
+    restart();
+    EXPECT_EQ(UserBC(app()).getUserInfo()->pass(), Digest1234);
+    ASSERT_EQ(KeyBC::initForApplicationLaunching(app()).keyInfoList().size(), 1);
+    EXPECT_EQ(firstScreenClassName(), "LoginViewController");
 
     // The login screen is not built yet: the screen table yields none, and no first-run screen shows.
     launch();
@@ -179,16 +178,15 @@ TEST_F(FirstRunTest, AFailedSaveShowsAnErrorAndStaysOnTheScreen)
 
     // Another connection holds the write lock: the store reads but cannot save, and its failure
     // handler returns.
-    QStringList failures;
-    StoreFailure::setHandler([&failures](const QString& error, const QString&) { failures << error; });
-    RecordStore::managedObjectContext()->setBusyTimeout(0);
+    const int failuresBefore = fatalCount;
+    context()->setBusyTimeout(0);
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(RecordStore::storeFilePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(test.store().storeFilePath().toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     EXPECT_EQ(submit(password, "1234", "1234"), "The password could not be saved. Please try again.");
     EXPECT_EQ(top(), password);
-    EXPECT_FALSE(failures.isEmpty());
+    EXPECT_GT(fatalCount, failuresBefore);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -226,14 +224,14 @@ TEST_F(FirstRunTest, DismissingTheResultScreen)
 TEST_F(FirstRunTest, TerminatingWithoutChangesWritesNothing)
 {
     launch();
-    ObjectContext* context = RecordStore::managedObjectContext();
-    UserBC().getUserInfo();
+    ObjectContext* context = this->context();
+    UserBC(app()).getUserInfo();
     ASSERT_FALSE(context->hasChanges());
     const quint64 before = context->statementsRun();
     m_delegate->applicationWillTerminate();
     EXPECT_EQ(context->statementsRun(), before);
 
-    UserBC().getUserInfo()->setFontSize(3);
+    UserBC(app()).getUserInfo()->setFontSize(3);
     m_delegate->applicationWillTerminate();
     EXPECT_FALSE(context->hasChanges());
 }

@@ -10,6 +10,7 @@
 #include "edition/Configuration.h"
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
+#include "platform/bundle/Bundle.h"
 
 namespace
 {
@@ -237,7 +238,7 @@ TEST(EditionSettings, DeliveredDeploymentFilesHaveTheRightShapes)
     QByteArray firstKey;
     for (const char* edition : {"sorbel", "tarvin", "welkarin", "kestrin"}) {
         SCOPED_TRACE(edition);
-        const QString path = EditionSettings::deploymentFilePath(QString::fromLatin1(edition));
+        const QString path = EditionSettings::deploymentFilePath(QString::fromLatin1(edition), Bundle());
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         QFile raw(path);
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -269,17 +270,21 @@ TEST(EditionSettings, DeliveredDeploymentFilesHaveTheRightShapes)
     }
 }
 
-TEST(EditionSettings, CurrentIsThisBuildWithItsDeploymentFile)
+TEST(EditionSettings, ForBuildIsThisBuildWithItsDeploymentFile)
 {
-    const EditionSettings& s = EditionSettings::current();
-    EXPECT_EQ(&s, &EditionSettings::current());
+    const Bundle bundle;
+    const EditionSettings s = EditionSettings::forBuild(bundle);
+    const EditionSettings file = EditionSettings::load(s.edition, s.buildType, s.version, s.cipher, s.urlScheme,
+                                                       EditionSettings::deploymentFilePath(s.edition, bundle));
+    EXPECT_EQ(s.tripleDesKey, file.tripleDesKey);
+    EXPECT_EQ(s.defaultApplicationPassword, file.defaultApplicationPassword);
     EXPECT_EQ(s.edition, QLatin1String(HalvoraBuildConfig::edition));
     EXPECT_EQ(s.buildType, QLatin1String(HalvoraBuildConfig::buildType));
     EXPECT_EQ(s.version, QLatin1String(HalvoraBuildConfig::version));
     EXPECT_EQ(s.cipher, QLatin1String(HalvoraBuildConfig::cipher));
     EXPECT_EQ(s.urlScheme, QLatin1String(HalvoraBuildConfig::urlScheme));
     EXPECT_EQ(s.tripleDesKey.size(), 16);
-    EXPECT_EQ(HlvInfo::getBankName(), s.edition);
+    EXPECT_EQ(HlvInfo::getBankName(s), s.edition);
 }
 
 } // namespace

@@ -59,21 +59,10 @@ TEST(ResourceManager, ArraysAndSingleTexts)
     EXPECT_TRUE(ResourceManager::getUIArrayResourceName(source, "missing", "en_US").isEmpty());
 }
 
-TEST(ResourceManager, InstalledSourceAnswersTheStaticLookups)
-{
-    MapResourceSource source = fixture();
-    ResourceManager::setSource(&source);
-    EXPECT_EQ(ResourceManager::appDelegate(), &source);
-    EXPECT_EQ(ResourceManager::getUIResourceName("TITLE_OK", "en_US"), QStringLiteral("OK"));
-    ResourceManager::setSource(nullptr);
-    EXPECT_NE(ResourceManager::appDelegate(), &source);
-}
-
 TEST(BundleResourceSource, LoadsByEditionNameAndRetriesAfterAFailure)
 {
     QTemporaryDir dir;
-    Bundle::setResourceRootOverride(dir.path());
-    BundleResourceSource source("welkarin");
+    BundleResourceSource source("welkarin", Bundle(dir.path()));
     // Nothing there yet: no dictionary, no crash.
     EXPECT_EQ(source.englishUIResources(), nullptr);
     EXPECT_TRUE(ResourceManager::getUIResourceName(source, "TITLE_OK", "en_US").isNull());
@@ -83,7 +72,6 @@ TEST(BundleResourceSource, LoadsByEditionNameAndRetriesAfterAFailure)
     EXPECT_EQ(ResourceManager::getUIResourceName(source, "TITLE_OK", "en_US"), QStringLiteral("OK"));
     EXPECT_EQ(ResourceManager::getResourceName(source, "buttonback", "fa_IR"), QStringLiteral("x"));
     EXPECT_EQ(source.farsiUIResources(), nullptr);
-    Bundle::setResourceRootOverride(QString());
 }
 
 TEST(DictionaryNames, EditionsAndKinds)

@@ -1,4 +1,4 @@
-#include "tests/support/StoreFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,7 +18,7 @@
 namespace
 {
 
-using KeyBCTest = StoreFixture;
+using KeyBCTest = AppFixture;
 
 // Base64 and upper-case hex of two 16-byte keys (printf ... | base64, printf ... | xxd -p -u).
 const char* const encBase64 = "SGFsdm9yYS1FTkMta2V5IQ=="; // "Halvora-ENC-key!"
@@ -30,9 +30,9 @@ struct KeyTexts {
     QString aes, enc, mac, mobile, deviceId;
 };
 
-KeyTexts current()
+KeyTexts current(const ApplicationContext& app)
 {
-    KeyBC keys = KeyBC::initForApplicationLaunching();
+    KeyBC keys = KeyBC::initForApplicationLaunching(app);
     return {keys.getAesEncKey(), keys.getEncKey(), keys.getMacKey(), keys.getMobileNumber(), keys.getDeviceId()};
 }
 
@@ -47,38 +47,38 @@ void expectSame(const KeyTexts& got, const KeyTexts& expected, const char* name)
 
 TEST_F(KeyBCTest, DefaultRecordIsInsertedOnceAndLaunchingInsertsNothing)
 {
-    EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty());
-    EXPECT_EQ(LaunchChoice::firstScreen(), LaunchChoice::FirstScreen::LanguageSelection);
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty());
+    EXPECT_EQ(LaunchChoice::firstScreen(app()), LaunchChoice::FirstScreen::LanguageSelection);
     reopen();
-    EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty()) << "nothing was written";
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty()) << "nothing was written";
 
-    KeyBC first;
-    KeyBC second;
+    KeyBC first(app());
+    KeyBC second(app());
     const auto records = second.keyInfoList();
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0]->keyInfoId(), 1);
     EXPECT_FALSE(records[0]->actKey());
-    ASSERT_EQ(HlvInfo::GetEncriptionType(), aesType) << "this build's default record is the AES one";
-    const QString aesDefault = HlvInfo::GetDefaultAESkey().value_or(QString());
+    ASSERT_EQ(HlvInfo::GetEncriptionType(app().settings), aesType) << "this build's default record is the AES one";
+    const QString aesDefault = HlvInfo::GetDefaultAESkey(app().settings).value_or(QString());
     EXPECT_EQ(aesDefault.size(), 15);
-    expectSame(current(), {aesDefault, aesDefault, aesDefault, QString(), QString()}, "default record");
+    expectSame(current(app()), {aesDefault, aesDefault, aesDefault, QString(), QString()}, "default record");
 
     // A store that holds only the default record (password set, never activated) starts at login.
     reopen();
-    EXPECT_EQ(LaunchChoice::firstScreen(), LaunchChoice::FirstScreen::Login);
-    EXPECT_EQ(KeyBC().keyInfoList().size(), 1);
+    EXPECT_EQ(LaunchChoice::firstScreen(app()), LaunchChoice::FirstScreen::Login);
+    EXPECT_EQ(KeyBC(app()).keyInfoList().size(), 1);
 }
 
 TEST_F(KeyBCTest, LaunchChoiceOfAStoreThatDoesNotOpenIsTheFirstRun)
 {
-    RecordStore::close();
+    test.store().close();
     {
         QFile file(storeFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("damaged").repeated(300));
     }
-    RecordStore::openAt(storeDir());
-    EXPECT_EQ(LaunchChoice::firstScreen(), LaunchChoice::FirstScreen::LanguageSelection);
+    context(); // opens the file again
+    EXPECT_EQ(LaunchChoice::firstScreen(app()), LaunchChoice::FirstScreen::LanguageSelection);
     EXPECT_EQ(fatalCount, 1);
     EXPECT_EQ(LaunchChoice::firstScreenFor({}), LaunchChoice::FirstScreen::LanguageSelection);
     EXPECT_EQ(LaunchChoice::firstScreenFor({std::make_shared<KeyInfo>()}), LaunchChoice::FirstScreen::Login);
@@ -86,7 +86,7 @@ TEST_F(KeyBCTest, LaunchChoiceOfAStoreThatDoesNotOpenIsTheFirstRun)
 
 TEST_F(KeyBCTest, AesKeyExchangeReplacesEveryRecordByOne)
 {
-    KeyBC keys;
+    KeyBC keys(app());
     keys.saveKeyWithEncKey("old-aes", "old-enc", "old-mac", aesType); // a second record, as after a fault
     ASSERT_EQ(keys.keyInfoList().size(), 2);
 
@@ -103,18 +103,18 @@ TEST_F(KeyBCTest, AesKeyExchangeReplacesEveryRecordByOne)
         const auto records = keys.keyInfoList();
         ASSERT_EQ(records.size(), 1) << v.reply;
         EXPECT_FALSE(records[0]->actKey());
-        expectSame(current(), {"BANKAES", "BANKENC", "BANKMAC", QLatin1String(v.mobile), deviceId}, v.reply);
+        expectSame(current(app()), {"BANKAES", "BANKENC", "BANKMAC", QLatin1String(v.mobile), deviceId}, v.reply);
     }
     reopen();
-    ASSERT_EQ(KeyBC().keyInfoList().size(), 1);
-    expectSame(current(), {"BANKAES", "BANKENC", "BANKMAC", "", deviceId}, "after reopen");
+    ASSERT_EQ(KeyBC(app()).keyInfoList().size(), 1);
+    expectSame(current(app()), {"BANKAES", "BANKENC", "BANKMAC", "", deviceId}, "after reopen");
 }
 
 TEST_F(KeyBCTest, MalformedKeyExchangeChangesNothingAndReportsFailure)
 {
-    KeyBC keys;
+    KeyBC keys(app());
     ASSERT_TRUE(keys.saveAesKey(QStringLiteral("GOODAES&GOODENC#GOODMAC&09120000000")));
-    const KeyTexts before = current();
+    const KeyTexts before = current(app());
     const qint32 idBefore = keys.keyInfoList()[0]->keyInfoId();
     const char* aesReplies[] = {
         "",                        // nothing
@@ -127,7 +127,7 @@ TEST_F(KeyBCTest, MalformedKeyExchangeChangesNothingAndReportsFailure)
     };
     for (const char* r : aesReplies) {
         EXPECT_FALSE(keys.saveAesKey(QLatin1String(r))) << r;
-        expectSame(current(), before, r);
+        expectSame(current(app()), before, r);
     }
     const QString base64Replies[] = {
         QString(),
@@ -138,31 +138,31 @@ TEST_F(KeyBCTest, MalformedKeyExchangeChangesNothingAndReportsFailure)
     };
     for (const QString& r : base64Replies) {
         EXPECT_FALSE(keys.saveBase64Key(r)) << r.toStdString();
-        expectSame(current(), before, "3DES form");
+        expectSame(current(app()), before, "3DES form");
     }
     ASSERT_EQ(keys.keyInfoList().size(), 1);
     EXPECT_EQ(keys.keyInfoList()[0]->keyInfoId(), idBefore);
     reopen();
-    expectSame(current(), before, "after reopen");
+    expectSame(current(app()), before, "after reopen");
 }
 
 TEST_F(KeyBCTest, TripleDesKeyExchangeStoresUpperCaseHexAndWorksOnAnEmptyStore)
 {
-    KeyBC keys = KeyBC::initForApplicationLaunching();
+    KeyBC keys = KeyBC::initForApplicationLaunching(app());
     ASSERT_TRUE(keys.keyInfoList().isEmpty());
     const QString reply = QLatin1String(encBase64) + "&" + QLatin1String(macBase64) + "&09121234567";
     ASSERT_TRUE(keys.saveBase64Key(reply));
     reopen();
-    ASSERT_EQ(KeyBC::initForApplicationLaunching().keyInfoList().size(), 1);
-    expectSame(current(), {"", QLatin1String(encHex), QLatin1String(macHex), "09121234567", deviceId}, "3DES");
+    ASSERT_EQ(KeyBC::initForApplicationLaunching(app()).keyInfoList().size(), 1);
+    expectSame(current(app()), {"", QLatin1String(encHex), QLatin1String(macHex), "09121234567", deviceId}, "3DES");
 }
 
 TEST_F(KeyBCTest, DeviceIdentifierFallsBackToTheSettingsRecordWhenTheDeviceGivesNone)
 {
-    KeyBC keys;
+    KeyBC keys(app());
     deviceId.clear();
     EXPECT_EQ(keys.createDeviceId(QStringLiteral("GIVEN")), QStringLiteral("GIVEN"));
-    EXPECT_EQ(keys.createDeviceId(QString()), UserBC().getUserInfo()->rePass());
+    EXPECT_EQ(keys.createDeviceId(QString()), UserBC(app()).getUserInfo()->rePass());
     keys.saveDeviceId(QStringLiteral("PASSWORD-DIGEST"));
     EXPECT_EQ(keys.getDeviceId(), QStringLiteral("PASSWORD-DIGEST"));
     deviceId = QStringLiteral("DEVICE-B");
@@ -176,26 +176,26 @@ TEST_F(KeyBCTest, DeviceIdentifierFallsBackToTheSettingsRecordWhenTheDeviceGives
 
 TEST_F(KeyBCTest, ActivationPutsTheDefaultKeyBackAndKeepsTheMobileNumber)
 {
-    KeyBC keys;
+    KeyBC keys(app());
     ASSERT_TRUE(keys.saveAesKey(QStringLiteral("BANKAES&BANKENC#BANKMAC")));
     keys.keyInfoList()[0]->setActKey(true);
     keys.saveActivationKey(QStringLiteral("1234567"), QStringLiteral("09127654321"), aesType);
-    EXPECT_EQ(keys.getAesEncKey(), KeyBC::defaultAesKeyText());
+    EXPECT_EQ(keys.getAesEncKey(), KeyBC::initForApplicationLaunching(app()).defaultAesKeyText());
     EXPECT_EQ(keys.getEncKey(), QStringLiteral("BANKENC"));
     EXPECT_FALSE(keys.keyInfoList()[0]->actKey());
     EXPECT_EQ(keys.getMobileNumber(), QStringLiteral("09127654321"));
     keys.saveActivationKey(QString(), QStringLiteral("09127654321"), tripleDesType);
-    EXPECT_EQ(keys.getEncKey(), KeyBC::defaultTripleDesKeyHex());
-    EXPECT_EQ(KeyBC::defaultTripleDesKeyHex(),
-              QString::fromLatin1(EditionSettings::current().tripleDesKey.toHex().toUpper()));
+    EXPECT_EQ(keys.getEncKey(), KeyBC::initForApplicationLaunching(app()).defaultTripleDesKeyHex());
+    EXPECT_EQ(KeyBC::initForApplicationLaunching(app()).defaultTripleDesKeyHex(),
+              QString::fromLatin1(app().settings.tripleDesKey.toHex().toUpper()));
     reopen();
-    EXPECT_EQ(current().mobile, QStringLiteral("09127654321"));
-    EXPECT_FALSE(KeyBC().keyInfoList()[0]->actKey());
+    EXPECT_EQ(current(app()).mobile, QStringLiteral("09127654321"));
+    EXPECT_FALSE(KeyBC(app()).keyInfoList()[0]->actKey());
 }
 
 TEST_F(KeyBCTest, MobileNumberRoundTripsAndIsTheSameBytesOnEveryDevice)
 {
-    KeyBC keys;
+    KeyBC keys(app());
     EXPECT_TRUE(keys.saveMobileNumber(QStringLiteral("09121234567")));
     EXPECT_EQ(keys.getMobileNumber(), QStringLiteral("09121234567"));
     // Compared with the openssl command line under the deployment's key, run here.
@@ -203,7 +203,7 @@ TEST_F(KeyBCTest, MobileNumberRoundTripsAndIsTheSameBytesOnEveryDevice)
     if (!openssl.isEmpty()) {
         QProcess p;
         p.start(openssl,
-                {"enc", "-des-ede-cbc", "-K", QString::fromLatin1(EditionSettings::current().tripleDesKey.toHex()),
+                {"enc", "-des-ede-cbc", "-K", QString::fromLatin1(app().settings.tripleDesKey.toHex()),
                  "-iv", "0000000000000000"});
         p.write("09121234567");
         p.closeWriteChannel();
@@ -211,9 +211,9 @@ TEST_F(KeyBCTest, MobileNumberRoundTripsAndIsTheSameBytesOnEveryDevice)
         EXPECT_EQ(keys.keyInfoList()[0]->mobileNumber(), p.readAllStandardOutput());
     }
     EXPECT_EQ(keys.keyInfoList()[0]->mobileNumber().size(), 16);
-    EXPECT_EQ(KeyBC::getDecryptedMobileNumber(KeyBC::getEncryptedMobileNumber(QStringLiteral("0912"))),
+    EXPECT_EQ(KeyBC::initForApplicationLaunching(app()).getDecryptedMobileNumber(KeyBC::initForApplicationLaunching(app()).getEncryptedMobileNumber(QStringLiteral("0912"))),
               QStringLiteral("0912"));
-    EXPECT_TRUE(KeyBC::initForApplicationLaunching().saveMobileNumber(QStringLiteral("x")));
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).saveMobileNumber(QStringLiteral("x")));
 }
 
 TEST_F(KeyBCTest, WritersOfTheCurrentRecordSaveAlsoWhenTheStoreIsEmpty)
@@ -227,13 +227,13 @@ TEST_F(KeyBCTest, WritersOfTheCurrentRecordSaveAlsoWhenTheStoreIsEmpty)
         {"activation", [](KeyBC& k) { k.saveActivationKey(QString(), QStringLiteral("0912"), aesType); }},
     };
     for (const auto& c : cases) {
-        KeyBC keys = KeyBC::initForApplicationLaunching();
-        EtcBC().createNewEtcInfo()->setEtcSerialNumber(QLatin1String(c.name));
+        KeyBC keys = KeyBC::initForApplicationLaunching(app());
+        EtcBC(app()).createNewEtcInfo()->setEtcSerialNumber(QLatin1String(c.name));
         c.write(keys);
-        EXPECT_FALSE(RecordStore::managedObjectContext()->hasChanges()) << c.name;
+        EXPECT_FALSE(context()->hasChanges()) << c.name;
         EXPECT_TRUE(keys.keyInfoList().isEmpty()) << c.name << ": no key record is made";
         reopen();
-        EXPECT_EQ(EtcBC().etcInfoListByEtcSerialNumber(QLatin1String(c.name)).size(), 1) << c.name;
+        EXPECT_EQ(EtcBC(app()).etcInfoListByEtcSerialNumber(QLatin1String(c.name)).size(), 1) << c.name;
     }
 }
 
@@ -273,16 +273,16 @@ QString dumpValues(const QString& path)
 
 TEST_F(KeyBCTest, StoreFileHoldsNoKeyMaterialAndNoClearCardNumberAfterAKeyExchange)
 {
-    KeyBC keys; // the default record with the built-in key
-    const QString aesDefault = KeyBC::defaultAesKeyText();
+    KeyBC keys(app()); // the default record with the built-in key
+    const QString aesDefault = KeyBC::initForApplicationLaunching(app()).defaultAesKeyText();
     ASSERT_TRUE(keys.saveAesKey(QStringLiteral("BankAesKey2026&BankEncKey2026#BankMacKey2026&09121234567")));
-    CardBC cards;
+    CardBC cards(app());
     auto card = cards.createNewCardInfo();
     card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991234567890")));
     card->setCvv2(QStringLiteral("987"));
     card->setCardTitle(QStringLiteral("salary"));
     ASSERT_TRUE(cards.saveCurrentContext());
-    RecordStore::close(); // everything on disk, no journal left
+    test.store().close(); // everything on disk, no journal left
 
     const QByteArray raw = fileBytes();
     const QString dump = dumpValues(storeFile());
@@ -312,15 +312,15 @@ TEST_F(KeyBCTest, StoreFileHoldsNoKeyMaterialAndNoClearCardNumberAfterAKeyExchan
     }
 
     // And the program reads them back.
-    RecordStore::openAt(storeDir());
-    expectSame(current(), {"BankAesKey2026", "BankEncKey2026", "BankMacKey2026", "09121234567", deviceId}, "reread");
-    EXPECT_EQ(CardBC().cardInfoList().value(0)->cvv2(), QStringLiteral("987"));
+    context(); // opens the file again
+    expectSame(current(app()), {"BankAesKey2026", "BankEncKey2026", "BankMacKey2026", "09121234567", deviceId}, "reread");
+    EXPECT_EQ(CardBC(app()).cardInfoList().value(0)->cvv2(), QStringLiteral("987"));
 }
 
 TEST_F(KeyBCTest, TripleDesKeysLeaveNoHexOrBytesInTheFile)
 {
-    ASSERT_TRUE(KeyBC().saveBase64Key(QLatin1String(encBase64) + "&" + QLatin1String(macBase64)));
-    RecordStore::close();
+    ASSERT_TRUE(KeyBC(app()).saveBase64Key(QLatin1String(encBase64) + "&" + QLatin1String(macBase64)));
+    test.store().close();
     const QByteArray raw = fileBytes();
     for (const char* s : {encHex, macHex, "Halvora-ENC-key!", "Halvora-MAC-key?", encBase64, macBase64})
         EXPECT_FALSE(raw.contains(s)) << s;

@@ -1,4 +1,4 @@
-#include "tests/support/StoreFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include <QFileInfo>
 
@@ -17,19 +17,19 @@ namespace
 
 // Every way the client refuses a store it cannot trust: each ends as a store failure with its own
 // cause, leaves the file byte for byte as it was and writes no key.
-class RecordStoreRefusalTest : public StoreFixture
+class RecordStoreRefusalTest : public AppFixture
 {
 protected:
     // A store holding a card with sealed fields, closed.
     void storeWithSecrets()
     {
-        CardBC cards;
+        CardBC cards(app());
         auto card = cards.createNewCardInfo();
         ASSERT_TRUE(card);
         card->setCvv2(QStringLiteral("4321"));
         card->setExpireDate(QStringLiteral("0412"));
         ASSERT_TRUE(cards.saveCurrentContext());
-        RecordStore::close();
+        test.store().close();
     }
     QByteArray keyIn(Keychain& k) const { return k.read(QLatin1String(WrappingKeySealer::keyName)).secret; }
     // Opens again and checks the refusal: one failure with this cause, a context that is not open,
@@ -37,13 +37,13 @@ protected:
     void expectRefused(const char* cause, const QByteArray& before, const char* name)
     {
         fatalCount = 0;
-        RecordStore::openAt(storeDir());
+        context(); // opens the file again
         EXPECT_EQ(fatalCount, 1) << name;
         EXPECT_EQ(fatalError, QLatin1String(cause)) << name;
-        EXPECT_FALSE(RecordStore::managedObjectContext()->isOpen()) << name;
-        EXPECT_TRUE(CardBC().cardInfoList().isEmpty()) << name;
-        EXPECT_EQ(UserBC().getUserInfo(), nullptr) << name;
-        EXPECT_FALSE(RecordStore::saveContext()) << name;
+        EXPECT_FALSE(context()->isOpen()) << name;
+        EXPECT_TRUE(CardBC(app()).cardInfoList().isEmpty()) << name;
+        EXPECT_EQ(UserBC(app()).getUserInfo(), nullptr) << name;
+        EXPECT_FALSE(test.store().saveContext()) << name;
         EXPECT_EQ(fileBytes(), before) << name;
     }
 };
@@ -71,6 +71,7 @@ TEST_F(RecordStoreRefusalTest, LostWrongOrUnreachableKeyRefusesTheStoreAndWrites
     ASSERT_FALSE(before.isEmpty());
     const QByteArray original = keyIn(*keychain);
     ASSERT_EQ(original.size(), 32);
+    const std::shared_ptr<Keychain> installed = keychain;
 
     QByteArray other = original;
     other[0] = char(other[0] ^ 0x5A);
@@ -86,37 +87,40 @@ TEST_F(RecordStoreRefusalTest, LostWrongOrUnreachableKeyRefusesTheStoreAndWrites
     };
     for (const auto& c : cases) {
         auto fixed = std::make_shared<FixedKeychain>(c.answer);
-        Keychain::setShared(fixed);
+        test.keychain = fixed;
+        restart();
         expectRefused(c.cause, before, c.name);
         EXPECT_EQ(fixed->writes, 0) << c.name << ": no new key over the lost one";
-        RecordStore::close();
+        test.store().close();
     }
 
     // The right key still opens everything.
-    Keychain::setShared(keychain);
+    test.keychain = installed;
+    restart();
     fatalCount = 0;
-    RecordStore::openAt(storeDir());
+    context(); // opens the file again
     EXPECT_EQ(fatalCount, 0);
-    ASSERT_EQ(CardBC().cardInfoList().size(), 1);
-    EXPECT_EQ(CardBC().cardInfoList()[0]->cvv2(), QStringLiteral("4321"));
+    ASSERT_EQ(CardBC(app()).cardInfoList().size(), 1);
+    EXPECT_EQ(CardBC(app()).cardInfoList()[0]->cvv2(), QStringLiteral("4321"));
     EXPECT_EQ(keyIn(*keychain), original);
 }
 
 TEST_F(RecordStoreRefusalTest, AStoreWithoutSecretsGetsANewKeyWhenItsKeyIsGone)
 {
-    ASSERT_TRUE(UserBC().getUserInfo()); // a record, but nothing sealed
-    RecordStore::close();
+    ASSERT_TRUE(UserBC(app()).getUserInfo()); // a record, but nothing sealed
+    test.store().close();
     auto fresh = std::make_shared<MemoryKeychain>();
-    Keychain::setShared(fresh);
-    RecordStore::openAt(storeDir());
+    test.keychain = fresh;
+    restart();
+    context(); // opens the file again
     EXPECT_EQ(fatalCount, 0);
-    EXPECT_TRUE(RecordStore::managedObjectContext()->isOpen());
+    EXPECT_TRUE(context()->isOpen());
     EXPECT_EQ(keyIn(*fresh).size(), 32);
 }
 
 TEST_F(RecordStoreRefusalTest, AnEmptyStoreFileIsANewStoreOnlyWhenNothingSaysAStoreExisted)
 {
-    RecordStore::close();
+    test.store().close();
     const struct {
         const char* name;
         bool keyKept;
@@ -145,51 +149,52 @@ TEST_F(RecordStoreRefusalTest, AnEmptyStoreFileIsANewStoreOnlyWhenNothingSaysASt
         if (c.keyKept) {
             ASSERT_TRUE(keys->write(QLatin1String(WrappingKeySealer::keyName), QByteArray(32, 'k')));
         }
-        Keychain::setShared(keys);
+        test.keychain = keys;
+        restart();
         fatalCount = 0;
-        RecordStore::openAt(storeDir());
+        context(); // opens the file again
         if (c.refused) {
             EXPECT_EQ(fatalCount, 1) << c.name;
             EXPECT_EQ(fatalError, QLatin1String(StoreErrors::emptyStoreFile)) << c.name;
-            EXPECT_FALSE(RecordStore::managedObjectContext()->isOpen()) << c.name;
+            EXPECT_FALSE(context()->isOpen()) << c.name;
             EXPECT_EQ(QFileInfo(storeFile()).size(), 0) << c.name;
             EXPECT_EQ(keyIn(*keys), c.keyKept ? QByteArray(32, 'k') : QByteArray()) << c.name;
         } else {
             EXPECT_EQ(fatalCount, 0) << c.name;
-            EXPECT_TRUE(RecordStore::managedObjectContext()->isOpen()) << c.name;
-            EXPECT_TRUE(UserBC().getUserInfo()) << c.name;
+            EXPECT_TRUE(context()->isOpen()) << c.name;
+            EXPECT_TRUE(UserBC(app()).getUserInfo()) << c.name;
         }
-        RecordStore::close();
+        test.store().close();
     }
 }
 
 TEST_F(RecordStoreRefusalTest, ASecondClientOnTheSameStoreIsTurnedAway)
 {
-    ASSERT_TRUE(UserBC().getUserInfo());
-    RecordStore::close();
+    ASSERT_TRUE(UserBC(app()).getUserInfo());
+    test.store().close();
     const QByteArray before = fileBytes();
 
     auto running = std::make_unique<StoreLock>(storeFile()); // the client that is already running
     ASSERT_TRUE(running->tryLock());
     expectRefused(StoreErrors::alreadyRunning, before, "second client");
-    RecordStore::close();
+    test.store().close();
 
     // Once the first client has ended, the store opens again.
     StoreLock again(storeFile());
     EXPECT_FALSE(again.tryLock()) << "the lock is held for as long as its holder lives";
     running.reset();
     fatalCount = 0;
-    RecordStore::openAt(storeDir());
+    context(); // opens the file again
     EXPECT_EQ(fatalCount, 0);
-    EXPECT_TRUE(RecordStore::managedObjectContext()->isOpen());
+    EXPECT_TRUE(context()->isOpen());
     EXPECT_FALSE(again.tryLock()) << "now the store holds it";
 }
 
 TEST_F(RecordStoreRefusalTest, ADamagedKeyTableEndsAsAStoreFailureNotAsAFirstRun)
 {
-    ASSERT_FALSE(KeyBC().keyInfoList().isEmpty()); // the default key record
-    ASSERT_TRUE(UserBC().getUserInfo());
-    RecordStore::close();
+    ASSERT_FALSE(KeyBC(app()).keyInfoList().isEmpty()); // the default key record
+    ASSERT_TRUE(UserBC(app()).getUserInfo());
+    test.store().close();
 
     // Overwrite the key table's data page with garbage.
     int pageSize = 0;
@@ -220,16 +225,16 @@ TEST_F(RecordStoreRefusalTest, ADamagedKeyTableEndsAsAStoreFailureNotAsAFirstRun
     const QByteArray damaged = fileBytes();
 
     fatalCount = 0;
-    RecordStore::openAt(storeDir());
-    EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty());
+    context(); // opens the file again
+    EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty());
     EXPECT_EQ(fatalCount, 1);
     EXPECT_EQ(fatalError, QStringLiteral("database disk image is malformed"));
-    EXPECT_TRUE(RecordStore::managedObjectContext()->hasFailed());
+    EXPECT_TRUE(context()->hasFailed());
 
     // What a first run would do next writes nothing over the damaged store.
-    KeyBC keys;
+    KeyBC keys(app());
     keys.saveKeyWithEncKey(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), aesType);
-    EXPECT_FALSE(RecordStore::saveContext());
+    EXPECT_FALSE(test.store().saveContext());
     EXPECT_EQ(fileBytes(), damaged);
 }
 

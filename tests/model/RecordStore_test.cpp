@@ -1,4 +1,4 @@
-#include "tests/support/StoreFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include <QFileInfo>
 
@@ -23,19 +23,19 @@ unsigned mode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
 }
 
-using RecordStoreTest = StoreFixture;
+using RecordStoreTest = AppFixture;
 
 TEST_F(RecordStoreTest, StoreFileIsPrivateInAPrivateFolder)
 {
-    ASSERT_TRUE(RecordStore::managedObjectContext()->isOpen());
-    EXPECT_EQ(RecordStore::storeFilePath(), storeFile());
+    ASSERT_TRUE(context()->isOpen());
+    EXPECT_EQ(test.store().storeFilePath(), storeFile());
     EXPECT_EQ(mode(storeDir()), 0700u);
     EXPECT_EQ(mode(storeFile()), 0600u);
 }
 
 TEST_F(RecordStoreTest, ReopenKeepsWhatWasSavedAndLosesAnUnsavedCreation)
 {
-    CardBC cards;
+    CardBC cards(app());
     auto saved = cards.createNewCardInfo();
     saved->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991234567890")));
     saved->setCardTitle(QStringLiteral("salary"));
@@ -44,30 +44,30 @@ TEST_F(RecordStoreTest, ReopenKeepsWhatWasSavedAndLosesAnUnsavedCreation)
     auto unsaved = cards.createNewCardInfo();
     unsaved->setCardTitle(QStringLiteral("never saved"));
     EXPECT_EQ(cards.cardInfoList().size(), 2) << "pending creations are visible to every store";
-    EXPECT_EQ(CardBC().cardInfoListByCardName(QStringLiteral("never saved"), false).size(), 1);
+    EXPECT_EQ(CardBC(app()).cardInfoListByCardName(QStringLiteral("never saved"), false).size(), 1);
 
     reopen();
-    const auto list = CardBC().cardInfoList();
+    const auto list = CardBC(app()).cardInfoList();
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0]->cardTitle(), QStringLiteral("salary"));
-    EXPECT_EQ(CardBC().getDecryptedCardNO(list[0]->cardNumber()), QStringLiteral("6037991234567890"));
+    EXPECT_EQ(CardBC(app()).getDecryptedCardNO(list[0]->cardNumber()), QStringLiteral("6037991234567890"));
 }
 
 TEST_F(RecordStoreTest, PendingCreationIsWrittenByTheNextSaveOfAnyStore)
 {
-    auto etc = EtcBC().createNewEtcInfo();
+    auto etc = EtcBC(app()).createNewEtcInfo();
     etc->setEtcSerialNumber(QStringLiteral("1234567890"));
     // The e-mail store saves on creation: the toll-tag serial goes with it.
-    EmailBC().saveNewEmailInfoByEmailTitle(QStringLiteral("me"), QStringLiteral("me@example.com"));
+    EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("me"), QStringLiteral("me@example.com"));
     reopen();
-    ASSERT_EQ(EtcBC().etcInfoList().size(), 1);
-    EXPECT_EQ(EtcBC().etcInfoList()[0]->etcSerialNumber(), QStringLiteral("1234567890"));
-    EXPECT_EQ(EtcBC().etcInfoList()[0]->etcSerialId(), 1);
+    ASSERT_EQ(EtcBC(app()).etcInfoList().size(), 1);
+    EXPECT_EQ(EtcBC(app()).etcInfoList()[0]->etcSerialNumber(), QStringLiteral("1234567890"));
+    EXPECT_EQ(EtcBC(app()).etcInfoList()[0]->etcSerialId(), 1);
 }
 
 TEST_F(RecordStoreTest, IdsAreTheLargestStoredIdPlusOne)
 {
-    EmailBC emails;
+    EmailBC emails(app());
     QList<EmailInfoPtr> made;
     for (const char* a : {"a@x.ir", "b@x.ir", "c@x.ir"})
         made.append(emails.saveNewEmailInfoByEmailTitle(QStringLiteral("t"), QLatin1String(a)));
@@ -83,8 +83,8 @@ TEST_F(RecordStoreTest, IdsAreTheLargestStoredIdPlusOne)
     EXPECT_EQ(emails.saveNewEmailInfoByEmailTitle("t", "e@x.ir")->emailInfoId(), 4);
 
     // Two pending creations never share an id.
-    auto c1 = CardBC().createNewCardInfo();
-    auto c2 = CardBC().createNewCardInfo();
+    auto c1 = CardBC(app()).createNewCardInfo();
+    auto c2 = CardBC(app()).createNewCardInfo();
     EXPECT_EQ(c1->cardInfoId(), 1);
     EXPECT_EQ(c2->cardInfoId(), 2);
     EXPECT_EQ(emails.maxIdWithEntityName("EmailInfo", "emailInfoId"), 4);
@@ -95,69 +95,69 @@ TEST_F(RecordStoreTest, IdsAreTheLargestStoredIdPlusOne)
 TEST_F(RecordStoreTest, EmptyTextQueriesReturnNothingWithoutTouchingTheStore)
 {
     // Records with empty keys exist, so a query that did reach the store would find them.
-    CardBC cards;
+    CardBC cards(app());
     auto card = cards.createNewCardInfo();
     card->setCardNumber(cards.getEncryptedCardNumber(QString()));
     card->setCardTitle(QStringLiteral(""));
-    auto account = AccountBC().createNewAccountInfo();
-    account->setAccountNumber(AccountBC().getEncryptedAccountNumber(QString()));
+    auto account = AccountBC(app()).createNewAccountInfo();
+    account->setAccountNumber(AccountBC(app()).getEncryptedAccountNumber(QString()));
     account->setAccountTitle(QStringLiteral(""));
-    EmailBC().saveNewEmailInfoByEmailTitle(QString(""), QString(""));
-    FaxBC().saveNewFaxInfoByFaxTitle(QString(""), QString(""));
-    MerchantBC().saveNewMerchantInfoByMerchantId(QString(""));
-    EtcBC().createNewEtcInfo()->setEtcSerialNumber(QString(""));
-    ASSERT_TRUE(RecordStore::saveContext());
+    EmailBC(app()).saveNewEmailInfoByEmailTitle(QString(""), QString(""));
+    FaxBC(app()).saveNewFaxInfoByFaxTitle(QString(""), QString(""));
+    MerchantBC(app()).saveNewMerchantInfoByMerchantId(QString(""));
+    EtcBC(app()).createNewEtcInfo()->setEtcSerialNumber(QString(""));
+    ASSERT_TRUE(test.store().saveContext());
 
     const quint64 before = statements();
     const struct {
         const char* name;
         int size;
     } cases[] = {
-        {"card number", int(CardBC().cardInfoListByCardNumber(QString()).size())},
-        {"card number and flag", int(CardBC().cardInfoListByCardNumber(QString(""), false).size())},
-        {"card number, flag, type", int(CardBC().cardInfoListByCardNumber(QString(), false, 1).size())},
-        {"card title", int(CardBC().cardInfoListByCardName(QString(""), false).size())},
-        {"account number", int(AccountBC().accountInfoListByAccountNumber(QString()).size())},
-        {"account number and flag", int(AccountBC().accountInfoListByAccountNumber(QString(), false).size())},
-        {"account number, flag, type", int(AccountBC().accountInfoListByAccountNumber(QString(), false, 1).size())},
-        {"account title", int(AccountBC().accountInfoListByAccountName(QString(""), false).size())},
-        {"e-mail", int(EmailBC().emailInfoListByEmailAddress(QString("")).size())},
-        {"fax", int(FaxBC().faxInfoListByFaxNumber(QString()).size())},
-        {"merchant", int(MerchantBC().merchantInfoListByMerchantId(QString("")).size())},
-        {"toll-tag serial", int(EtcBC().etcInfoListByEtcSerialNumber(QString()).size())},
+        {"card number", int(CardBC(app()).cardInfoListByCardNumber(QString()).size())},
+        {"card number and flag", int(CardBC(app()).cardInfoListByCardNumber(QString(""), false).size())},
+        {"card number, flag, type", int(CardBC(app()).cardInfoListByCardNumber(QString(), false, 1).size())},
+        {"card title", int(CardBC(app()).cardInfoListByCardName(QString(""), false).size())},
+        {"account number", int(AccountBC(app()).accountInfoListByAccountNumber(QString()).size())},
+        {"account number and flag", int(AccountBC(app()).accountInfoListByAccountNumber(QString(), false).size())},
+        {"account number, flag, type", int(AccountBC(app()).accountInfoListByAccountNumber(QString(), false, 1).size())},
+        {"account title", int(AccountBC(app()).accountInfoListByAccountName(QString(""), false).size())},
+        {"e-mail", int(EmailBC(app()).emailInfoListByEmailAddress(QString("")).size())},
+        {"fax", int(FaxBC(app()).faxInfoListByFaxNumber(QString()).size())},
+        {"merchant", int(MerchantBC(app()).merchantInfoListByMerchantId(QString("")).size())},
+        {"toll-tag serial", int(EtcBC(app()).etcInfoListByEtcSerialNumber(QString()).size())},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.size, 0) << c.name;
     EXPECT_EQ(statements(), before);
     // The same store does reach the file for a real text.
-    EmailBC().emailInfoListByEmailAddress(QStringLiteral("x"));
+    EmailBC(app()).emailInfoListByEmailAddress(QStringLiteral("x"));
     EXPECT_GT(statements(), before);
 }
 
 TEST_F(RecordStoreTest, SaveWithoutChangesWritesNothing)
 {
-    EmailBC().saveNewEmailInfoByEmailTitle("t", "a@x.ir");
+    EmailBC(app()).saveNewEmailInfoByEmailTitle("t", "a@x.ir");
     const quint64 before = statements();
     const qint64 size = QFileInfo(storeFile()).size();
-    ASSERT_TRUE(RecordStore::saveContext());
+    ASSERT_TRUE(test.store().saveContext());
     EXPECT_EQ(statements(), before);
     EXPECT_EQ(QFileInfo(storeFile()).size(), size);
 }
 
 TEST_F(RecordStoreTest, StoreThatCannotBeOpenedEndsTheProgramAndIsLeftAlone)
 {
-    RecordStore::close();
+    test.store().close();
     const QByteArray garbage = QByteArray("not a store ").repeated(500);
     {
         QFile file(storeFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(garbage);
     }
-    RecordStore::openAt(storeDir());
+    context(); // opens the file again
     EXPECT_EQ(fatalCount, 1);
     EXPECT_FALSE(fatalError.isEmpty());
     // After a handler that returns, every store gives nothing.
-    EXPECT_TRUE(EmailBC().emailInfoList().isEmpty());
+    EXPECT_TRUE(EmailBC(app()).emailInfoList().isEmpty());
     EXPECT_EQ(fileBytes(), garbage);
 }
 
@@ -176,16 +176,17 @@ TEST_F(RecordStoreTest, StoreWithoutAReadableKeychainDoesNotOpen)
         int writes = 0;
     };
     auto broken = std::make_shared<Broken>();
-    Keychain::setShared(broken);
-    RecordStore::openAt(storeDir());
+    test.keychain = broken;
+    restart();
+    context();
     EXPECT_EQ(fatalCount, 1);
     EXPECT_EQ(broken->writes, 0);
-    EXPECT_FALSE(RecordStore::managedObjectContext()->isOpen());
+    EXPECT_FALSE(context()->isOpen());
 }
 
 TEST_F(RecordStoreTest, SameWrappingKeyOpensTheSecretsAfterReopen)
 {
-    CardBC cards;
+    CardBC cards(app());
     auto card = cards.createNewCardInfo();
     card->setCvv2(QStringLiteral("4321"));
     ASSERT_TRUE(cards.saveCurrentContext());
@@ -193,26 +194,26 @@ TEST_F(RecordStoreTest, SameWrappingKeyOpensTheSecretsAfterReopen)
     ASSERT_EQ(key.status, Keychain::Status::Found);
     EXPECT_EQ(key.secret.size(), 32);
     reopen();
-    EXPECT_EQ(CardBC().cardInfoList().value(0)->cvv2(), QStringLiteral("4321"));
+    EXPECT_EQ(CardBC(app()).cardInfoList().value(0)->cvv2(), QStringLiteral("4321"));
 }
 
 TEST_F(RecordStoreTest, RequestLogKeepsCardAndAccountNumbersSealed)
 {
-    auto entry = RecordStore::managedObjectContext()->insert<LogInfo>();
+    auto entry = context()->insert<LogInfo>();
     entry->setLogInfoId(1);
     entry->setTrackingCode(QStringLiteral("176632112345678"));
     entry->setCardNumber(QStringLiteral("6037997766554433"));
     entry->setAccountNumber(QStringLiteral("0100-777-8888"));
     entry->setCommand(quint8(101));
-    ASSERT_TRUE(RecordStore::saveContext());
-    RecordStore::close();
+    ASSERT_TRUE(test.store().saveContext());
+    test.store().close();
     const QByteArray raw = fileBytes();
     EXPECT_TRUE(raw.contains("176632112345678"));
     EXPECT_FALSE(raw.contains("6037997766554433"));
     EXPECT_FALSE(raw.contains("0100-777-8888"));
 
-    RecordStore::openAt(storeDir());
-    const auto found = RecordStore::managedObjectContext()->fetch(
+    context(); // opens the file again
+    const auto found = context()->fetch(
         FetchRequest{QStringLiteral("LogInfo"), {}}.where(QStringLiteral("trackingCode"), "176632112345678"));
     ASSERT_EQ(found.objects.size(), 1);
     const auto reread = std::dynamic_pointer_cast<LogInfo>(found.objects[0]);

@@ -1,4 +1,4 @@
-#include "tests/support/StoreFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "edition/EditionSettings.h"
 #include "model/SmsCenterActivation.h"
@@ -8,13 +8,13 @@
 namespace
 {
 
-class SmsCenterActivationTest : public StoreFixture
+class SmsCenterActivationTest : public AppFixture
 {
 protected:
     // Stores the numbers in this order; the flags say which are active.
     void storeNumbers(const QStringList& numbers, const QList<bool>& active)
     {
-        SmsCenterPhoneBC store;
+        SmsCenterPhoneBC store(app());
         for (int i = 0; i < numbers.size(); ++i) {
             SmsCenterPhoneInfoPtr center = store.createNewSmsCenterInfo();
             ASSERT_TRUE(center);
@@ -24,16 +24,16 @@ protected:
         ASSERT_TRUE(store.saveCurrentContext());
     }
     // "number*" for an active record, in store order.
-    static QStringList stored()
+    QStringList stored()
     {
         QStringList out;
-        for (const SmsCenterPhoneInfoPtr& center : SmsCenterPhoneBC().smsCenterList())
+        for (const SmsCenterPhoneInfoPtr& center : SmsCenterPhoneBC(app()).smsCenterList())
             out << center->centerNumber() + (center->isActive() ? "*" : "");
         return out;
     }
-    static EditionSettings edition(const QString& buildType, const QString& test, const QString& production)
+    EditionSettings edition(const QString& buildType, const QString& test, const QString& production)
     {
-        EditionSettings settings = EditionSettings::current();
+        EditionSettings settings = app().settings;
         settings.buildType = buildType;
         settings.smsCenterTestNumber = test;
         settings.smsCenterProductionNumber = production;
@@ -61,12 +61,12 @@ TEST_F(SmsCenterActivationTest, ChosenNumberBecomesTheOnlyActiveOneInTheFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
-        RecordStore::close();
+        test.store().close();
         QFile::remove(storeFile());
-        RecordStore::openAt(storeDir());
+        context(); // opens the file again
         storeNumbers(c.numbers, c.active);
-        EXPECT_EQ(SmsCenterActivation::activeIndex(), c.activeBefore);
-        ASSERT_TRUE(SmsCenterActivation::activate(c.chosen));
+        EXPECT_EQ(SmsCenterActivation::activeIndex(app()), c.activeBefore);
+        ASSERT_TRUE(SmsCenterActivation::activate(app(), c.chosen));
         EXPECT_EQ(stored(), c.after);
         reopen(); // nothing is saved on the way out: the file must already hold the change
         EXPECT_EQ(stored(), c.after);
@@ -76,28 +76,28 @@ TEST_F(SmsCenterActivationTest, ChosenNumberBecomesTheOnlyActiveOneInTheFile)
 
 TEST_F(SmsCenterActivationTest, AnEmptyStoreKeepsTheChosenNumberAsTheActiveRecord)
 {
-    ASSERT_TRUE(SmsCenterActivation::activate("3000999"));
+    ASSERT_TRUE(SmsCenterActivation::activate(app(), "3000999"));
     reopen();
     EXPECT_EQ(stored(), QStringList{"3000999*"});
-    const auto centers = SmsCenterPhoneBC().smsCenterList();
+    const auto centers = SmsCenterPhoneBC(app()).smsCenterList();
     ASSERT_EQ(centers.size(), 1);
     EXPECT_EQ(centers.first()->smsCenterPhoneInfoId(), 1);
-    EXPECT_EQ(SmsCenterActivation::activeIndex(), 0);
+    EXPECT_EQ(SmsCenterActivation::activeIndex(app()), 0);
 }
 
 TEST_F(SmsCenterActivationTest, AFailedSaveLeavesEveryRecordAsItWas)
 {
     storeNumbers({"3000111", "3000222"}, {true, false});
     {
-        StoreWriteLock lock(RecordStore::managedObjectContext());
+        StoreWriteLock lock(context());
         ASSERT_TRUE(lock.locked());
-        EXPECT_FALSE(SmsCenterActivation::activate("3000222"));
+        EXPECT_FALSE(SmsCenterActivation::activate(app(), "3000222"));
         EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"})) << "the records in memory are put back";
-        EXPECT_FALSE(SmsCenterActivation::activate("3000555")) << "a new number is not kept either";
+        EXPECT_FALSE(SmsCenterActivation::activate(app(), "3000555")) << "a new number is not kept either";
         EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"}));
     }
     EXPECT_GE(fatalCount, 1);
-    ASSERT_TRUE(RecordStore::saveContext()); // a later save by anyone writes nothing of the failed choice
+    ASSERT_TRUE(test.store().saveContext()); // a later save by anyone writes nothing of the failed choice
     reopen();
     EXPECT_EQ(stored(), (QStringList{"3000111*", "3000222"}));
 }
@@ -120,15 +120,15 @@ TEST_F(SmsCenterActivationTest, NumberListOfAnEmptyStoreFollowsTheScreensRule)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buildType);
-        EXPECT_EQ(SmsCenterActivation::numberList(c.rule, edition(c.buildType, c.test, "3000222")), c.expected);
+        EXPECT_EQ(SmsCenterActivation::numberList(appWith(edition(c.buildType, c.test, "3000222")), c.rule), c.expected);
     }
-    EXPECT_TRUE(SmsCenterPhoneBC().smsCenterList().isEmpty()) << "listing stores nothing";
-    EXPECT_EQ(SmsCenterActivation::activeIndex(), 0);
+    EXPECT_TRUE(SmsCenterPhoneBC(app()).smsCenterList().isEmpty()) << "listing stores nothing";
+    EXPECT_EQ(SmsCenterActivation::activeIndex(app()), 0);
 
     storeNumbers({"3000777", "3000888"}, {false, false});
-    EXPECT_EQ(SmsCenterActivation::numberList(Rule::ProductionThenTest, edition("test", "1", "2")),
+    EXPECT_EQ(SmsCenterActivation::numberList(appWith(edition("test", "1", "2")), Rule::ProductionThenTest),
               (QStringList{"3000777", "3000888"}));
-    EXPECT_EQ(SmsCenterActivation::numberList(Rule::ByBuildType, edition("test", "1", "2")),
+    EXPECT_EQ(SmsCenterActivation::numberList(appWith(edition("test", "1", "2")), Rule::ByBuildType),
               (QStringList{"3000777", "3000888"}));
 }
 

@@ -1,4 +1,4 @@
-#include "tests/support/StoreFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include <QCryptographicHash>
 
@@ -18,7 +18,7 @@
 namespace
 {
 
-using StoresTest = StoreFixture;
+using StoresTest = AppFixture;
 
 // Two-key 3DES-CBC with a zero vector straight through OpenSSL, outside the code under test.
 QByteArray tripleDesReference(const QByteArray& key, const QByteArray& plain)
@@ -35,40 +35,40 @@ QByteArray tripleDesReference(const QByteArray& key, const QByteArray& plain)
     return out.left(n + last);
 }
 
-QByteArray deploymentKey()
+QByteArray deploymentKey(const ApplicationContext& app)
 {
-    return EditionSettings::current().tripleDesKey;
+    return app.settings.tripleDesKey;
 }
 
 TEST_F(StoresTest, SettingsRecordIsCreatedOnceWithItsDefaults)
 {
-    UserBC users;
+    UserBC users(app());
     const UserInfoPtr first = users.getUserInfo();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->userInfoId(), 1);
-    EXPECT_EQ(first->configs(), HlvInfo::getVersion());
+    EXPECT_EQ(first->configs(), HlvInfo::getVersion(app().settings));
     EXPECT_EQ(first->fontSize(), 2);
     EXPECT_EQ(first->language(), QStringLiteral("fa_IR"));
     EXPECT_EQ(first->sendType(), QStringLiteral("webService"));
-    EXPECT_EQ(first->url(), HlvInfo::getCurrentWebServiceURL());
+    EXPECT_EQ(first->url(), HlvInfo::getCurrentWebServiceURL(app().settings));
     EXPECT_TRUE(first->nationalCode().isNull());
     // The digest of the deployment's default password: upper-case hex MD5.
-    const QString password = EditionSettings::current().defaultApplicationPassword;
+    const QString password = app().settings.defaultApplicationPassword;
     ASSERT_FALSE(password.isEmpty());
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
     EXPECT_EQ(first->pass(), digest);
     EXPECT_EQ(first->rePass(), digest);
 
-    EXPECT_EQ(UserBC().getUserInfo().get(), first.get());
+    EXPECT_EQ(UserBC(app()).getUserInfo().get(), first.get());
     reopen();
-    ASSERT_EQ(UserBC().getUserInfo()->userInfoId(), 1) << "saved on creation";
-    EXPECT_EQ(UserBC().getUserInfo()->pass(), digest);
+    ASSERT_EQ(UserBC(app()).getUserInfo()->userInfoId(), 1) << "saved on creation";
+    EXPECT_EQ(UserBC(app()).getUserInfo()->pass(), digest);
 }
 
 TEST_F(StoresTest, SmsCentreNumbersCompareExactlyAndByActiveFlag)
 {
-    SmsCenterPhoneBC centres;
+    SmsCenterPhoneBC centres(app());
     EXPECT_TRUE(centres.smsCenterListByActiveStatus(true).isEmpty());
     auto a = centres.createNewSmsCenterInfo();
     EXPECT_EQ(a->smsCenterPhoneInfoId(), 1);
@@ -80,7 +80,7 @@ TEST_F(StoresTest, SmsCentreNumbersCompareExactlyAndByActiveFlag)
     ASSERT_TRUE(centres.saveCurrentContext());
     reopen();
 
-    SmsCenterPhoneBC again;
+    SmsCenterPhoneBC again(app());
     EXPECT_EQ(again.smsCenterList().size(), 2);
     ASSERT_EQ(again.smsCenterListByCenterNumber(QStringLiteral("300012345")).size(), 1);
     EXPECT_EQ(again.smsCenterListByCenterNumber(QStringLiteral("300012345"))[0]->smsCenterPhoneInfoId(), 2);
@@ -93,16 +93,16 @@ TEST_F(StoresTest, SmsCentreNumbersCompareExactlyAndByActiveFlag)
     again.managedObjectContext()->remove(again.smsCenterListByCenterNumber(QStringLiteral("98300012345")).last());
     ASSERT_TRUE(again.saveCurrentContext());
     reopen();
-    ASSERT_EQ(SmsCenterPhoneBC().smsCenterList().size(), 1);
-    EXPECT_EQ(SmsCenterPhoneBC().smsCenterList()[0]->centerNumber(), QStringLiteral("300012345"));
-    EXPECT_EQ(SmsCenterPhoneBC().createNewSmsCenterInfo()->smsCenterPhoneInfoId(), 3);
+    ASSERT_EQ(SmsCenterPhoneBC(app()).smsCenterList().size(), 1);
+    EXPECT_EQ(SmsCenterPhoneBC(app()).smsCenterList()[0]->centerNumber(), QStringLiteral("300012345"));
+    EXPECT_EQ(SmsCenterPhoneBC(app()).createNewSmsCenterInfo()->smsCenterPhoneInfoId(), 3);
 }
 
 TEST_F(StoresTest, CardNumbersAreStoredEncipheredAndFoundByTheSameText)
 {
-    ASSERT_EQ(deploymentKey().size(), 16);
-    CardBC cards;
-    const QByteArray cipher = tripleDesReference(deploymentKey(), "6037991234567890");
+    ASSERT_EQ(deploymentKey(app()).size(), 16);
+    CardBC cards(app());
+    const QByteArray cipher = tripleDesReference(deploymentKey(app()), "6037991234567890");
     EXPECT_EQ(cipher.size(), 24);
     EXPECT_EQ(cards.getEncryptedCardNumber(QStringLiteral("6037991234567890")), cipher);
     EXPECT_EQ(cards.getDecryptedCardNO(cipher), QStringLiteral("6037991234567890"));
@@ -129,7 +129,7 @@ TEST_F(StoresTest, CardNumbersAreStoredEncipheredAndFoundByTheSameText)
     ASSERT_TRUE(cards.saveCurrentContext());
     reopen();
 
-    CardBC again;
+    CardBC again(app());
     auto ids = [](const QList<CardInfoPtr>& list) {
         QList<int> out;
         for (const auto& c : list)
@@ -162,18 +162,18 @@ TEST_F(StoresTest, CardNumbersAreStoredEncipheredAndFoundByTheSameText)
     again.managedObjectContext()->remove(again.cardInfoListByCardNumber(own).last());
     ASSERT_TRUE(again.saveCurrentContext());
     reopen();
-    EXPECT_EQ(ids(CardBC().cardInfoList()), (QList<int>{2, 3}));
+    EXPECT_EQ(ids(CardBC(app()).cardInfoList()), (QList<int>{2, 3}));
     EXPECT_FALSE(fileBytes().contains("6037991234567890"));
 }
 
 TEST_F(StoresTest, AccountsStartWithTypeOneAndAreFoundByTheirEncipheredNumber)
 {
-    AccountBC accounts;
+    AccountBC accounts(app());
     auto a = accounts.createNewAccountInfo();
     EXPECT_EQ(a->accountType(), QByteArray(1, '\x01'));
     EXPECT_EQ(a->accountInfoId(), 1);
     EXPECT_EQ(accounts.getEncryptedAccountNumber(QStringLiteral("0100-200-3000")),
-              tripleDesReference(deploymentKey(), "0100-200-3000"));
+              tripleDesReference(deploymentKey(app()), "0100-200-3000"));
     a->setAccountNumber(accounts.getEncryptedAccountNumber(QStringLiteral("0100-200-3000")));
     a->setAccountTitle(QStringLiteral("current"));
     a->setSaveFromAccounts(true);
@@ -185,7 +185,7 @@ TEST_F(StoresTest, AccountsStartWithTypeOneAndAreFoundByTheirEncipheredNumber)
     ASSERT_TRUE(accounts.saveCurrentContext());
     reopen();
 
-    AccountBC again;
+    AccountBC again(app());
     const QString number = QStringLiteral("0100-200-3000");
     EXPECT_EQ(again.accountInfoList().size(), 2);
     EXPECT_EQ(again.accountInfoListByAccountNumber(number).size(), 1);
@@ -202,52 +202,52 @@ TEST_F(StoresTest, AccountsStartWithTypeOneAndAreFoundByTheirEncipheredNumber)
     again.managedObjectContext()->remove(found);
     ASSERT_TRUE(again.saveCurrentContext());
     reopen();
-    EXPECT_EQ(AccountBC().accountInfoList().size(), 1);
+    EXPECT_EQ(AccountBC(app()).accountInfoList().size(), 1);
     EXPECT_FALSE(fileBytes().contains("0100-200-300"));
 }
 
 TEST_F(StoresTest, EmailFaxMerchantAndTollTagStoresCreateFindListAndDelete)
 {
-    auto email = EmailBC().saveNewEmailInfoByEmailTitle(QStringLiteral("work"), QStringLiteral("Ali@Example.com"));
+    auto email = EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("work"), QStringLiteral("Ali@Example.com"));
     EXPECT_EQ(email->emailInfoId(), 1);
-    auto fax = FaxBC().saveNewFaxInfoByFaxTitle(QStringLiteral("office"), QStringLiteral("02188776655"));
-    auto merchant = MerchantBC().saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890"));
-    auto etc = EtcBC().createNewEtcInfo();
+    auto fax = FaxBC(app()).saveNewFaxInfoByFaxTitle(QStringLiteral("office"), QStringLiteral("02188776655"));
+    auto merchant = MerchantBC(app()).saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890"));
+    auto etc = EtcBC(app()).createNewEtcInfo();
     etc->setEtcSerialNumber(QStringLiteral("998877"));
-    EXPECT_TRUE(RecordStore::managedObjectContext()->hasChanges()) << "the serial waits for a save";
-    ASSERT_TRUE(EtcBC().saveCurrentContext());
+    EXPECT_TRUE(context()->hasChanges()) << "the serial waits for a save";
+    ASSERT_TRUE(EtcBC(app()).saveCurrentContext());
     // The e-mail record reached the file when it was created.
     reopen();
 
-    EXPECT_EQ(EmailBC().emailInfoList().size(), 1);
-    EXPECT_EQ(EmailBC().emailInfoListByEmailAddress(QStringLiteral("Ali@Example.com")).size(), 1);
-    EXPECT_TRUE(EmailBC().emailInfoListByEmailAddress(QStringLiteral("ali@example.com")).isEmpty());
-    EXPECT_EQ(EmailBC().emailInfoList()[0]->emailTitle(), QStringLiteral("work"));
-    EXPECT_EQ(FaxBC().faxInfoListByFaxNumber(QStringLiteral("02188776655")).value(0)->faxTitle(),
+    EXPECT_EQ(EmailBC(app()).emailInfoList().size(), 1);
+    EXPECT_EQ(EmailBC(app()).emailInfoListByEmailAddress(QStringLiteral("Ali@Example.com")).size(), 1);
+    EXPECT_TRUE(EmailBC(app()).emailInfoListByEmailAddress(QStringLiteral("ali@example.com")).isEmpty());
+    EXPECT_EQ(EmailBC(app()).emailInfoList()[0]->emailTitle(), QStringLiteral("work"));
+    EXPECT_EQ(FaxBC(app()).faxInfoListByFaxNumber(QStringLiteral("02188776655")).value(0)->faxTitle(),
               QStringLiteral("office"));
-    EXPECT_TRUE(FaxBC().faxInfoListByFaxNumber(QStringLiteral("2188776655")).isEmpty());
-    EXPECT_EQ(MerchantBC().merchantInfoListByMerchantId(QStringLiteral("12345678901234567890")).size(), 1);
-    EXPECT_EQ(MerchantBC().merchantInfoList().value(0)->merchantInfoId(), 1);
-    EXPECT_EQ(EtcBC().etcInfoListByEtcSerialNumber(QStringLiteral("998877")).size(), 1);
+    EXPECT_TRUE(FaxBC(app()).faxInfoListByFaxNumber(QStringLiteral("2188776655")).isEmpty());
+    EXPECT_EQ(MerchantBC(app()).merchantInfoListByMerchantId(QStringLiteral("12345678901234567890")).size(), 1);
+    EXPECT_EQ(MerchantBC(app()).merchantInfoList().value(0)->merchantInfoId(), 1);
+    EXPECT_EQ(EtcBC(app()).etcInfoListByEtcSerialNumber(QStringLiteral("998877")).size(), 1);
 
     // The stores do not refuse duplicates; their writers look first.
-    FaxBC().saveNewFaxInfoByFaxTitle(QStringLiteral("again"), QStringLiteral("02188776655"));
-    EXPECT_EQ(FaxBC().faxInfoListByFaxNumber(QStringLiteral("02188776655")).size(), 2);
+    FaxBC(app()).saveNewFaxInfoByFaxTitle(QStringLiteral("again"), QStringLiteral("02188776655"));
+    EXPECT_EQ(FaxBC(app()).faxInfoListByFaxNumber(QStringLiteral("02188776655")).size(), 2);
 
     // An edit in place and a deletion, each followed by a save.
-    auto e = EmailBC().emailInfoList()[0];
+    auto e = EmailBC(app()).emailInfoList()[0];
     e->setEmailTitle(QStringLiteral("home"));
-    auto context = RecordStore::managedObjectContext();
-    context->remove(MerchantBC().merchantInfoList()[0]);
-    context->remove(EtcBC().etcInfoList()[0]);
-    context->remove(FaxBC().faxInfoList()[0]);
-    ASSERT_TRUE(EmailBC().saveCurrentContext());
+    ObjectContext* context = this->context();
+    context->remove(MerchantBC(app()).merchantInfoList()[0]);
+    context->remove(EtcBC(app()).etcInfoList()[0]);
+    context->remove(FaxBC(app()).faxInfoList()[0]);
+    ASSERT_TRUE(EmailBC(app()).saveCurrentContext());
     reopen();
-    EXPECT_EQ(EmailBC().emailInfoList()[0]->emailTitle(), QStringLiteral("home"));
-    EXPECT_TRUE(MerchantBC().merchantInfoList().isEmpty());
-    EXPECT_TRUE(EtcBC().etcInfoList().isEmpty());
-    ASSERT_EQ(FaxBC().faxInfoList().size(), 1);
-    EXPECT_EQ(FaxBC().faxInfoList()[0]->faxTitle(), QStringLiteral("again"));
+    EXPECT_EQ(EmailBC(app()).emailInfoList()[0]->emailTitle(), QStringLiteral("home"));
+    EXPECT_TRUE(MerchantBC(app()).merchantInfoList().isEmpty());
+    EXPECT_TRUE(EtcBC(app()).etcInfoList().isEmpty());
+    ASSERT_EQ(FaxBC(app()).faxInfoList().size(), 1);
+    EXPECT_EQ(FaxBC(app()).faxInfoList()[0]->faxTitle(), QStringLiteral("again"));
 }
 
 } // namespace

@@ -37,13 +37,12 @@ protected:
             source.english().insert(key, "en:" + key);
             source.farsi().insert(key, "fa:" + key);
         }
-        ResourceManager::setSource(&source);
     }
-    void TearDown() override { ResourceManager::setSource(nullptr); }
 
-    static BillInfo local(const QString& payment, const QString& bill, const char* language = "en_US")
+    BillInfo local(const QString& payment, const QString& bill, const char* language = "en_US")
     {
-        return *BillInfo::createWithAmountIndentityNumber(payment, bill, language, 12, settings("tarvin", "7.2.1.1"));
+        const EditionSettings tarvin = settings("tarvin", "7.2.1.1");
+        return *BillInfo::createWithAmountIndentityNumber(payment, bill, TranslatorContext{language, tarvin, source}, 12);
     }
 
     MapResourceSource source;
@@ -149,7 +148,7 @@ TEST_F(BillAnalysisTest, ServerCodeNamesTheKind)
     const EditionSettings sorbel = settings("sorbel", "7.2.1.32250");
     for (const Case& c : cases) {
         const auto info =
-            BillInfo::createWithAmountIndentityNumber("2530495", "1234567812339", "en_US", c.code, 8, sorbel);
+            BillInfo::createWithAmountIndentityNumber("2530495", "1234567812339", {"en_US", sorbel, source}, c.code, 8);
         ASSERT_TRUE(info.has_value());
         EXPECT_EQ(info->billType(), c.text) << c.code;
         EXPECT_EQ(info->billId(), c.number) << c.code;
@@ -157,7 +156,7 @@ TEST_F(BillAnalysisTest, ServerCodeNamesTheKind)
         EXPECT_EQ(info->priceNumber(), 0); // the server-code provider reads only the kind
     }
     // Without a service code a sorbel card request is "type8".
-    EXPECT_EQ(BillInfo::createWithAmountIndentityNumber("2530495", "1234567812339", "en_US", 8, sorbel)->billType(),
+    EXPECT_EQ(BillInfo::createWithAmountIndentityNumber("2530495", "1234567812339", {"en_US", sorbel, source}, 8)->billType(),
               "en:type8");
 }
 
@@ -186,7 +185,7 @@ TEST_F(BillAnalysisTest, FactoryChoosesByEditionVersionAndType)
 TEST_F(BillAnalysisTest, AProviderUsedAgainStartsFromZero)
 {
     BillAnalysisProvider provider;
-    provider.setLanguage("en_US");
+    provider.setTexts(&source, "en_US");
     ASSERT_TRUE(provider.analysis(BillInfo("2530495", "1234567812329")));
     const auto second = provider.analysis(BillInfo("9", "7"));
     ASSERT_TRUE(second);

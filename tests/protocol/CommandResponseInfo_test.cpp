@@ -39,37 +39,31 @@ class CommandResponseInfoTest : public ProtocolStoreFixture
 protected:
     void SetUp() override
     {
+        micros = 1766097296000010LL;
         ProtocolStoreFixture::SetUp();
-        DateHelper::setClock([] { return QDateTime(QDate(2026, 12, 18), QTime(10, 20, 30)); });
-        TrackingCode::setClock([this] { return micros; });
-        KeyBC keys;
+        KeyBC keys(app());
         keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
-    }
-    void TearDown() override
-    {
-        TrackingCode::resetClock();
-        DateHelper::setClock({});
-        ProtocolStoreFixture::TearDown();
     }
 
     // Reads an AES reply carrying the fields.
-    static CommandResponseInfo read(const QString& fields)
+    CommandResponseInfo read(const QString& fields)
     {
         CommandResponseInfo reply;
-        EXPECT_TRUE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), nullptr, aes()));
+        EXPECT_TRUE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()), nullptr));
         return reply;
     }
-    static void logRequest(const char* code, quint8 command, const char* informations)
+    void logRequest(const char* code, quint8 command, const char* informations)
     {
         CommandRequestInfo request;
         request.setTrackingCode(code);
         request.setCommand(command);
         request.setInformations(informations);
-        ASSERT_TRUE(LogBC().logRequest(request));
+        ASSERT_TRUE(LogBC(app()).logRequest(request));
     }
-    static QString today() { return DateHelper::getCurrentShamsiDate().remove('/'); }
+    QString today() { return DateHelper::getCurrentShamsiDate(app().clock).remove('/'); }
 
-    qint64 micros = 1766097296000010LL;
+    // The one clock: the reply dates and the tracking codes read it.
+    std::optional<qint64>& micros = test.nowMicros;
 };
 
 } // namespace
@@ -125,7 +119,7 @@ TEST_F(CommandResponseInfoTest, ReplyToAnUnloggedCodeHasNoCommand)
     const CommandResponseInfo reply = read("176609729600077|10|x|14050927102040");
     EXPECT_EQ(reply.command(), 0);
     EXPECT_EQ(reply.informations(), "");
-    EXPECT_TRUE(LogBC().logInfoList().isEmpty());
+    EXPECT_TRUE(LogBC(app()).logInfoList().isEmpty());
 }
 
 TEST_F(CommandResponseInfoTest, AFifthFieldMakesAPush)
@@ -138,10 +132,10 @@ TEST_F(CommandResponseInfoTest, AFifthFieldMakesAPush)
     EXPECT_EQ(reply.request()->trackingCode(), "176609729600001");
     EXPECT_EQ(reply.informations(), "");
     // The logged request under that code was rewritten by the pushed one.
-    const LogInfoPtr entry = LogBC().getLogInfoByTrackNumber("176609729600001");
+    const LogInfoPtr entry = LogBC(app()).getLogInfoByTrackNumber("176609729600001");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->command(), QByteArray(1, char(108)));
-    EXPECT_EQ(LogBC().logInfoList().size(), 1);
+    EXPECT_EQ(LogBC(app()).logInfoList().size(), 1);
 }
 
 TEST_F(CommandResponseInfoTest, PushedPurchases)
@@ -162,7 +156,7 @@ TEST_F(CommandResponseInfoTest, PushedPurchases)
         {"366~a~b~c~d", true, 4, ""}, // no wrap-around onto 110
     };
     for (const Case& c : cases) {
-        micros += 1000;
+        *micros += 1000;
         const QString fields = QStringLiteral("900000000000001|10|%1|14050927102040|116").arg(c.response);
         const CommandResponseInfo reply = read(fields);
         ASSERT_TRUE(reply.request()) << c.response;
@@ -171,7 +165,7 @@ TEST_F(CommandResponseInfoTest, PushedPurchases)
         EXPECT_EQ(reply.request()->trackingCode(), reply.trackingCode()) << c.response;
         EXPECT_EQ(reply.request()->type(), c.type) << c.response;
         EXPECT_EQ(reply.request()->parameters(), c.parameters) << c.response;
-        const LogInfoPtr entry = LogBC().getLogInfoByTrackNumber(reply.trackingCode());
+        const LogInfoPtr entry = LogBC(app()).getLogInfoByTrackNumber(reply.trackingCode());
         ASSERT_TRUE(entry) << c.response;
         EXPECT_EQ(entry->parameters(), c.parameters);
         EXPECT_EQ(entry->command(), QByteArray(1, char(116)));
@@ -185,7 +179,7 @@ TEST_F(CommandResponseInfoTest, TwoPushesWithOneBankCodeBecomeTwoEntries)
     const CommandResponseInfo first = read(fields);
     const CommandResponseInfo second = read(fields);
     EXPECT_NE(first.trackingCode(), second.trackingCode());
-    EXPECT_EQ(LogBC().logInfoList().size(), 2);
+    EXPECT_EQ(LogBC(app()).logInfoList().size(), 2);
 }
 
 TEST_F(CommandResponseInfoTest, TripleDesRepliesWithBothKeyChoices)
@@ -208,7 +202,7 @@ TEST_F(CommandResponseInfoTest, TripleDesRepliesWithBothKeyChoices)
     for (const Case& c : cases) {
         CommandResponseInfo reply;
         ReplyFailure failure;
-        EXPECT_EQ(reply.initWithResponseInfo(c.message, &failure, tripleDes()), c.read) << c.label;
+        EXPECT_EQ(reply.initWithResponseInfo(c.message, appWith(tripleDes()), &failure), c.read) << c.label;
         if (c.read) {
             EXPECT_EQ(reply.trackingCode(), "176609729600001") << c.label;
             EXPECT_EQ(reply.command(), 101) << c.label;
@@ -240,7 +234,7 @@ TEST_F(CommandResponseInfoTest, MessagesThatCannotBeRead)
     for (const Case& c : cases) {
         CommandResponseInfo reply;
         ReplyFailure failure;
-        const bool read = reply.initWithResponseInfo(c.message, &failure, c.settings);
+        const bool read = reply.initWithResponseInfo(c.message, appWith(c.settings), &failure);
         EXPECT_EQ(read, c.failure == nullptr) << c.label;
         if (c.failure) {
             EXPECT_EQ(failure.name, c.failure) << c.label;
@@ -252,7 +246,7 @@ TEST_F(CommandResponseInfoTest, MessagesThatCannotBeRead)
         EXPECT_EQ(reply.responseDateTime(), today()) << c.label;
     }
     CommandResponseInfo none;
-    EXPECT_TRUE(none.initWithResponseInfo(QString(), nullptr, aes()));
+    EXPECT_TRUE(none.initWithResponseInfo(QString(), appWith(aes()), nullptr));
     EXPECT_TRUE(none.commandParts().isEmpty());
     EXPECT_EQ(none.responseDateTime(), today());
 }
@@ -265,12 +259,12 @@ TEST_F(CommandResponseInfoTest, RequestsBuildTheirMessageWithTheCurrentKeys)
     request.setCardNumber("6037991234567890");
     request.setPassword("1234");
     request.setTrackingCode("170000000012345");
-    const auto decoded = BankCodec::decodeAesCommand(request.getRequestedString(aes()), aesKeyText);
+    const auto decoded = BankCodec::decodeAesCommand(request.getRequestedString(appWith(aes())), aesKeyText);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->plain, "7.2.1.32250|170000000012345|65|6037991234567890|1234|");
 
     QString error;
-    const auto des = BankCodec::decodeTripleDesCommand(request.getRequestedString(tripleDes()),
+    const auto des = BankCodec::decodeTripleDesCommand(request.getRequestedString(appWith(tripleDes())),
                                                        QByteArray::fromHex(encKeyHex.toLatin1()),
                                                        QByteArray::fromHex(macKeyHex.toLatin1()), &error);
     ASSERT_TRUE(des) << error.toStdString();
@@ -278,5 +272,5 @@ TEST_F(CommandResponseInfoTest, RequestsBuildTheirMessageWithTheCurrentKeys)
     EXPECT_EQ(des->plain, "7.2.1.32250|170000000012345|65|6037991234567890|1234|");
 
     request.setEncrypt(false);
-    EXPECT_EQ(request.getRequestedString(aes()), "");
+    EXPECT_EQ(request.getRequestedString(appWith(aes())), "");
 }

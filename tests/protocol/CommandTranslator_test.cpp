@@ -10,6 +10,9 @@ namespace
 {
 
 // Every key reads as itself; the UI key is marked so that the dictionary it came from shows.
+// The dictionaries the translators of these tests read; each test starts from the fixture's.
+MapResourceSource source;
+
 class CommandTranslatorTest : public ::testing::Test
 {
 protected:
@@ -21,12 +24,16 @@ protected:
         source = MapResourceSource::identity(keys);
         source.englishUI().insert("TITLE_GET_TRANSACTIONS", "ui:TITLE_GET_TRANSACTIONS");
         source.farsiUI().insert("TITLE_GET_TRANSACTIONS", "ui:TITLE_GET_TRANSACTIONS");
-        ResourceManager::setSource(&source);
     }
-    void TearDown() override { ResourceManager::setSource(nullptr); }
-
-    MapResourceSource source;
 };
+
+EditionSettings editionSettings(const char* edition)
+{
+    EditionSettings s;
+    s.edition = QString::fromLatin1(edition);
+    s.version = QStringLiteral("7.2.1.32250");
+    return s;
+}
 
 QString nameOf(quint8 code, quint8 type, quint8 kind, const QString& parameters, const char* edition)
 {
@@ -35,8 +42,8 @@ QString nameOf(quint8 code, quint8 type, quint8 kind, const QString& parameters,
     request->setType(type);
     request->setCardAccountType(kind);
     request->setParameters(parameters);
-    CommandTranslator translator("en_US", request);
-    translator.setEdition(edition);
+    const EditionSettings settings = editionSettings(edition);
+    CommandTranslator translator(TranslatorContext{"en_US", settings, source}, request);
     return translator.getCommandName();
 }
 
@@ -145,7 +152,8 @@ TEST_F(CommandTranslatorTest, BranchesReadTheHeldRecord)
 
 TEST_F(CommandTranslatorTest, WithoutARecord)
 {
-    CommandTranslator translator("fa_IR");
+    const EditionSettings sorbel = editionSettings("sorbel");
+    CommandTranslator translator(TranslatorContext{"fa_IR", sorbel, source});
     EXPECT_TRUE(translator.getCommandName().isNull());
     EXPECT_EQ(translator.getCommandNameWithCommand(105), "saveaccountrequest");
     EXPECT_EQ(translator.getCommandNameWithCommand(102), "fundrequest");
@@ -156,7 +164,8 @@ TEST_F(CommandTranslatorTest, LooksUpInItsLanguage)
 {
     source.english().insert("balance", "Balance");
     source.farsi().insert("balance", QString::fromUtf8("مانده"));
-    CommandTranslator translator("en_US");
+    const EditionSettings sorbel = editionSettings("sorbel");
+    CommandTranslator translator(TranslatorContext{"en_US", sorbel, source});
     EXPECT_EQ(translator.getCommandNameWithCommand(101), "Balance");
     translator.setLanguage("fa_IR");
     EXPECT_EQ(translator.getCommandNameWithCommand(101), QString::fromUtf8("مانده"));

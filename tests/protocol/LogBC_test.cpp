@@ -14,14 +14,8 @@ class LogBCTest : public ProtocolStoreFixture
 protected:
     void SetUp() override
     {
+        test.nowMicros = QDateTime(QDate(2026, 12, 18), QTime(10, 20, 30)).toMSecsSinceEpoch() * 1000;
         ProtocolStoreFixture::SetUp();
-        DateHelper::setClock([this] { return now; });
-    }
-    void TearDown() override
-    {
-        DateHelper::setClock({});
-        TrackingCode::resetClock();
-        ProtocolStoreFixture::TearDown();
     }
 
     static CommandRequestInfo request(const char* code, quint8 command, const char* parameters = "p0#p1")
@@ -48,19 +42,18 @@ protected:
         r.setResponseDateTime(date);
         return r;
     }
-    static QString loggingTime()
+    QString loggingTime()
     {
-        return DateHelper::getCurrentShamsiDate().remove('/') + DateHelper::getCurrentTime().remove(':');
+        return DateHelper::getCurrentShamsiDate(app().clock).remove('/') +
+               DateHelper::getCurrentTime(app().clock).remove(':');
     }
-
-    QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(10, 20, 30));
 };
 
 } // namespace
 
 TEST_F(LogBCTest, LogsARequestAndRewritesItUnderTheSameCode)
 {
-    LogBC log;
+    LogBC log(app());
     const LogInfoPtr first = log.logRequest(request("176609729600001", 101));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->logInfoId(), 1);
@@ -95,14 +88,14 @@ TEST_F(LogBCTest, LogsARequestAndRewritesItUnderTheSameCode)
     EXPECT_EQ(log.logInfoList().size(), 2);
 
     reopen(); // the saves reached the file
-    LogBC reopened;
+    LogBC reopened(app());
     ASSERT_EQ(reopened.logInfoList().size(), 2);
     EXPECT_EQ(reopened.getLogInfoByTrackNumber("176609729600001")->parameters(), "new");
 }
 
 TEST_F(LogBCTest, WhatIsNotLogged)
 {
-    LogBC log;
+    LogBC log(app());
     EXPECT_FALSE(log.logRequest(request("", 101)));
     EXPECT_FALSE(log.logRequest(std::shared_ptr<const CommandRequestInfo>()));
     // A re-read request neither creates an entry nor changes the one it refers to.
@@ -120,7 +113,7 @@ TEST_F(LogBCTest, WhatIsNotLogged)
 
 TEST_F(LogBCTest, NeverHoldsPinCvv2ExpiryOrANewPassword)
 {
-    LogBC log;
+    LogBC log(app());
     CommandRequestInfo registration = request("176609729600001", CommandCode::savecardaccountrequest, "My card");
     registration.setPassword("8642");
     registration.setCvv2("975");
@@ -136,7 +129,7 @@ TEST_F(LogBCTest, NeverHoldsPinCvv2ExpiryOrANewPassword)
     ASSERT_TRUE(log.logRequest(change));
     EXPECT_EQ(log.getLogInfoByTrackNumber("176609729600002")->parameters(), "");
 
-    ASSERT_TRUE(RecordStore::saveContext());
+    ASSERT_TRUE(test.store().saveContext());
     const QByteArray file = fileBytes();
     ASSERT_FALSE(file.isEmpty());
     for (const char* secret : {"8642", "975", "0312", "77553311"})
@@ -146,7 +139,7 @@ TEST_F(LogBCTest, NeverHoldsPinCvv2ExpiryOrANewPassword)
 
 TEST_F(LogBCTest, RegistrationTitleByType)
 {
-    LogBC log;
+    LogBC log(app());
     CommandRequestInfo account = request("176609729600001", CommandCode::savecardaccountrequest);
     account.setType(12);
     account.setAccountTitle("Account title");
@@ -163,7 +156,7 @@ TEST_F(LogBCTest, RegistrationTitleByType)
 
 TEST_F(LogBCTest, ThreeLastEvouchersOldestFirst)
 {
-    LogBC log;
+    LogBC log(app());
     const char* codes[] = {"176609729600001", "176609729600002", "176609729600003", "176609729600004",
                            "176609729600005", "176609729600006", "176609729600007", "176609729600008"};
     const quint8 commands[] = {121, 101, 121, 121, 102, 121, 121, 101};
@@ -187,7 +180,7 @@ TEST_F(LogBCTest, ThreeLastEvouchersOldestFirst)
 
 TEST_F(LogBCTest, FewerThanThreeEvouchers)
 {
-    LogBC log;
+    LogBC log(app());
     EXPECT_TRUE(log.get3LastEvoucherlogInfoList().isEmpty());
     ASSERT_TRUE(log.logRequest(request("176609729600001", 121)));
     EXPECT_EQ(log.get3LastEvoucherlogInfoList().size(), 1);
@@ -195,7 +188,7 @@ TEST_F(LogBCTest, FewerThanThreeEvouchers)
 
 TEST_F(LogBCTest, ReplyForAnUnknownCodeChangesNothing)
 {
-    LogBC log;
+    LogBC log(app());
     ASSERT_TRUE(log.logRequest(request("176609729600001", 101)));
     EXPECT_FALSE(log.logResponse(reply("176609729600002", 10, "x", "14050927102040")));
     EXPECT_FALSE(log.logResponse(reply("", 10, "x", "14050927102040")));
@@ -205,7 +198,7 @@ TEST_F(LogBCTest, ReplyForAnUnknownCodeChangesNothing)
 
 TEST_F(LogBCTest, RebuildsRequestAndReplyRecords)
 {
-    LogBC log;
+    LogBC log(app());
     const LogInfoPtr entry = log.logRequest(request("176609729600001", 102));
     // Before any reply: result 0 and the logging time as the date.
     auto waiting = log.getCommandResponseInfoByLogInfo(entry);
@@ -236,21 +229,21 @@ TEST_F(LogBCTest, RebuildsRequestAndReplyRecords)
 
 TEST_F(LogBCTest, NewTrackingCodesSkipLoggedOnes)
 {
-    qint64 micros = 1766097296000010LL;
-    TrackingCode::setClock([&micros] { return micros; });
-    LogBC log;
+    std::optional<qint64>& micros = test.nowMicros;
+    micros = 1766097296000010LL;
+    LogBC log(app());
     EXPECT_EQ(log.getNewTrackingCode(), "176609729600001");
     ASSERT_TRUE(log.logRequest(request("176609729600001", 101)));
     ASSERT_TRUE(log.logRequest(request("176609729600002", 101)));
     EXPECT_EQ(log.getNewTrackingCode(), "176609729600003"); // two steps on
-    EXPECT_EQ(CommandRequestInfo::getNewTrackingCode(), "176609729600003");
-    micros += 100;
+    EXPECT_EQ(CommandRequestInfo::getNewTrackingCode(app()), "176609729600003");
+    *micros += 100;
     EXPECT_EQ(log.getNewTrackingCode(), "176609729600011");
 }
 
 TEST_F(LogBCTest, TheLogIsIndexedByTrackingCode)
 {
-    LogBC log;
+    LogBC log(app());
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(storeFile().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;

@@ -21,14 +21,13 @@ TEST(TrackingCode, TenSecondDigitsThenFiveDecimals)
 TEST(TrackingCode, DrawsFromTheInjectedClock)
 {
     qint64 now = 1766097296123450LL;
-    TrackingCode::setClock([&now] { return now; });
-    const QString first = TrackingCode::draw();
+    const Clock clock([&now] { return now; });
+    const QString first = TrackingCode::draw(clock);
     now += 5; // within the same ten microseconds
-    EXPECT_EQ(TrackingCode::draw(), first);
+    EXPECT_EQ(TrackingCode::draw(clock), first);
     now += 10;
-    EXPECT_EQ(TrackingCode::draw(), "176609729612346");
-    TrackingCode::resetClock();
-    const QString real = TrackingCode::draw();
+    EXPECT_EQ(TrackingCode::draw(clock), "176609729612346");
+    const QString real = TrackingCode::draw(Clock());
     EXPECT_EQ(real.size(), 15);
     EXPECT_NE(real, first);
 }

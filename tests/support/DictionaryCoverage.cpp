@@ -17,7 +17,7 @@ QStringList missingDictionaryKeys(const QStringList& keys, DictionaryNames::Kind
     for (const QString& edition : editions) {
         for (const bool english : {false, true}) {
             const QString name = DictionaryNames::name(edition, kind, english);
-            const QString path = Bundle::pathForResource(name, QStringLiteral("plist"));
+            const QString path = Bundle().pathForResource(name, QStringLiteral("plist"));
             QString why;
             const auto dictionary = path.isNull() ? std::nullopt : PropertyList::readDictionary(path, &why);
             if (!dictionary) {

@@ -15,7 +15,7 @@ namespace
 // The build's own assembler, beside the resource folder it writes.
 QString dictmerge()
 {
-    return QDir(Bundle::resourceRoot()).filePath(QStringLiteral("../tools/dictmerge"));
+    return QDir(Bundle().resourceRoot()).filePath(QStringLiteral("../tools/dictmerge"));
 }
 
 void write(const QDir& root, const QString& relative, const QVariantMap& dictionary)

@@ -26,7 +26,7 @@ protected:
     {
         TransportFixture::SetUp();
         sms = std::make_unique<LoopbackSmsService>(noGateway());
-        handler = std::make_unique<MessageHandler>(navigator, sms.get(), nullptr);
+        handler = std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
     }
     void TearDown() override
     {
@@ -41,7 +41,7 @@ protected:
         return bank.encodeReply(QStringLiteral("phone"), BankCodec::replyFields(r.trackingCode(), result, response,
                                                                                 QStringLiteral("20261219101500")));
     }
-    void logRequest(const CommandRequestInfo& r) { LogBC().logRequest(r); }
+    void logRequest(const CommandRequestInfo& r) { LogBC(app()).logRequest(r); }
 
     TestBank bank{bankSettings()};
     std::unique_ptr<LoopbackSmsService> sms;
@@ -68,7 +68,7 @@ TEST_F(MessageHandlerTest, everySendFailureBecomesItsAlertWithTheCommandCode)
         {418, false, "CONNECTION_ERROR_MESSAGE"},       {0, false, "CONNECTION_ERROR_MESSAGE"},
         {-2, false, "CONNECTION_ERROR_MESSAGE"},        {-1, false, "CONNECTION_DATA_INVALID"},
     };
-    CommandTranslator names(QString(), nullptr);
+    CommandTranslator names(TranslatorContext::of(app(), QString()), nullptr);
     for (const FailureRow& row : rows) {
         SCOPED_TRACE(testing::Message() << row.code << " timeout " << row.timeout);
         navigator.alerts.clear();
@@ -137,7 +137,7 @@ TEST_F(MessageHandlerTest, anEmptyCommandMessageIsNeverSent)
     ASSERT_TRUE(gateway.listen(name));
     LoopbackSmsService connected(name);
     ASSERT_TRUE(connected.connectToGateway());
-    MessageHandler viaGateway(navigator, &connected, nullptr);
+    MessageHandler viaGateway(app(), navigator, &connected, nullptr);
 
     for (const QString& sendType : {QStringLiteral("sms"), QStringLiteral("webService")}) {
         SCOPED_TRACE(sendType.toStdString());
@@ -146,7 +146,7 @@ TEST_F(MessageHandlerTest, anEmptyCommandMessageIsNeverSent)
         CommandRequestInfo silent = request(CommandCode::balance);
         silent.setEncrypt(false); // builds no message
         bool webStarted = false;
-        MessageHandler web(navigator, &connected, [&](ReceivedMessageHandlerProtocol&, const MessageHandler::WebCall&) {
+        MessageHandler web(app(), navigator, &connected, [&](ReceivedMessageHandlerProtocol&, const MessageHandler::WebCall&) {
             webStarted = true;
             return true;
         });
@@ -165,13 +165,13 @@ TEST_F(MessageHandlerTest, aWebServiceSendStartsOneTurnLaterWithTheCallsFields)
 {
     setSendType(QStringLiteral("webService"));
     {
-        UserBC users;
+        UserBC users(app());
         users.getUserInfo()->setUrl(QStringLiteral("127.0.0.1:4443"));
         ASSERT_TRUE(users.saveCurrentContext());
     }
     QList<MessageHandler::WebCall> calls;
     bool start = true;
-    MessageHandler web(navigator, nullptr, [&](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
+    MessageHandler web(app(), navigator, nullptr, [&](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
         EXPECT_EQ(&to, static_cast<ReceivedMessageHandlerProtocol*>(&web));
         calls.append(call);
         return start;
@@ -183,7 +183,7 @@ TEST_F(MessageHandlerTest, aWebServiceSendStartsOneTurnLaterWithTheCallsFields)
     EXPECT_EQ(calls.constFirst().url, QStringLiteral("127.0.0.1:4443"));
     EXPECT_EQ(calls.constFirst().receiverNumber, centreNumber());
     EXPECT_EQ(calls.constFirst().command, CommandCode::KeyExchange);
-    EXPECT_EQ(calls.constFirst().message, exchange.getRequestedString());
+    EXPECT_EQ(calls.constFirst().message, exchange.getRequestedString(app()));
     EXPECT_TRUE(navigator.alerts.isEmpty());
 
     // A call that cannot start is a connection failure.
@@ -234,7 +234,7 @@ TEST_F(MessageHandlerTest, activationRepliesMoveTheFlowOnOrBack)
     const QString goodKeys = aesBuild() ? QStringLiteral("NEWKEYTEXT12345&00112233445566778899AABBCCDDEEFF#FFEEDDCCBBAA99887766554433221100")
                                         : QString::fromLatin1(QByteArray(16, 'k').toBase64() + '&' +
                                                               QByteArray(16, 'm').toBase64());
-    const QString edition = HlvInfo::getBankName();
+    const QString edition = HlvInfo::getBankName(app().settings);
     const QString sendTypeBack = edition == QLatin1String("welkarin") || edition == QLatin1String("kestrin")
                                      ? QStringLiteral("back:WKChooseSMSSendTypeViewController")
                                      : QStringLiteral("back:ChooseSMSSendTypeViewController");
@@ -261,7 +261,7 @@ TEST_F(MessageHandlerTest, activationRepliesMoveTheFlowOnOrBack)
         SCOPED_TRACE(testing::Message() << int(row.command) << " result " << row.result << " " << row.response.toStdString());
         navigator.moves.clear();
         navigator.alerts.clear();
-        const QString keyBefore = KeyBC().getAesEncKey() + KeyBC().getEncKey();
+        const QString keyBefore = KeyBC(app()).getAesEncKey() + KeyBC(app()).getEncKey();
         const CommandRequestInfo sent = request(row.command);
         logRequest(sent);
         handler->processMsg(replyTo(sent, row.result, row.response), QString(), 0);
@@ -272,16 +272,16 @@ TEST_F(MessageHandlerTest, activationRepliesMoveTheFlowOnOrBack)
             // Already back in the flow: the alert's button moves nothing further.
             navigator.dismissAlert();
             EXPECT_EQ(navigator.moveList(), row.moves);
-            EXPECT_EQ(KeyBC().getAesEncKey() + KeyBC().getEncKey(), keyBefore);
+            EXPECT_EQ(KeyBC(app()).getAesEncKey() + KeyBC(app()).getEncKey(), keyBefore);
         }
         if (row.command == CommandCode::KeyExchange && row.result == 10 && !row.alertKey) {
-            EXPECT_NE(KeyBC().getAesEncKey() + KeyBC().getEncKey(), keyBefore);
+            EXPECT_NE(KeyBC(app()).getAesEncKey() + KeyBC(app()).getEncKey(), keyBefore);
             // Back to the default key for the next rows.
-            KeyBC keys;
+            KeyBC keys(app());
             for (const KeyInfoPtr& k : keys.keyInfoList())
                 keys.managedObjectContext()->remove(k);
             ASSERT_TRUE(keys.saveCurrentContext());
-            KeyBC fresh;
+            KeyBC fresh(app());
         }
         if (!row.moves.isEmpty() && row.moves.constLast().startsWith(QLatin1String("present"))) {
             ASSERT_TRUE(navigator.moves.constLast().logInfo);
@@ -298,7 +298,7 @@ TEST_F(MessageHandlerTest, smsCentreNumbersFromAReplyAreDigitsOnlyAndNeverTwice)
     handler->processMsg(replyTo(sent, 11, QStringLiteral("300000077##300000088#30000x099#+300000066#300000055")),
                         QString(), 0);
     QStringList numbers;
-    for (const SmsCenterPhoneInfoPtr& record : SmsCenterPhoneBC().smsCenterList())
+    for (const SmsCenterPhoneInfoPtr& record : SmsCenterPhoneBC(app()).smsCenterList())
         numbers.append(record->centerNumber() + (record->isActive() ? QStringLiteral("*") : QString()));
     EXPECT_EQ(numbers, (QStringList{centreNumber() + QStringLiteral("*"), QStringLiteral("98300000077"),
                                     QStringLiteral("300000088"), QStringLiteral("300000055")}));
@@ -306,7 +306,7 @@ TEST_F(MessageHandlerTest, smsCentreNumbersFromAReplyAreDigitsOnlyAndNeverTwice)
 
 TEST_F(MessageHandlerTest, aBillInquiryReplyOpensTheBillPaymentOrIsShownAsAFailure)
 {
-    const bool sorbel = HlvInfo::getBankName() == QLatin1String("sorbel");
+    const bool sorbel = HlvInfo::getBankName(app().settings) == QLatin1String("sorbel");
     if (!sorbel)
         GTEST_SKIP() << "the bill-inquiry lines are laid out for the sorbel edition here";
     const CommandRequestInfo shortOne = request(CommandCode::BillPaymentVerify, 8, QStringLiteral("1234#5678#"));
@@ -335,7 +335,7 @@ TEST_F(MessageHandlerTest, aPushedMessageIsLoggedAsANewRequestAndShown)
     EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("present:ResponseViewController")});
     const LogInfoPtr entry = logged(QStringLiteral("176634100012345"));
     ASSERT_TRUE(entry);
-    EXPECT_EQ(LogBC().getCommandResponseInfoByLogInfo(entry)->result(), 10);
+    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(entry)->result(), 10);
 }
 
 } // namespace

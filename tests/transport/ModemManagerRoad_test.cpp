@@ -168,10 +168,10 @@ protected:
         });
         ASSERT_TRUE(RecordingNavigator::runUntil([&] { return done; }));
         ASSERT_TRUE(found);
-        handler = std::make_unique<MessageHandler>(navigator, sms.get(), nullptr);
-        observer = std::make_unique<IncomingSmsObserver>(*sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
+        handler = std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
+        observer = std::make_unique<IncomingSmsObserver>(app(), *sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
             ++handlersMade;
-            return std::make_unique<MessageHandler>(navigator, sms.get(), nullptr);
+            return std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
         });
     }
     void TearDown() override
@@ -214,7 +214,7 @@ TEST_F(ModemManagerRoadTest, aKeyExchangeAndABalanceTravelThroughTheModem)
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return navigator.moves.size() == 3; }));
     ASSERT_EQ(bank.requests().size(), 2);
     EXPECT_FALSE(bank.requests().at(1).underDefaultKey);
-    EXPECT_EQ(LogBC().getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(),
+    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(),
               QStringLiteral("1250000"));
     EXPECT_TRUE(navigator.alerts.isEmpty());
 }
@@ -222,12 +222,12 @@ TEST_F(ModemManagerRoadTest, aKeyExchangeAndABalanceTravelThroughTheModem)
 TEST_F(ModemManagerRoadTest, aMessageFromAnotherSenderIsLeftAloneAndARefusedSendIsReported)
 {
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
-    LogBC().logRequest(exchange);
+    LogBC(app()).logRequest(exchange);
     const QString reply = bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
     messaging->receive(QStringLiteral("+98300000999"), reply);
     // A message from the centre, sent after it, is taken: by then the first one has been looked at.
     const CommandRequestInfo other = request(CommandCode::KeyExchange);
-    LogBC().logRequest(other);
+    LogBC(app()).logRequest(other);
     messaging->receive(QStringLiteral("0098") + centreNumber(),
                        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 1; }));

@@ -25,10 +25,10 @@ protected:
         ASSERT_TRUE(gateway->listen(name));
         sms = std::make_unique<LoopbackSmsService>(name);
         ASSERT_TRUE(sms->connectToGateway());
-        handler = std::make_unique<MessageHandler>(navigator, sms.get(), nullptr);
-        observer = std::make_unique<IncomingSmsObserver>(*sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
+        handler = std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
+        observer = std::make_unique<IncomingSmsObserver>(app(), *sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
             ++handlersMade;
-            return std::make_unique<MessageHandler>(navigator, sms.get(), nullptr);
+            return std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
         });
         ASSERT_TRUE(RecordingNavigator::runUntil([&] { return gateway->phones().size() == 1; }));
         phone = gateway->phones().constFirst();
@@ -65,10 +65,10 @@ TEST_F(SmsRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFollowsRead
     const std::optional<TestBank::InstallKeys> keys = bank.keysOf(phone);
     ASSERT_TRUE(keys);
     if (aesBuild())
-        EXPECT_EQ(KeyBC().getAesEncKey(), keys->aesKeyText);
+        EXPECT_EQ(KeyBC(app()).getAesEncKey(), keys->aesKeyText);
     else
-        EXPECT_EQ(KeyBC().getEncKey(), QString::fromLatin1(keys->encKey.toHex().toUpper()));
-    EXPECT_EQ(LogBC().getCommandResponseInfoByLogInfo(logged(exchange.trackingCode()))->result(), 10);
+        EXPECT_EQ(KeyBC(app()).getEncKey(), QString::fromLatin1(keys->encKey.toHex().toUpper()));
+    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(exchange.trackingCode()))->result(), 10);
 
     const CommandRequestInfo balance =
         cardRequest(CommandCode::balance, QStringLiteral("6037991234567890"), QStringLiteral("4321"));
@@ -82,26 +82,26 @@ TEST_F(SmsRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFollowsRead
     EXPECT_EQ(read.password, QStringLiteral("4321"));
     EXPECT_EQ(read.trackingCode, balance.trackingCode());
     const LogInfoPtr entry = logged(balance.trackingCode());
-    EXPECT_EQ(LogBC().getCommandResponseInfoByLogInfo(entry)->response(), QStringLiteral("1250000"));
+    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(entry)->response(), QStringLiteral("1250000"));
     EXPECT_EQ(navigator.moves.constLast().logInfo->trackingCode(), balance.trackingCode());
 
     // The message that went out cannot be read under the default key any more.
     const QString sent = gateway->sent().constLast().text;
     if (aesBuild())
-        EXPECT_FALSE(BankCodec::decodeAesCommand(sent, KeyBC::defaultAesKeyText()));
+        EXPECT_FALSE(BankCodec::decodeAesCommand(sent, KeyBC::initForApplicationLaunching(app()).defaultAesKeyText()));
     else
         EXPECT_FALSE(BankCodec::decodeTripleDesCommand(sent, settings().tripleDesKey, settings().tripleDesKey));
     // And a reply under the default key no longer reads on the client.
     const QString stale = aesBuild() ? BankCodec::encodeAesReply(BankCodec::replyFields(balance.trackingCode(), 10,
                                                                                           QStringLiteral("999")),
-                                                                 KeyBC::defaultAesKeyText())
+                                                                 KeyBC::initForApplicationLaunching(app()).defaultAesKeyText())
                                      : BankCodec::encodeTripleDesReply(
                                            BankCodec::replyFields(balance.trackingCode(), 10, QStringLiteral("999")), 0x05,
                                            settings().tripleDesKey, settings().tripleDesKey);
     navigator.alerts.clear();
     gateway->deliver(phone, QStringLiteral("+98") + centreNumber(), stale);
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 3; }));
-    EXPECT_EQ(LogBC().getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(), QStringLiteral("1250000"));
+    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(), QStringLiteral("1250000"));
     EXPECT_TRUE(presented(2));
 }
 

@@ -9,14 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "model/RecordStore.h"
 #include "model/UserBC.h"
-#include "platform/device/DeviceIdentifier.h"
-#include "platform/keychain/MemoryKeychain.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
 #include "platform/ui/Window.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/RecordingAnimator.h"
 #include "ui/flow/DwComboBox.h"
 #include "ui/flow/Navigate.h"
@@ -25,6 +23,8 @@
 class RecordingNavigate : public Navigate
 {
 public:
+    using Navigate::Navigate;
+
     struct Move {
         QString className;
         bool hideBackButton;
@@ -45,17 +45,14 @@ public:
     std::vector<Move> moves;
 };
 
-// A real store in a temporary folder, an in-memory keychain, a fixed device identifier, and a key
-// window whose changes finish at once.
-class ScreenTest : public ::testing::Test
+// The application context of every test (AppFixture) and a key window whose changes finish at once.
+class ScreenTest : public AppFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        Keychain::setShared(std::make_shared<MemoryKeychain>());
-        DeviceIdentifier::setProvider([]() { return QStringLiteral("0123456789ABCDEF0123456789ABCDEF"); });
-        RecordStore::openAt(m_dir.path());
+        test.deviceId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+        AppFixture::SetUp();
         DwComboBox::setFadeDurations(0, 0);
         m_window = std::make_unique<Window>();
         m_window->setAnimator(&m_animator);
@@ -68,15 +65,13 @@ protected:
             panel->deleteLater();
         m_window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RecordStore::close();
-        DeviceIdentifier::setProvider({});
-        Keychain::setShared({});
+        AppFixture::TearDown();
     }
 
     // Stores the language and the font size in the settings record.
     void setSettings(const QString& language, int fontSize = 2)
     {
-        UserBC users;
+        UserBC users(app());
         UserInfoPtr user = users.getUserInfo();
         ASSERT_TRUE(user);
         user->setLanguage(language);
@@ -103,9 +98,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QString storePath() const { return m_dir.path(); }
+    QString storePath() const { return storeDir(); }
 
-    QTemporaryDir m_dir;
     RecordingAnimator m_animator;
     std::unique_ptr<Window> m_window;
 };

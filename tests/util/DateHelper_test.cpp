@@ -11,10 +11,6 @@
 namespace
 {
 
-struct ClockGuard {
-    ~ClockGuard() { DateHelper::setClock({}); }
-};
-
 TEST(DateHelper, GregorianCompactDatesBecomePersianDates)
 {
     struct Case {
@@ -73,19 +69,18 @@ TEST(DateHelper, PersianTextsWithoutConversion)
 
 TEST(DateHelper, NowComesFromTheClock)
 {
-    ClockGuard guard;
     // Local points in time, so the answer does not depend on the machine's zone.
-    DateHelper::setClock([] { return QDateTime(QDate(2025, 3, 20), QTime(23, 59, 59)); });
-    EXPECT_EQ(DateHelper::getCurrentShamsiDate(), QLatin1String("1403/12/30"));
-    EXPECT_EQ(DateHelper::getCurrentTime(), QLatin1String("23:59:59"));
-    DateHelper::setClock([] { return QDateTime(QDate(2025, 3, 21), QTime(7, 5, 3)); });
-    EXPECT_EQ(DateHelper::getCurrentShamsiDate(), QLatin1String("1404/01/01"));
-    EXPECT_EQ(DateHelper::getCurrentTime(), QLatin1String("07:05:03"));
+    const Clock evening = Clock::fixedAt(QDateTime(QDate(2025, 3, 20), QTime(23, 59, 59)));
+    EXPECT_EQ(DateHelper::getCurrentShamsiDate(evening), QLatin1String("1403/12/30"));
+    EXPECT_EQ(DateHelper::getCurrentTime(evening), QLatin1String("23:59:59"));
+    const Clock nowruz = Clock::fixedAt(QDateTime(QDate(2025, 3, 21), QTime(7, 5, 3)));
+    EXPECT_EQ(DateHelper::getCurrentShamsiDate(nowruz), QLatin1String("1404/01/01"));
+    EXPECT_EQ(DateHelper::getCurrentTime(nowruz), QLatin1String("07:05:03"));
 
-    // Back to the system clock.
-    DateHelper::setClock({});
+    // The system clock.
     const QDateTime before = QDateTime::currentDateTime();
-    EXPECT_LE(qAbs(DateHelper::now().secsTo(before)), 2);
+    EXPECT_LE(qAbs(Clock().now().secsTo(before)), 2);
+    EXPECT_EQ(Clock(Clock::Source()).now().date(), Clock().now().date());
 }
 
 TEST(DateHelper, PointInTimeIsReadInTheDeviceZone)

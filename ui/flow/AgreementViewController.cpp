@@ -5,7 +5,7 @@
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/ScreenLook.h"
 
-AgreementViewController::AgreementViewController(QObject* parent) : HalvoraViewController(parent) {}
+AgreementViewController::AgreementViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
 void AgreementViewController::viewDidLoad()
 {

@@ -10,7 +10,7 @@ class AgreementViewController : public HalvoraViewController, public ActionSheet
 {
     Q_OBJECT
 public:
-    explicit AgreementViewController(QObject* parent = nullptr);
+    explicit AgreementViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

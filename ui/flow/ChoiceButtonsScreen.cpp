@@ -3,7 +3,7 @@
 #include "edition/HlvInfo.h"
 #include "ui/flow/ScreenLook.h"
 
-ChoiceButtonsScreen::ChoiceButtonsScreen(QObject* parent) : HalvoraViewController(parent) {}
+ChoiceButtonsScreen::ChoiceButtonsScreen(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
 void ChoiceButtonsScreen::viewDidLoad()
 {

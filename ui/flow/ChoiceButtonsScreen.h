@@ -22,7 +22,7 @@ public:
         QString nextScreen;
     };
 
-    explicit ChoiceButtonsScreen(QObject* parent = nullptr);
+    explicit ChoiceButtonsScreen(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -10,11 +10,11 @@ bool DeviceIdCheck::applies(const EditionSettings& settings, const QString& send
            command != CommandCode::ActivationKeyExchange && command != CommandCode::KeyExchange;
 }
 
-bool DeviceIdCheck::passes(const EditionSettings& settings, const QString& sendType, quint8 command)
+bool DeviceIdCheck::passes(const ApplicationContext& app, const QString& sendType, quint8 command)
 {
-    if (!applies(settings, sendType, command))
+    if (!applies(app.settings, sendType, command))
         return true;
-    KeyBC keys;
+    KeyBC keys(app);
     const QString stored = keys.getDeviceId();
     const QString device = keys.createDeviceId(QString());
     return device == stored;

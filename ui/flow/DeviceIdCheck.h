@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/ApplicationContext.h"
+
 struct EditionSettings;
 
 // The bank's device binding: in the sorbel edition, a web-service send of any command but 9 and 100
@@ -10,6 +12,6 @@ struct EditionSettings;
 // formed as the key store forms the stored one.
 struct DeviceIdCheck {
     static bool applies(const EditionSettings& settings, const QString& sendType, quint8 command);
-    // True when the request may be sent.
-    static bool passes(const EditionSettings& settings, const QString& sendType, quint8 command);
+    // True when the request may be sent under the application's edition.
+    static bool passes(const ApplicationContext& app, const QString& sendType, quint8 command);
 };

@@ -57,7 +57,7 @@ DwComboBox::DwComboBox(const QRect& frame, double fontScale, QWidget* parent) : 
     m_button = new QPushButton(QStringLiteral("--Select--"), this);
     m_button->setGeometry(0, 0, frame.width(), frame.height());
     m_button->setFlat(true);
-    const QString background = Bundle::pathForResource(QStringLiteral("combo_bg"), QStringLiteral("png"));
+    const QString background = Bundle().pathForResource(QStringLiteral("combo_bg"), QStringLiteral("png"));
     m_button->setStyleSheet(
         QStringLiteral("QPushButton { color: black; border-image: url(\"%1\") 0 0 0 0 stretch stretch; }")
             .arg(background));

@@ -30,21 +30,21 @@ QString logoForEdition(const QString& edition)
 
 } // namespace
 
-FirstLoginViewController::FirstLoginViewController(QObject* parent) : ServiceFormScreen(parent) {}
+FirstLoginViewController::FirstLoginViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
 FirstLoginViewController::~FirstLoginViewController() = default;
 
 KeyBC& FirstLoginViewController::keyBC()
 {
     if (!m_keyBC)
-        m_keyBC = std::make_unique<KeyBC>();
+        m_keyBC = std::make_unique<KeyBC>(app());
     return *m_keyBC;
 }
 
 SmsCenterPhoneBC& FirstLoginViewController::smsCenterPhoneBC()
 {
     if (!m_smsCenterPhoneBC)
-        m_smsCenterPhoneBC = std::make_unique<SmsCenterPhoneBC>();
+        m_smsCenterPhoneBC = std::make_unique<SmsCenterPhoneBC>(app());
     return *m_smsCenterPhoneBC;
 }
 

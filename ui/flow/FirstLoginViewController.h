@@ -20,7 +20,7 @@ public:
     static constexpr int MaxPasswordLength = 20;
     static constexpr int MinPasswordLength = 4;
 
-    explicit FirstLoginViewController(QObject* parent = nullptr);
+    explicit FirstLoginViewController(const ApplicationContext& app, QObject* parent = nullptr);
     ~FirstLoginViewController() override;
 
     void viewDidLoad() override;

@@ -1,23 +1,20 @@
 #include "ui/flow/HalvoraViewController.h"
 
-#include "edition/EditionSettings.h"
 #include "edition/ResourceManager.h"
 #include "model/UserBC.h"
 #include "ui/flow/UserSettings.h"
 
-namespace
+HalvoraViewController::HalvoraViewController(const ApplicationContext& app, QObject* parent)
+    : ViewController(parent), m_app(app)
 {
-const EditionSettings* editionOverride = nullptr;
 }
-
-HalvoraViewController::HalvoraViewController(QObject* parent) : ViewController(parent) {}
 
 HalvoraViewController::~HalvoraViewController() = default;
 
 UserBC& HalvoraViewController::userBC()
 {
     if (!m_userBC)
-        m_userBC = UserSettings::makeUserBC();
+        m_userBC = UserSettings::makeUserBC(m_app);
     return *m_userBC;
 }
 
@@ -26,17 +23,7 @@ QString HalvoraViewController::language()
     return UserSettings::language(userBC());
 }
 
-const EditionSettings& HalvoraViewController::edition()
-{
-    return editionOverride ? *editionOverride : EditionSettings::current();
-}
-
-void HalvoraViewController::setEditionOverride(const EditionSettings* settings)
-{
-    editionOverride = settings;
-}
-
 QString HalvoraViewController::uiText(const QString& key)
 {
-    return ResourceManager::getUIResourceName(key, language());
+    return ResourceManager::getUIResourceName(m_app.texts, key, language());
 }

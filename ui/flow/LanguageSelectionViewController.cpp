@@ -5,7 +5,7 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UserSettings.h"
 
-LanguageSelectionViewController::LanguageSelectionViewController(QObject* parent) : HalvoraViewController(parent) {}
+LanguageSelectionViewController::LanguageSelectionViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
 void LanguageSelectionViewController::viewDidLoad()
 {

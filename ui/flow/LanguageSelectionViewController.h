@@ -13,7 +13,7 @@ class LanguageSelectionViewController : public HalvoraViewController,
 {
     Q_OBJECT
 public:
-    explicit LanguageSelectionViewController(QObject* parent = nullptr);
+    explicit LanguageSelectionViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
 

@@ -3,7 +3,7 @@
 #include "edition/HlvInfo.h"
 #include "ui/flow/ScreenLook.h"
 
-ListScreenBase::ListScreenBase(QObject* parent) : HalvoraViewController(parent) {}
+ListScreenBase::ListScreenBase(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
 void ListScreenBase::viewDidLoad()
 {

@@ -11,7 +11,7 @@ class ListScreenBase : public HalvoraViewController, public TableViewDataSource,
 {
     Q_OBJECT
 public:
-    explicit ListScreenBase(QObject* parent = nullptr);
+    explicit ListScreenBase(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

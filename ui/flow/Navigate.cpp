@@ -31,13 +31,13 @@ bool isEnglish(const QString& language)
 
 } // namespace
 
-Navigate::Navigate() = default;
+Navigate::Navigate(const ApplicationContext& app) : m_app(app) {}
 Navigate::~Navigate() = default;
 
 UserBC& Navigate::userBC()
 {
     if (!m_userBC)
-        m_userBC = UserSettings::makeUserBC();
+        m_userBC = UserSettings::makeUserBC(m_app);
     return *m_userBC;
 }
 
@@ -77,12 +77,12 @@ NavigationController* Navigate::rootNavigationController()
 HalvoraViewController* Navigate::prepareViewController(const QString& className, bool copyCommandRequestInfo,
                                                        const QVariantMap* params)
 {
-    auto router = std::make_shared<Navigate>();
+    auto router = std::make_shared<Navigate>(m_app);
     if (copyCommandRequestInfo)
         ::copyCommandRequestInfo(getCommandRequestInfo(), router->getCommandRequestInfo());
     if (params)
         router->setParams(*params);
-    HalvoraViewController* screen = ScreenTable::create(className);
+    HalvoraViewController* screen = ScreenTable::create(className, m_app);
     if (!screen)
         return nullptr;
     screen->setNavigateDelegate(std::move(router));
@@ -122,7 +122,7 @@ void Navigate::navigateForward(const QString& className, bool hideBackButton, bo
     const QList<ViewController*> stack = navigation->viewControllers();
     const QString below = stack.size() >= 2 ? stack.at(stack.size() - 2)->title() : QString();
     const QString title = rightBackButtonTitle(
-        below, params != nullptr, ResourceManager::getResourceName(QLatin1String(FlowKeys::buttonback), lang));
+        below, params != nullptr, ResourceManager::getResourceName(m_app.texts, QLatin1String(FlowKeys::buttonback), lang));
     // The new screen's router pops it: it lives exactly as long as the button's screen.
     std::weak_ptr<NavigateDelegate> router = screen->sharedNavigateDelegate();
     screen->navigationItem()->setRightBarButton(title, [router]() {
@@ -209,7 +209,7 @@ void Navigate::sendCommandAndSwitch(ViewController* caller)
     const ReturnScreenByCommand target = ReturnScreenByCommand::forRequest(request);
     const UserInfoPtr user = userBC().getUserInfo();
     const QString sendType = user ? user->sendType() : QString();
-    if (!DeviceIdCheck::passes(HalvoraViewController::edition(), sendType, command)) {
+    if (!DeviceIdCheck::passes(m_app, sendType, command)) {
         showLanguageBasedAlert(QStringLiteral("ERROR_TITLE"), QStringLiteral("MSG_EXCEPTION_ACCESS_GPRS"),
                                QStringLiteral("TITLE_OK"), this);
         return;
@@ -235,7 +235,7 @@ void Navigate::sendCommandAndSwitch(ViewController* caller)
 void Navigate::showLanguageBasedAlert(const QString& titleKey, const QString& messageKey, const QString& buttonTextKey,
                                       AlertViewDelegate* delegate)
 {
-    showLanguageBasedMessage(titleKey, ResourceManager::getUIResourceName(messageKey, language()), buttonTextKey,
+    showLanguageBasedMessage(titleKey, ResourceManager::getUIResourceName(m_app.texts, messageKey, language()), buttonTextKey,
                              delegate);
 }
 
@@ -243,8 +243,8 @@ void Navigate::showLanguageBasedMessage(const QString& titleKey, const QString& 
                                         AlertViewDelegate* delegate)
 {
     const QString lang = language();
-    auto* alert = new AlertView(ResourceManager::getUIResourceName(titleKey, lang), message,
-                                {ResourceManager::getUIResourceName(buttonTextKey, lang)}, delegate);
+    auto* alert = new AlertView(ResourceManager::getUIResourceName(m_app.texts, titleKey, lang), message,
+                                {ResourceManager::getUIResourceName(m_app.texts, buttonTextKey, lang)}, delegate);
     alert->show();
 }
 
@@ -253,9 +253,9 @@ void Navigate::showLanguageBasedActionSheet(const QString& titleKey, const QStri
                                             QWidget* showInView)
 {
     const QString lang = language();
-    auto* sheet = new ActionSheet(ResourceManager::getUIResourceName(titleKey, lang),
-                                  {ResourceManager::getUIResourceName(buttonTextKey, lang),
-                                   ResourceManager::getUIResourceName(cancelButtonTextKey, lang)},
+    auto* sheet = new ActionSheet(ResourceManager::getUIResourceName(m_app.texts, titleKey, lang),
+                                  {ResourceManager::getUIResourceName(m_app.texts, buttonTextKey, lang),
+                                   ResourceManager::getUIResourceName(m_app.texts, cancelButtonTextKey, lang)},
                                   delegate);
     sheet->show(showInView);
 }

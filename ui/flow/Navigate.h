@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "model/ApplicationContext.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/NavigateDelegate.h"
 
@@ -22,7 +23,7 @@ struct Transition;
 class Navigate : public NavigateDelegate, public std::enable_shared_from_this<Navigate>
 {
 public:
-    Navigate();
+    explicit Navigate(const ApplicationContext& app);
     ~Navigate() override;
 
     // Sends the router's request: picks the return screen by command (ReturnScreenByCommand), refuses
@@ -58,6 +59,7 @@ public:
     void setCommandRequestInfo(const CommandRequestInfo& request) { m_commandRequestInfo = request; }
     void setParams(const QVariantMap& params) { m_params = params; }
 
+    const ApplicationContext& app() const { return m_app; }
     UserBC& userBC();
     // The settings record's language at every call ("" when it cannot be read: Persian).
     QString language();
@@ -75,6 +77,7 @@ private:
     void navigateForward(const QString& className, bool hideBackButton, bool copy, const QVariantMap* params);
     static NavigationController* rootNavigationController();
 
+    const ApplicationContext& m_app;
     std::optional<CommandRequestInfo> m_commandRequestInfo;
     std::unique_ptr<UserBC> m_userBC;
     std::optional<QVariantMap> m_params;

@@ -30,14 +30,14 @@ QString trimmedOfLines(const QString& text)
 
 } // namespace
 
-ResponseViewController::ResponseViewController(QObject* parent) : HalvoraViewController(parent) {}
+ResponseViewController::ResponseViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
 ResponseViewController::~ResponseViewController() = default;
 
 LogBC& ResponseViewController::logBC()
 {
     if (!m_logBC)
-        m_logBC = std::make_unique<LogBC>();
+        m_logBC = std::make_unique<LogBC>(app());
     return *m_logBC;
 }
 
@@ -61,16 +61,14 @@ void ResponseViewController::createResponseTable()
         return;
     const QString lang = language();
     const EditionSettings& settings = edition();
-    const TranslatorContext context{lang, settings, *ResourceManager::appDelegate()};
+    const TranslatorContext context = TranslatorContext::of(app(), lang);
     std::shared_ptr<CommandRequestInfo> request = logBC().getCommandRequestInfoByLogInfo(m_logInfo);
     std::shared_ptr<CommandResponseInfo> reply = logBC().getCommandResponseInfoByLogInfo(m_logInfo);
     NameValueList requestLines;
     NameValueList replyLines;
     CommandRequestTranslator requestTranslator(context, request);
-    requestTranslator.setEdition(HlvInfo::getBankName(settings));
     requestTranslator.fetchMessages(requestLines);
     CommandResponseTranslator replyTranslator(context, reply);
-    replyTranslator.setEdition(HlvInfo::getBankName(settings));
     if (!replyTranslator.fetchMessage(replyLines, logBC().getCommandRequestInfoByLogInfo(m_logInfo).get())) {
         // A reply shorter than its layout: its lines would mislead, so none are shown.
         qWarning() << "error is" << "reply lines" << "command" << reply->command();
@@ -89,8 +87,8 @@ void ResponseViewController::createResponseTable()
     QString date = persianDates ? DateHelper::getDateWithoutConvert(dateTime) : DateHelper::getDate(dateTime);
     QString time = persianDates ? DateHelper::getTimeWithoutConvert(dateTime) : DateHelper::getTime(dateTime);
     if (date.isEmpty() || time.isEmpty()) {
-        date = DateHelper::getCurrentShamsiDate();
-        time = DateHelper::getCurrentTime();
+        date = DateHelper::getCurrentShamsiDate(app().clock);
+        time = DateHelper::getCurrentTime(app().clock);
     }
     const quint8 command = reply->command();
     const bool transaction = command == CommandCode::treelasttrasfer || command == CommandCode::lastbillpayments ||

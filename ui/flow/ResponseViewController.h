@@ -21,7 +21,7 @@ class ResponseViewController : public HalvoraViewController, public TableViewDat
 {
     Q_OBJECT
 public:
-    explicit ResponseViewController(QObject* parent = nullptr);
+    explicit ResponseViewController(const ApplicationContext& app, QObject* parent = nullptr);
     ~ResponseViewController() override;
 
     LogInfoPtr logInfo() const { return m_logInfo; }

@@ -19,7 +19,7 @@ QPixmap image(const QString& imageName)
     // A name without an extension means the PNG of that name, as the phone reads image names.
     const QFileInfo name(imageName);
     const QString kind = name.suffix().isEmpty() ? QStringLiteral("png") : name.suffix();
-    const QString path = Bundle::pathForResource(name.completeBaseName(), kind);
+    const QString path = Bundle().pathForResource(name.completeBaseName(), kind);
     return path.isNull() ? QPixmap() : QPixmap(path);
 }
 

@@ -22,7 +22,7 @@ namespace
 
 template <class T> ScreenTable::Factory factory()
 {
-    return []() -> HalvoraViewController* { return new T; };
+    return [](const ApplicationContext& app) -> HalvoraViewController* { return new T(app); };
 }
 
 std::vector<ScreenTable::Entry> makeEntries()
@@ -139,11 +139,11 @@ const std::vector<ScreenTable::Entry>& ScreenTable::entries()
     return table;
 }
 
-HalvoraViewController* ScreenTable::create(const QString& className)
+HalvoraViewController* ScreenTable::create(const QString& className, const ApplicationContext& app)
 {
     for (const Entry& entry : entries()) {
         if (entry.className == className)
-            return entry.factory ? entry.factory() : nullptr;
+            return entry.factory ? entry.factory(app) : nullptr;
     }
     return nullptr;
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "model/ApplicationContext.h"
+
 class HalvoraViewController;
 
 // The screen classes a router can create by class name, in order; the first entry of equal name wins.
@@ -13,14 +15,15 @@ class HalvoraViewController;
 class ScreenTable
 {
 public:
-    using Factory = std::function<HalvoraViewController*()>;
+    using Factory = std::function<HalvoraViewController*(const ApplicationContext&)>;
     struct Entry {
         QString className;
         Factory factory; // empty while the screen is not built
     };
 
     static const std::vector<Entry>& entries();
-    // A new screen of the class (its layout loads when its view is first asked for), or null.
-    static HalvoraViewController* create(const QString& className);
+    // A new screen of the class with the context (its layout loads when its view is first asked
+    // for), or null.
+    static HalvoraViewController* create(const QString& className, const ApplicationContext& app);
     static bool contains(const QString& className);
 };

@@ -9,7 +9,7 @@
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/ScreenLook.h"
 
-ServiceFormScreen::ServiceFormScreen(QObject* parent) : HalvoraViewController(parent) {}
+ServiceFormScreen::ServiceFormScreen(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
 void ServiceFormScreen::viewDidLoad()
 {

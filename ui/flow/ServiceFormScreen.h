@@ -16,7 +16,7 @@ class ServiceFormScreen : public HalvoraViewController
 {
     Q_OBJECT
 public:
-    explicit ServiceFormScreen(QObject* parent = nullptr);
+    explicit ServiceFormScreen(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -5,7 +5,7 @@
 #include "ui/flow/HalvoraTableViewCell.h"
 #include "ui/flow/ScreenLook.h"
 
-ServiceMenuScreen::ServiceMenuScreen(QObject* parent) : ListScreenBase(parent) {}
+ServiceMenuScreen::ServiceMenuScreen(const ApplicationContext& app, QObject* parent) : ListScreenBase(app, parent) {}
 
 void ServiceMenuScreen::viewDidLoad()
 {

@@ -19,7 +19,7 @@ public:
         std::function<void()> run;
     };
 
-    explicit ServiceMenuScreen(QObject* parent = nullptr);
+    explicit ServiceMenuScreen(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -2,7 +2,7 @@
 
 #include "ui/flow/SendMode.h"
 
-StoredItemEditorScreen::StoredItemEditorScreen(QObject* parent) : ServiceFormScreen(parent) {}
+StoredItemEditorScreen::StoredItemEditorScreen(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
 void StoredItemEditorScreen::viewDidLoad()
 {

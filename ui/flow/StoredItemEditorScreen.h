@@ -13,7 +13,7 @@ public:
     // What dismissing a result alert does: close the editor, or leave it as it is.
     enum class AfterAlert { Close, Stay };
 
-    explicit StoredItemEditorScreen(QObject* parent = nullptr);
+    explicit StoredItemEditorScreen(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
 

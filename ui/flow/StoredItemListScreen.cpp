@@ -5,7 +5,7 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/SendMode.h"
 
-StoredItemListScreen::StoredItemListScreen(QObject* parent) : ListScreenBase(parent) {}
+StoredItemListScreen::StoredItemListScreen(const ApplicationContext& app, QObject* parent) : ListScreenBase(app, parent) {}
 
 void StoredItemListScreen::viewDidLoad()
 {

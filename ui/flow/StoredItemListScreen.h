@@ -10,7 +10,7 @@ class StoredItemListScreen : public ListScreenBase, public HalvoraTableViewCellD
 {
     Q_OBJECT
 public:
-    explicit StoredItemListScreen(QObject* parent = nullptr);
+    explicit StoredItemListScreen(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

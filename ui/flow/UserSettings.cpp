@@ -5,9 +5,9 @@
 namespace UserSettings
 {
 
-std::unique_ptr<UserBC> makeUserBC()
+std::unique_ptr<UserBC> makeUserBC(const ApplicationContext& app)
 {
-    return std::make_unique<UserBC>();
+    return std::make_unique<UserBC>(app);
 }
 
 QString language(UserBC& store)

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "model/ApplicationContext.h"
+
 class UserBC;
 
 // What the router and the screens read of the settings record at each use, in one place: the
@@ -11,7 +13,7 @@ class UserBC;
 namespace UserSettings
 {
 
-std::unique_ptr<UserBC> makeUserBC();
+std::unique_ptr<UserBC> makeUserBC(const ApplicationContext& app);
 // The record's language; "" when the record cannot be read (which counts as Persian).
 QString language(UserBC& store);
 // The record's font size; 2 when the record cannot be read.

@@ -6,7 +6,7 @@
 #include "ui/flow/UserSettings.h"
 #include "ui/settings/SettingsKeys.h"
 
-BankNumberViewController::BankNumberViewController(QObject* parent) : ServiceFormScreen(parent) {}
+BankNumberViewController::BankNumberViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
 QString BankNumberViewController::titleKey() const
 {
@@ -20,10 +20,10 @@ void BankNumberViewController::viewDidLoad()
     connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
 
     m_phoneNumbers =
-        SmsCenterActivation::numberList(SmsCenterActivation::EmptyStoreNumbers::ProductionThenTest, edition());
+        SmsCenterActivation::numberList(app(), SmsCenterActivation::EmptyStoreNumbers::ProductionThenTest);
     const double scale = ComboBoxChoice::scaleForFontSize(UserSettings::fontSize(userBC()));
     m_choice.create(view(), 10, 50, 300, scale, m_phoneNumbers, this);
-    m_choice.preselect(SmsCenterActivation::activeIndex());
+    m_choice.preselect(SmsCenterActivation::activeIndex(app()));
 }
 
 void BankNumberViewController::setUp()
@@ -41,9 +41,9 @@ void BankNumberViewController::didChangeComboBoxValue(DwComboBox* comboBox, qint
     if (selectedIndex < 0 || selectedIndex >= m_phoneNumbers.size() || !navigateDelegate())
         return;
     const QString number = m_phoneNumbers.at(selectedIndex);
-    if (!SmsCenterActivation::activate(number)) {
+    if (!SmsCenterActivation::activate(app(), number)) {
         // The list goes back to what the store holds, and no change is claimed.
-        m_choice.preselect(SmsCenterActivation::activeIndex());
+        m_choice.preselect(SmsCenterActivation::activeIndex(app()));
         showInputError(QLatin1String(SettingsKeys::MSG_CHANGE_SAVE_FAILED), QLatin1String(FlowKeys::TITLE_OK));
         return;
     }

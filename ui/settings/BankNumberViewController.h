@@ -12,7 +12,7 @@ class BankNumberViewController : public ServiceFormScreen, public DwComboBoxDele
 {
     Q_OBJECT
 public:
-    explicit BankNumberViewController(QObject* parent = nullptr);
+    explicit BankNumberViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex) override;

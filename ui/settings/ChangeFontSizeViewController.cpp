@@ -9,7 +9,7 @@
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
-ChangeFontSizeViewController::ChangeFontSizeViewController(QObject* parent) : ServiceFormScreen(parent)
+ChangeFontSizeViewController::ChangeFontSizeViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent)
 {
     m_userFontSize = UserSettings::fontSize(userBC());
 }
@@ -57,7 +57,7 @@ void ChangeFontSizeViewController::didChangeComboBoxValue(DwComboBox* comboBox, 
         const int before = user ? user->fontSize() : m_userFontSize;
         if (user)
             user->setFontSize(chosen);
-        if (!user || !RecordStore::saveContext()) {
+        if (!user || !app().store.saveContext()) {
             if (user)
                 user->setFontSize(before);
             qWarning().noquote() << "error is" << "the font size could not be saved" << "didChangeComboBoxValue";

@@ -14,7 +14,7 @@ class ChangeFontSizeViewController : public ServiceFormScreen, public DwComboBox
 {
     Q_OBJECT
 public:
-    explicit ChangeFontSizeViewController(QObject* parent = nullptr);
+    explicit ChangeFontSizeViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex) override;

@@ -7,7 +7,7 @@
 #include "ui/flow/UserSettings.h"
 #include "ui/settings/SettingsKeys.h"
 
-ChangeLanguageViewController::ChangeLanguageViewController(QObject* parent) : HalvoraViewController(parent) {}
+ChangeLanguageViewController::ChangeLanguageViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
 void ChangeLanguageViewController::viewDidLoad()
 {

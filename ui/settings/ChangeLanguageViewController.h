@@ -11,7 +11,7 @@ class ChangeLanguageViewController : public HalvoraViewController, public AlertV
 {
     Q_OBJECT
 public:
-    explicit ChangeLanguageViewController(QObject* parent = nullptr);
+    explicit ChangeLanguageViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

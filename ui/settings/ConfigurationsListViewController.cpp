@@ -40,7 +40,7 @@ bool listedIn(const Item& item, const QString& bank)
 
 } // namespace
 
-ConfigurationsListViewController::ConfigurationsListViewController(QObject* parent) : ServiceMenuScreen(parent) {}
+ConfigurationsListViewController::ConfigurationsListViewController(const ApplicationContext& app, QObject* parent) : ServiceMenuScreen(app, parent) {}
 
 QString ConfigurationsListViewController::titleKey() const
 {

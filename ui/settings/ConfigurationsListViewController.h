@@ -9,7 +9,7 @@ class ConfigurationsListViewController : public ServiceMenuScreen
 {
     Q_OBJECT
 public:
-    explicit ConfigurationsListViewController(QObject* parent = nullptr);
+    explicit ConfigurationsListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
 protected:
     QWidget* loadView() override { return setUpLayout(ui); }

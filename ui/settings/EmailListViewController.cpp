@@ -8,7 +8,7 @@
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
-EmailListViewController::EmailListViewController(QObject* parent) : StoredItemListScreen(parent) {}
+EmailListViewController::EmailListViewController(const ApplicationContext& app, QObject* parent) : StoredItemListScreen(app, parent) {}
 
 void EmailListViewController::viewDidLoad()
 {
@@ -33,7 +33,7 @@ QString EmailListViewController::titleKey() const
 
 int EmailListViewController::loadRecords()
 {
-    m_emailInfoList = EmailBC().emailInfoList();
+    m_emailInfoList = EmailBC(app()).emailInfoList();
     return static_cast<int>(m_emailInfoList.size());
 }
 
@@ -96,9 +96,9 @@ bool EmailListViewController::deleteRecord(int position)
     const EmailInfoPtr record = m_emailInfoList.value(position);
     if (!record)
         return false;
-    EmailBC store;
+    EmailBC store(app());
     store.managedObjectContext()->remove(record);
-    if (RecordStore::saveContext())
+    if (app().store.saveContext())
         return true;
     qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
     return false;

@@ -11,7 +11,7 @@ class EmailListViewController : public StoredItemListScreen
 {
     Q_OBJECT
 public:
-    explicit EmailListViewController(QObject* parent = nullptr);
+    explicit EmailListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     // The "issendmode" text as read ("no" for an empty one; null without a parameter dictionary).

@@ -17,7 +17,7 @@
 #include "ui/settings/UnsavedRecords.h"
 #include "util/InputValidator.h"
 
-EmailViewController::EmailViewController(QObject* parent) : StoredItemEditorScreen(parent) {}
+EmailViewController::EmailViewController(const ApplicationContext& app, QObject* parent) : StoredItemEditorScreen(app, parent) {}
 
 QString EmailViewController::titleKey() const
 {
@@ -52,7 +52,7 @@ void EmailViewController::setUp()
     ui.okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_CARD_OK)));
     ui.emailTitleTextField->setFocus();
     if (!recordKey().isEmpty()) {
-        const QList<EmailInfoPtr> found = EmailBC().emailInfoListByEmailAddress(recordKey());
+        const QList<EmailInfoPtr> found = EmailBC(app()).emailInfoListByEmailAddress(recordKey());
         m_emailInfo = found.isEmpty() ? nullptr : found.last();
         if (m_emailInfo) {
             ui.emailTitleTextField->setText(m_emailInfo->emailTitle());
@@ -86,7 +86,7 @@ void EmailViewController::okButtonTapped()
 bool EmailViewController::store(const QString& title, const QString& address)
 {
     const QString button = QLatin1String(FlowKeys::BTN_OK);
-    EmailBC emails;
+    EmailBC emails(app());
     // The record to change: the last one with the typed address, else the one under edit.
     const QList<EmailInfoPtr> same = emails.emailInfoListByEmailAddress(address);
     EmailInfoPtr target = same.isEmpty() ? m_emailInfo : same.last();
@@ -99,7 +99,7 @@ bool EmailViewController::store(const QString& title, const QString& address)
         const QString oldAddress = target->emailAddress();
         target->setEmailTitle(title);
         target->setEmailAddress(address);
-        if (!RecordStore::saveContext()) {
+        if (!app().store.saveContext()) {
             target->setEmailTitle(oldTitle);
             target->setEmailAddress(oldAddress);
             qWarning().noquote() << "error is" << "the address could not be saved" << "okButtonTapped";
@@ -110,7 +110,7 @@ bool EmailViewController::store(const QString& title, const QString& address)
     }
     const EmailInfoPtr added = emails.saveNewEmailInfoByEmailTitle(title, address);
     if (!added) {
-        dropUnsaved(emails.emailInfoListByEmailAddress(address));
+        dropUnsaved(app(), emails.emailInfoListByEmailAddress(address));
         qWarning().noquote() << "error is" << "the new address could not be saved" << "okButtonTapped";
         return false;
     }

@@ -13,7 +13,7 @@ class EmailViewController : public StoredItemEditorScreen
 public:
     static constexpr int MaxLength = 100;
 
-    explicit EmailViewController(QObject* parent = nullptr);
+    explicit EmailViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void okButtonTapped();

@@ -7,7 +7,7 @@
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
-FaxListViewController::FaxListViewController(QObject* parent) : StoredItemListScreen(parent) {}
+FaxListViewController::FaxListViewController(const ApplicationContext& app, QObject* parent) : StoredItemListScreen(app, parent) {}
 
 void FaxListViewController::viewDidLoad()
 {
@@ -27,7 +27,7 @@ QString FaxListViewController::titleKey() const
 
 int FaxListViewController::loadRecords()
 {
-    m_faxInfoList = FaxBC().faxInfoList();
+    m_faxInfoList = FaxBC(app()).faxInfoList();
     return static_cast<int>(m_faxInfoList.size());
 }
 
@@ -76,10 +76,10 @@ bool FaxListViewController::deleteRecord(int position)
     const FaxInfoPtr fax = record(position);
     if (!fax)
         return false;
-    FaxBC store;
+    FaxBC store(app());
     store.managedObjectContext()->remove(fax);
     // Saved at once, so a deleted number never comes back after an abnormal end.
-    if (RecordStore::saveContext())
+    if (app().store.saveContext())
         return true;
     qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
     return false;

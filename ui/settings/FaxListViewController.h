@@ -10,7 +10,7 @@ class FaxListViewController : public StoredItemListScreen
 {
     Q_OBJECT
 public:
-    explicit FaxListViewController(QObject* parent = nullptr);
+    explicit FaxListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     // The "issendmode" text as read ("no" for an empty one; null without a parameter dictionary).

@@ -15,7 +15,7 @@
 #include "ui/settings/SettingsKeys.h"
 #include "ui/settings/UnsavedRecords.h"
 
-FaxViewController::FaxViewController(QObject* parent) : StoredItemEditorScreen(parent) {}
+FaxViewController::FaxViewController(const ApplicationContext& app, QObject* parent) : StoredItemEditorScreen(app, parent) {}
 
 QString FaxViewController::titleKey() const
 {
@@ -48,7 +48,7 @@ void FaxViewController::setUp()
     ui.okButtonLabel->setText(uiText(QLatin1String(FlowKeys::BTN_CARD_OK)));
     ui.faxTitleTextField->setFocus();
     if (!recordKey().trimmed().isEmpty()) {
-        const QList<FaxInfoPtr> found = FaxBC().faxInfoListByFaxNumber(recordKey());
+        const QList<FaxInfoPtr> found = FaxBC(app()).faxInfoListByFaxNumber(recordKey());
         m_faxInfo = found.isEmpty() ? nullptr : found.last();
         if (m_faxInfo) {
             ui.faxTitleTextField->setText(m_faxInfo->faxTitle());
@@ -79,7 +79,7 @@ void FaxViewController::okButtonTapped()
 void FaxViewController::store(const QString& title, const QString& number)
 {
     const QString button = QLatin1String(FlowKeys::TITLE_OK);
-    FaxBC faxes;
+    FaxBC faxes(app());
     const QList<FaxInfoPtr> same = faxes.faxInfoListByFaxNumber(number);
     const FaxInfoPtr target = same.isEmpty() ? m_faxInfo : same.last();
     if (!same.isEmpty() && target->faxTitle() == title && target->faxNumber() == number) {
@@ -91,7 +91,7 @@ void FaxViewController::store(const QString& title, const QString& number)
         const QString oldNumber = target->faxNumber();
         target->setFaxTitle(title);
         target->setFaxNumber(number);
-        if (!RecordStore::saveContext()) {
+        if (!app().store.saveContext()) {
             target->setFaxTitle(oldTitle);
             target->setFaxNumber(oldNumber);
             qWarning().noquote() << "error is" << "the fax number could not be saved" << "okButtonTapped";
@@ -99,7 +99,7 @@ void FaxViewController::store(const QString& title, const QString& number)
         }
     } else {
         if (!faxes.saveNewFaxInfoByFaxTitle(title, number)) {
-            dropUnsaved(faxes.faxInfoListByFaxNumber(number));
+            dropUnsaved(app(), faxes.faxInfoListByFaxNumber(number));
             qWarning().noquote() << "error is" << "the new fax number could not be saved" << "okButtonTapped";
             return;
         }

@@ -13,7 +13,7 @@ class FaxViewController : public StoredItemEditorScreen
 public:
     static constexpr int MaxLength = 12;
 
-    explicit FaxViewController(QObject* parent = nullptr);
+    explicit FaxViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void okButtonTapped();

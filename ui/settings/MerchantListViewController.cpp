@@ -7,7 +7,7 @@
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
-MerchantListViewController::MerchantListViewController(QObject* parent) : StoredItemListScreen(parent) {}
+MerchantListViewController::MerchantListViewController(const ApplicationContext& app, QObject* parent) : StoredItemListScreen(app, parent) {}
 
 void MerchantListViewController::viewDidLoad()
 {
@@ -24,7 +24,7 @@ QString MerchantListViewController::titleKey() const
 
 int MerchantListViewController::loadRecords()
 {
-    m_merchantInfoList = MerchantBC().merchantInfoList();
+    m_merchantInfoList = MerchantBC(app()).merchantInfoList();
     return static_cast<int>(m_merchantInfoList.size());
 }
 
@@ -77,10 +77,10 @@ bool MerchantListViewController::deleteRecord(int position)
     const MerchantInfoPtr merchant = m_merchantInfoList.value(position);
     if (!merchant)
         return false;
-    MerchantBC store;
+    MerchantBC store(app());
     store.managedObjectContext()->remove(merchant);
     // Saved at once, so a deleted id never comes back after an abnormal end.
-    if (RecordStore::saveContext())
+    if (app().store.saveContext())
         return true;
     qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
     return false;

@@ -9,7 +9,7 @@ class MerchantListViewController : public StoredItemListScreen
 {
     Q_OBJECT
 public:
-    explicit MerchantListViewController(QObject* parent = nullptr);
+    explicit MerchantListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     // Read and handed to the editor, never acted on.

@@ -27,7 +27,7 @@ bool digitsOnly(const QString& text)
 
 } // namespace
 
-MerchantViewController::MerchantViewController(QObject* parent) : StoredItemEditorScreen(parent) {}
+MerchantViewController::MerchantViewController(const ApplicationContext& app, QObject* parent) : StoredItemEditorScreen(app, parent) {}
 
 QString MerchantViewController::titleKey() const
 {
@@ -49,7 +49,7 @@ void MerchantViewController::viewDidLoad()
     });
     // The record under edit is found once, when the screen loads.
     if (!recordKey().trimmed().isEmpty()) {
-        const QList<MerchantInfoPtr> found = MerchantBC().merchantInfoListByMerchantId(recordKey());
+        const QList<MerchantInfoPtr> found = MerchantBC(app()).merchantInfoListByMerchantId(recordKey());
         m_merchantInfo = found.isEmpty() ? nullptr : found.last();
     }
 }
@@ -70,7 +70,7 @@ void MerchantViewController::okButtonTapped()
         return;
     const QString id = ui.merchantIdTextField->text();
     const QString button = QLatin1String(FlowKeys::TITLE_OK);
-    MerchantBC merchants;
+    MerchantBC merchants(app());
     if (id.trimmed().isEmpty()) {
         showResult(QLatin1String(SettingsKeys::MSG_MERCHANT_ID_EMPTY), button, AfterAlert::Stay);
         return;
@@ -82,14 +82,14 @@ void MerchantViewController::okButtonTapped()
     if (m_merchantInfo) {
         const QString before = m_merchantInfo->merchantId();
         m_merchantInfo->setMerchantId(id);
-        if (!RecordStore::saveContext()) {
+        if (!app().store.saveContext()) {
             m_merchantInfo->setMerchantId(before);
             qWarning().noquote() << "error is" << "the merchant id could not be saved" << "okButtonTapped";
             return;
         }
     } else {
         if (!merchants.saveNewMerchantInfoByMerchantId(id)) {
-            dropUnsaved(merchants.merchantInfoListByMerchantId(id));
+            dropUnsaved(app(), merchants.merchantInfoListByMerchantId(id));
             qWarning().noquote() << "error is" << "the new merchant id could not be saved" << "okButtonTapped";
             return;
         }

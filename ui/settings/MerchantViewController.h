@@ -13,7 +13,7 @@ class MerchantViewController : public StoredItemEditorScreen
 public:
     static constexpr int MaxLength = 20;
 
-    explicit MerchantViewController(QObject* parent = nullptr);
+    explicit MerchantViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void okButtonTapped();

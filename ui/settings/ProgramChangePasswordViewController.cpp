@@ -21,7 +21,7 @@ QString storedForm(const QString& password)
 
 } // namespace
 
-ProgramChangePasswordViewController::ProgramChangePasswordViewController(QObject* parent) : ServiceFormScreen(parent) {}
+ProgramChangePasswordViewController::ProgramChangePasswordViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
 QString ProgramChangePasswordViewController::titleKey() const
 {
@@ -80,7 +80,7 @@ bool ProgramChangePasswordViewController::updateUserInfo()
         return false;
     const QString before = user->pass();
     user->setPass(storedForm(ui.currentPasswordTextField->text()));
-    if (RecordStore::saveContext())
+    if (app().store.saveContext())
         return true;
     // The login goes on comparing with the old password, in memory as on disk.
     user->setPass(before);

@@ -15,7 +15,7 @@ public:
     static constexpr int MaxPasswordLength = 20;
     static constexpr int MinPasswordLength = 4;
 
-    explicit ProgramChangePasswordViewController(QObject* parent = nullptr);
+    explicit ProgramChangePasswordViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void okButtonTapped();

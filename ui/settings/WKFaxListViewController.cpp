@@ -3,7 +3,7 @@
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/NavigateParamKey.h"
 
-WKFaxListViewController::WKFaxListViewController(QObject* parent) : FaxListViewController(parent) {}
+WKFaxListViewController::WKFaxListViewController(const ApplicationContext& app, QObject* parent) : FaxListViewController(app, parent) {}
 
 void WKFaxListViewController::openEditor()
 {

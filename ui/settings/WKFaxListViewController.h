@@ -9,7 +9,7 @@ class WKFaxListViewController : public FaxListViewController
 {
     Q_OBJECT
 public:
-    explicit WKFaxListViewController(QObject* parent = nullptr);
+    explicit WKFaxListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
 protected:
     QWidget* loadView() override { return setUpLayout(ui); }

@@ -13,7 +13,7 @@
 #include "ui/settings/RequestText.h"
 #include "ui/settings/SettingsKeys.h"
 
-WkSendFaxConfiguration::WkSendFaxConfiguration(QObject* parent) : ServiceFormScreen(parent) {}
+WkSendFaxConfiguration::WkSendFaxConfiguration(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
 QString WkSendFaxConfiguration::titleKey() const
 {
@@ -33,7 +33,7 @@ void WkSendFaxConfiguration::viewDidLoad()
     });
 
     const QStringList types =
-        ResourceManager::getUIArrayResourceName(QLatin1String(SettingsKeys::sendfax_list_wk), language());
+        ResourceManager::getUIArrayResourceName(app().texts, QLatin1String(SettingsKeys::sendfax_list_wk), language());
     m_choice.create(view(), 20, 43, 280, ComboBoxChoice::scaleForFontSize(UserSettings::fontSize(userBC())), types,
                     this, 1);
     // The first type is the one taken unless the user picks another.

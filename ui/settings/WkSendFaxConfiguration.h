@@ -14,7 +14,7 @@ class WkSendFaxConfiguration : public ServiceFormScreen, public DwComboBoxDelega
 public:
     static constexpr int MaxCountLength = 9;
 
-    explicit WkSendFaxConfiguration(QObject* parent = nullptr);
+    explicit WkSendFaxConfiguration(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex) override;

@@ -61,13 +61,13 @@ TEST(Bundle, FindsResourcesOnlyInsideItsRoot)
     ASSERT_TRUE(QDir(dir.path()).mkpath("layouts"));
     QFile(dir.filePath("layouts/Screen.ui")).open(QIODevice::WriteOnly);
     QFile(dir.filePath("Dict.plist")).open(QIODevice::WriteOnly);
-    Bundle::setResourceRootOverride(dir.path());
-    EXPECT_EQ(Bundle::pathForResource("Dict", "plist"), dir.filePath("Dict.plist"));
-    EXPECT_EQ(Bundle::pathForResource("Screen", "ui"), dir.filePath("layouts/Screen.ui"));
-    EXPECT_TRUE(Bundle::pathForResource("Missing", "ui").isNull());
-    EXPECT_TRUE(Bundle::pathForResource("../Dict", "plist").isNull());
-    EXPECT_TRUE(Bundle::pathForResource("layouts/Screen", "ui").isNull());
-    Bundle::setResourceRootOverride(QString());
+    const Bundle bundle(dir.path());
+    EXPECT_EQ(bundle.resourceRoot(), dir.path());
+    EXPECT_EQ(bundle.pathForResource("Dict", "plist"), dir.filePath("Dict.plist"));
+    EXPECT_EQ(bundle.pathForResource("Screen", "ui"), dir.filePath("layouts/Screen.ui"));
+    EXPECT_TRUE(bundle.pathForResource("Missing", "ui").isNull());
+    EXPECT_TRUE(bundle.pathForResource("../Dict", "plist").isNull());
+    EXPECT_TRUE(bundle.pathForResource("layouts/Screen", "ui").isNull());
 }
 
 } // namespace

@@ -23,16 +23,17 @@ TEST(DeviceIdentifier, IsAnApplicationSpecificDigestNeverTheRawId)
 
 TEST(DeviceIdentifier, ProviderCanBeInjectedAndTheMachineGivesAStableValue)
 {
-    DeviceIdentifier::setProvider([] { return QStringLiteral("TEST-DEVICE"); });
-    EXPECT_EQ(DeviceIdentifier::current(), QStringLiteral("TEST-DEVICE"));
-    DeviceIdentifier::setProvider({});
-    EXPECT_EQ(DeviceIdentifier::current(), DeviceIdentifier::machineIdentifier());
-    QFile machine(QStringLiteral("/etc/machine-id"));
-    if (machine.open(QIODevice::ReadOnly)) {
-        const QByteArray raw = machine.readAll().trimmed();
+    EXPECT_EQ(DeviceIdentifier([] { return QStringLiteral("TEST-DEVICE"); }).current(), QStringLiteral("TEST-DEVICE"));
+    EXPECT_EQ(DeviceIdentifier::fixed(QStringLiteral("FIXED")).current(), QStringLiteral("FIXED"));
+    const DeviceIdentifier machine;
+    EXPECT_EQ(machine.current(), DeviceIdentifier::machineIdentifier());
+    EXPECT_EQ(DeviceIdentifier(DeviceIdentifier::Provider()).current(), DeviceIdentifier::machineIdentifier());
+    QFile machineId(QStringLiteral("/etc/machine-id"));
+    if (machineId.open(QIODevice::ReadOnly)) {
+        const QByteArray raw = machineId.readAll().trimmed();
         if (!raw.isEmpty()) {
-            EXPECT_EQ(DeviceIdentifier::current(), DeviceIdentifier::fromMachineId(raw));
-            EXPECT_FALSE(DeviceIdentifier::current().contains(QString::fromLatin1(raw), Qt::CaseInsensitive));
+            EXPECT_EQ(machine.current(), DeviceIdentifier::fromMachineId(raw));
+            EXPECT_FALSE(machine.current().contains(QString::fromLatin1(raw), Qt::CaseInsensitive));
         }
     }
 }

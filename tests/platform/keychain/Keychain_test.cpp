@@ -133,16 +133,6 @@ TEST(PlatformKeychain, UsesTheServiceWhenItAnswersElseTheFile)
     EXPECT_EQ(downAgain.read("none").status, Keychain::Status::Missing);
 }
 
-TEST(Keychain, SharedKeychainCanBeReplaced)
-{
-    auto memory = std::make_shared<MemoryKeychain>();
-    Keychain::setShared(memory);
-    EXPECT_EQ(Keychain::shared(), memory);
-    Keychain::setShared(nullptr);
-    EXPECT_NE(Keychain::shared(), memory);
-    Keychain::setShared(nullptr);
-}
-
 } // namespace
 
 namespace

@@ -69,7 +69,7 @@ TEST(Pkcs12, TruncatedAndGarbageInputIsRefused)
 
 TEST(TlsCredentialsFromBundle, ReadsTheFourAnchorsAndTheClientIdentity)
 {
-    const auto credentials = TlsCredentials::fromBundle(TestCertificates::passphrase());
+    const auto credentials = TlsCredentials::fromBundle(Bundle(), TestCertificates::passphrase());
     ASSERT_EQ(credentials->anchors.size(), 4);
     EXPECT_TRUE(credentials->hasClientIdentity());
     EXPECT_EQ(credentials->clientCertificate, clientPem());
@@ -78,16 +78,14 @@ TEST(TlsCredentialsFromBundle, ReadsTheFourAnchorsAndTheClientIdentity)
 TEST(TlsCredentialsFromBundle, MissingFilesLeaveNoAnchorsAndNoIdentity)
 {
     QTemporaryDir empty;
-    Bundle::setResourceRootOverride(empty.path());
-    const auto credentials = TlsCredentials::fromBundle(TestCertificates::passphrase());
-    Bundle::setResourceRootOverride(QString());
+    const auto credentials = TlsCredentials::fromBundle(Bundle(empty.path()), TestCertificates::passphrase());
     EXPECT_TRUE(credentials->anchors.isEmpty());
     EXPECT_FALSE(credentials->hasClientIdentity());
 }
 
 TEST(TlsCredentialsFromBundle, AWrongPassphraseLeavesNoIdentity)
 {
-    EXPECT_FALSE(TlsCredentials::fromBundle(QStringLiteral("000000"))->hasClientIdentity());
+    EXPECT_FALSE(TlsCredentials::fromBundle(Bundle(), QStringLiteral("000000"))->hasClientIdentity());
 }
 
 } // namespace

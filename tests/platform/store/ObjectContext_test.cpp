@@ -111,17 +111,20 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("Halvora.sqlite"));
-        StoreFailure::setHandler([this](const QString& e, const QString& d) {
+    }
+    // What every context of the test reports a failure to.
+    StoreFailure counted()
+    {
+        return StoreFailure([this](const QString& e, const QString& d) {
             ++failure.count;
             failure.error = e;
             failure.detail = d;
         });
     }
-    void TearDown() override { StoreFailure::setHandler({}); }
 
     std::unique_ptr<ObjectContext> openContext()
     {
-        auto context = std::make_unique<ObjectContext>(noteModel());
+        auto context = std::make_unique<ObjectContext>(noteModel(), counted());
         context->setSealer(std::make_shared<ReversingSealer>());
         EXPECT_TRUE(context->open(path));
         return context;
@@ -331,7 +334,7 @@ TEST_F(ObjectContextTest, SealedValuesAreClearInMemoryAndSealedInTheFile)
     } cases[] = {{"no sealer", nullptr}, {"another sealer", std::make_shared<UpperCaseSealer>()}};
     int expected = 0;
     for (const auto& k : cases) {
-        ObjectContext other(noteModel());
+        ObjectContext other(noteModel(), counted());
         other.setSealer(k.sealer);
         ASSERT_TRUE(other.open(path)) << k.name;
         const auto fetched = other.fetch({"Note", {}});
@@ -359,7 +362,7 @@ TEST_F(ObjectContextTest, FileThatIsNoStoreEndsTheProgramAndIsLeftUntouched)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(garbage);
     }
-    ObjectContext c(noteModel());
+    ObjectContext c(noteModel(), counted());
     EXPECT_FALSE(c.open(path));
     EXPECT_EQ(failure.count, 1);
     EXPECT_FALSE(failure.error.isEmpty());
@@ -377,16 +380,16 @@ TEST_F(ObjectContextTest, StoreOfOtherRecordTypesIsRefusedUntouchedAndMissingFol
         other.addEntity({QStringLiteral("Note"), {{QStringLiteral("noteId"), AttributeKind::Integer}}, [] {
                              return std::make_shared<Note>();
                          }});
-        ObjectContext c(std::move(other));
+        ObjectContext c(std::move(other), counted());
         ASSERT_TRUE(c.open(path));
     }
     const qint64 size = QFileInfo(path).size();
-    ObjectContext c(noteModel());
+    ObjectContext c(noteModel(), counted());
     EXPECT_FALSE(c.open(path));
     EXPECT_EQ(failure.count, 1);
     EXPECT_EQ(QFileInfo(path).size(), size);
 
-    ObjectContext nowhere(noteModel());
+    ObjectContext nowhere(noteModel(), counted());
     EXPECT_FALSE(nowhere.open(dir.filePath(QStringLiteral("no/such/folder/Halvora.sqlite"))));
     EXPECT_EQ(failure.count, 2);
 }
@@ -428,7 +431,7 @@ TEST_F(ObjectContextTest, FileMissingSomeRecordTypesOrHoldingOtherTablesGetsNoNe
         const QByteArray bytes = before.readAll();
         before.close();
 
-        ObjectContext c(widerModel());
+        ObjectContext c(widerModel(), counted());
         EXPECT_FALSE(c.open(file)) << k.name;
         EXPECT_FALSE(c.isOpen()) << k.name;
         EXPECT_EQ(failure.count, ++expectedFailures) << k.name;
@@ -437,7 +440,7 @@ TEST_F(ObjectContextTest, FileMissingSomeRecordTypesOrHoldingOtherTablesGetsNoNe
         EXPECT_EQ(after.readAll(), bytes) << k.name;
     }
     // A new, empty file still gets every table.
-    ObjectContext fresh(widerModel());
+    ObjectContext fresh(widerModel(), counted());
     EXPECT_TRUE(fresh.open(dir.filePath(QStringLiteral("fresh.sqlite"))));
     EXPECT_TRUE(fresh.fetch({QStringLiteral("Tag"), {}}).ok);
 }
@@ -447,7 +450,7 @@ TEST_F(ObjectContextTest, FailedSaveRollsBackEndsTheProgramAndKeepsTheWorkPendin
     auto c = openContext();
     addNote(*c, "first");
     ASSERT_TRUE(c->save());
-    ObjectContext reader(noteModel());
+    ObjectContext reader(noteModel(), counted());
     reader.setSealer(std::make_shared<ReversingSealer>());
     ASSERT_TRUE(reader.open(path));
 

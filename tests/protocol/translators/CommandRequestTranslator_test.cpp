@@ -61,13 +61,8 @@ void expectTable(const std::vector<RequestCase>& table)
     }
 }
 
-class CommandRequestTranslatorTest : public ::testing::Test
-{
-protected:
-    // Bill analysis reads its kind texts from the program's dictionaries.
-    void SetUp() override { ResourceManager::setSource(&dictionaries()); }
-    void TearDown() override { ResourceManager::setSource(nullptr); }
-};
+// Bill analysis reads its kind texts from the context's dictionaries too.
+using CommandRequestTranslatorTest = ::testing::Test;
 
 } // namespace
 

@@ -17,10 +17,7 @@
 #include "model/EmailBC.h"
 #include "model/FaxBC.h"
 #include "model/MerchantBC.h"
-#include "model/RecordStore.h"
 #include "model/UserBC.h"
-#include "platform/device/DeviceIdentifier.h"
-#include "platform/keychain/MemoryKeychain.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
@@ -28,6 +25,7 @@
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandTranslator.h"
 #include "protocol/LogBC.h"
+#include "tests/support/TestApplication.h"
 #include "ui/flow/ResponseViewController.h"
 #include "ui/flow/LanguageSelectionViewController.h"
 #include "ui/flow/Navigate.h"
@@ -57,9 +55,9 @@ void settle()
     }
 }
 
-void setLanguage(const QString& language, int fontSize)
+void setLanguage(const ApplicationContext& app, const QString& language, int fontSize)
 {
-    UserBC users;
+    UserBC users(app);
     if (UserInfoPtr user = users.getUserInfo()) {
         user->setLanguage(language);
         user->setFontSize(fontSize);
@@ -68,24 +66,26 @@ void setLanguage(const QString& language, int fontSize)
     }
 }
 
-HalvoraViewController* fromTable(const QString& className, std::function<void(CommandRequestInfo&)> request = {})
+HalvoraViewController* fromTable(const ApplicationContext& app, const QString& className,
+                                 std::function<void(CommandRequestInfo&)> request = {})
 {
     // A router makes the screen as a forward move would, with the request it would carry.
-    Navigate router;
+    Navigate router(app);
     if (request)
         request(router.getCommandRequestInfo());
     return router.prepareViewController(className, true, nullptr);
 }
 
 // The result screen over a logged card request and its reply.
-HalvoraViewController* resultScreen(quint8 command, quint8 result, const QString& response)
+HalvoraViewController* resultScreen(const ApplicationContext& app, quint8 command, quint8 result,
+                                    const QString& response)
 {
     CommandRequestInfo request;
     request.setCommand(command);
     request.setType(8);
     request.setCardNumber(QStringLiteral("6037991234567890"));
     request.setParameters(command == 104 ? QStringLiteral("3") : QString());
-    LogBC log;
+    LogBC log(app);
     request.setTrackingCode(log.getNewTrackingCode());
     LogInfoPtr entry = log.logRequest(request);
     CommandResponseInfo reply;
@@ -97,8 +97,8 @@ HalvoraViewController* resultScreen(quint8 command, quint8 result, const QString
     if (!entry)
         return nullptr;
     auto copy = std::make_shared<CommandRequestInfo>(request);
-    entry->setCommandName(CommandTranslator(UserBC().getUserInfo()->language(), copy).getCommandName());
-    auto* screen = static_cast<ResponseViewController*>(fromTable(QStringLiteral("ResponseViewController")));
+    entry->setCommandName(CommandTranslator(TranslatorContext::of(app, UserBC(app).getUserInfo()->language()), copy).getCommandName());
+    auto* screen = static_cast<ResponseViewController*>(fromTable(app, QStringLiteral("ResponseViewController")));
     if (screen)
         screen->setLogInfo(entry);
     return screen;
@@ -123,38 +123,39 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QTemporaryDir storeDir;
-    if (!storeDir.isValid()) {
+    // The client's services over a store in a temporary folder, as the tests build them.
+    TestApplication run;
+    if (!run.isValid()) {
         std::fprintf(stderr, "render_screens: no temporary folder\n");
         return 1;
     }
-    Keychain::setShared(std::make_shared<MemoryKeychain>());
-    DeviceIdentifier::setProvider([]() { return QStringLiteral("RENDERSCREENSDEVICE"); });
-    RecordStore::openAt(storeDir.path());
+    run.deviceId = QStringLiteral("RENDERSCREENSDEVICE");
+    run.start();
+    const ApplicationContext& context = run.app();
     // A few stored records, so the record lists show rows.
-    EmailBC().saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com"));
-    EmailBC().saveNewEmailInfoByEmailTitle(QStringLiteral("A long title that needs two lines to be shown whole"),
+    EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com"));
+    EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("A long title that needs two lines to be shown whole"),
                                            QStringLiteral("home@example.com"));
-    FaxBC().saveNewFaxInfoByFaxTitle(QStringLiteral("Office"), QStringLiteral("02188776655"));
-    MerchantBC().saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890"));
+    FaxBC(context).saveNewFaxInfoByFaxTitle(QStringLiteral("Office"), QStringLiteral("02188776655"));
+    MerchantBC(context).saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890"));
 
     InstantAnimator animator;
     QList<Shot> shots = {
         {QStringLiteral("LanguageSelectionViewController"),
-         []() -> HalvoraViewController* {
-             auto* screen = new LanguageSelectionViewController;
-             screen->setNavigateDelegate(std::make_shared<Navigate>());
+         [&context]() -> HalvoraViewController* {
+             auto* screen = new LanguageSelectionViewController(context);
+             screen->setNavigateDelegate(std::make_shared<Navigate>(context));
              return screen;
          },
          {}},
         {QStringLiteral("LanguageSelectionViewController_rules"),
-         []() -> HalvoraViewController* {
-             auto* screen = new LanguageSelectionViewController;
-             screen->setNavigateDelegate(std::make_shared<Navigate>());
+         [&context]() -> HalvoraViewController* {
+             auto* screen = new LanguageSelectionViewController(context);
+             screen->setNavigateDelegate(std::make_shared<Navigate>(context));
              return screen;
          },
-         [](HalvoraViewController* screen) {
-             const QString language = UserBC().getUserInfo()->language();
+         [&context](HalvoraViewController* screen) {
+             const QString language = UserBC(context).getUserInfo()->language();
              auto* languageScreen = static_cast<LanguageSelectionViewController*>(screen);
              if (language == QLatin1String("en_US"))
                  languageScreen->englishLanguageSelected();
@@ -162,11 +163,12 @@ int main(int argc, char** argv)
                  languageScreen->persianLanguageSelected();
          }},
         {QStringLiteral("FirstLoginViewController"),
-         []() { return fromTable(QStringLiteral("FirstLoginViewController")); },
+         [&context]() { return fromTable(context, QStringLiteral("FirstLoginViewController")); },
          {}},
         {QStringLiteral("AgreementViewController"),
-         []() {
-             return fromTable(QStringLiteral("AgreementViewController"), [](CommandRequestInfo& r) { r.setType(8); });
+         [&context]() {
+             return fromTable(context, QStringLiteral("AgreementViewController"),
+                              [](CommandRequestInfo& r) { r.setType(8); });
          },
          {}},
     };
@@ -178,16 +180,16 @@ int main(int argc, char** argv)
                              "FaxListViewController", "WKFaxListViewController", "FaxViewController",
                              "WkSendFaxConfiguration", "MerchantListViewController", "MerchantViewController"}) {
         const QString className = QString::fromLatin1(name);
-        shots.append({className, [className]() { return fromTable(className); }, {}});
+        shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
-                  []() { return resultScreen(101, 10, QStringLiteral("1250000")); }, {}});
+                  [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});
     shots.append({QStringLiteral("ResponseViewController_failed"),
-                  []() { return resultScreen(101, 55, QString()); }, {}});
+                  [&context]() { return resultScreen(context, 101, 55, QString()); }, {}});
     shots.append({QStringLiteral("ResponseViewController_statement"),
-                  []() {
-                      return resultScreen(104, 10,
+                  [&context]() {
+                      return resultScreen(context, 104, 10,
                                           QStringLiteral("1;150000;20261217~0;2000000;20261218~1;35000;20261219~1815000"));
                   },
                   {}});
@@ -196,7 +198,7 @@ int main(int argc, char** argv)
     for (const char* code : {"fa_IR", "en_US"}) {
         const QString language = QString::fromLatin1(code);
         for (const Shot& shot : shots) {
-            setLanguage(language, fontSize);
+            setLanguage(context, language, fontSize);
             auto window = std::make_unique<Window>();
             window->setAnimator(&animator);
             window->makeKeyAndVisible();
@@ -226,6 +228,6 @@ int main(int argc, char** argv)
             settle();
         }
     }
-    RecordStore::close();
+    run.stop();
     return written > 0 ? 0 : 1;
 }

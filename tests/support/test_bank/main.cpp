@@ -15,6 +15,7 @@
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 #include "model/KeyBC.h"
+#include "platform/bundle/Bundle.h"
 #include "tests/support/bank/SmsGatewayServer.h"
 #include "tests/support/bank/TestBank.h"
 #include "util/EncryptionType.h"
@@ -37,13 +38,14 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const EditionSettings& settings = EditionSettings::current();
+    const EditionSettings settings = EditionSettings::forBuild(Bundle());
     const QString centre = parser.isSet(centreOption) ? parser.value(centreOption)
-                           : settings.buildType == QLatin1String("product") ? HlvInfo::getSMSProviderProductionNumber()
-                                                                           : HlvInfo::getSMSProviderTestNumber();
+                           : settings.buildType == QLatin1String("product")
+                               ? HlvInfo::getSMSProviderProductionNumber(settings)
+                               : HlvInfo::getSMSProviderTestNumber(settings);
     TestBank::Settings bankSettings;
     bankSettings.aes = buildEncryptionType() == aesType;
-    bankSettings.defaultAesKeyText = KeyBC::defaultAesKeyText();
+    bankSettings.defaultAesKeyText = HlvInfo::GetDefaultAESkey(settings).value_or(QString());
     bankSettings.defaultTripleDesKey = settings.tripleDesKey;
     bankSettings.activationKey = qEnvironmentVariable("HALVORA_TEST_BANK_ACTIVATION_KEY");
     TestBank bank(bankSettings);

@@ -19,25 +19,21 @@ namespace
 class FirstLoginTest : public ScreenTest
 {
 protected:
-    void TearDown() override
-    {
-        HalvoraViewController::setEditionOverride(nullptr);
-        ScreenTest::TearDown();
-    }
-    // The build's settings with another edition and build type.
+    // A new run under the build's settings with another edition and build type.
     void useEdition(const QString& edition, const QString& buildType)
     {
-        m_settings = EditionSettings::current();
+        m_settings = app().settings;
         m_settings.edition = edition;
         m_settings.buildType = buildType;
         m_settings.smsCenterTestNumber = "30001111";
         m_settings.smsCenterProductionNumber = "30002222";
-        HalvoraViewController::setEditionOverride(&m_settings);
+        test.settings = m_settings;
+        restart();
     }
     template <class T> T* showScreen(std::function<void(CommandRequestInfo&)> request = {})
     {
-        auto* screen = new T;
-        auto router = std::make_shared<RecordingNavigate>();
+        auto* screen = new T(app());
+        auto router = std::make_shared<RecordingNavigate>(app());
         if (request)
             request(router->getCommandRequestInfo());
         screen->setNavigateDelegate(router);
@@ -47,8 +43,8 @@ protected:
     // The screen on a stack with a recording router; both fields typed, OK tapped.
     std::pair<FirstLoginViewController*, RecordingNavigate*> submit(const QString& first, const QString& second)
     {
-        auto* screen = new FirstLoginViewController;
-        auto router = std::make_shared<RecordingNavigate>();
+        auto* screen = new FirstLoginViewController(app());
+        auto router = std::make_shared<RecordingNavigate>(app());
         screen->setNavigateDelegate(router);
         installStack(screen);
         screen->passwordTextField()->setFocus();
@@ -89,7 +85,7 @@ TEST_F(FirstLoginTest, AcceptedPasswordStoresTheFirstRunValuesAndMovesToTheEditi
         EXPECT_TRUE(move.copy);
         EXPECT_EQ(move.params, (QVariantMap{{"LoadAfterFirstLogin", "YES"}})) << c.edition;
 
-        UserInfoPtr user = UserBC().getUserInfo();
+        UserInfoPtr user = UserBC(app()).getUserInfo();
         // MD5 of "4321" (openssl dgst -md5), upper-case hex.
         EXPECT_EQ(user->pass(), "D93591BDF7860E1E4EE2FCA799911215");
         EXPECT_EQ(user->rePass(), "D93591BDF7860E1E4EE2FCA799911215");
@@ -120,7 +116,7 @@ TEST_F(FirstLoginTest, RefusedPasswordsShowTheirErrorAndStoreNothing)
     useEdition("sorbel", "product");
     for (const auto& c : cases) {
         setSettings(c.language);
-        const QString storedPass = UserBC().getUserInfo()->pass();
+        const QString storedPass = UserBC(app()).getUserInfo()->pass();
         auto [screen, router] = submit(c.first, c.second);
         OverlayPanel* alert = lastPanel();
         ASSERT_NE(alert, nullptr) << c.first << " " << c.second;
@@ -129,8 +125,8 @@ TEST_F(FirstLoginTest, RefusedPasswordsShowTheirErrorAndStoreNothing)
         EXPECT_EQ(alert->buttonTitles(), QStringList{QString::fromUtf8(c.button)});
         EXPECT_TRUE(router->moves.empty());
         EXPECT_EQ(stack()->topViewController(), screen);
-        EXPECT_EQ(UserBC().getUserInfo()->pass(), storedPass) << "nothing stored";
-        EXPECT_TRUE(KeyBC::initForApplicationLaunching().keyInfoList().isEmpty());
+        EXPECT_EQ(UserBC(app()).getUserInfo()->pass(), storedPass) << "nothing stored";
+        EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty());
         alert->clickButton(0);
         settle();
     }
@@ -213,7 +209,7 @@ TEST_F(FirstLoginTest, TheSmsCentreNumberIsStoredOnlyInAnEmptyStore)
     setSettings("fa_IR");
     for (const auto& c : cases) {
         useEdition("sorbel", c.buildType);
-        SmsCenterPhoneBC centres;
+        SmsCenterPhoneBC centres(app());
         for (const auto& record : centres.smsCenterList())
             centres.managedObjectContext()->remove(record);
         ASSERT_TRUE(centres.saveCurrentContext());
@@ -241,11 +237,11 @@ TEST_F(FirstLoginTest, SavingBindsTheDeviceAndAgainOverwrites)
     auto* screen = showScreen<FirstLoginViewController>();
     ASSERT_TRUE(screen->saveUser("1234"));
     ASSERT_TRUE(screen->saveUser("98765"));
-    KeyBC keys;
+    KeyBC keys(app());
     EXPECT_EQ(keys.keyInfoList().size(), 1);
     EXPECT_EQ(keys.getDeviceId(), "0123456789ABCDEF0123456789ABCDEF");
     // MD5 of "98765" (openssl dgst -md5), upper-case hex.
-    EXPECT_EQ(UserBC().getUserInfo()->pass(), "C37BF859FAF392800D739A41FE5AF151");
+    EXPECT_EQ(UserBC(app()).getUserInfo()->pass(), "C37BF859FAF392800D739A41FE5AF151");
 }
 
 TEST_F(FirstLoginTest, AgreementShowsTheTermsOfACardOrAnAccount)

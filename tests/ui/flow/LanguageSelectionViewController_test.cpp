@@ -11,8 +11,8 @@ class LanguageScreenTest : public ScreenTest
 protected:
     LanguageSelectionViewController* show()
     {
-        auto* screen = new LanguageSelectionViewController;
-        screen->setNavigateDelegate(std::make_shared<RecordingNavigate>());
+        auto* screen = new LanguageSelectionViewController(app());
+        screen->setNavigateDelegate(std::make_shared<RecordingNavigate>(app()));
         installStack(screen);
         return screen;
     }
@@ -25,7 +25,7 @@ protected:
         const auto panels = OverlayPanel::shownPanels();
         return panels.isEmpty() ? nullptr : panels.last();
     }
-    static QString storedLanguage() { return UserBC().getUserInfo()->language(); }
+    QString storedLanguage() { return UserBC(app()).getUserInfo()->language(); }
 };
 
 } // namespace

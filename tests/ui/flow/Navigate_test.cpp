@@ -22,18 +22,26 @@ namespace navtest
 class StackScreenA : public HalvoraViewController
 {
     Q_OBJECT
+public:
+    using HalvoraViewController::HalvoraViewController;
 };
 class StackScreenB : public HalvoraViewController
 {
     Q_OBJECT
+public:
+    using HalvoraViewController::HalvoraViewController;
 };
 class StackScreenC : public HalvoraViewController
 {
     Q_OBJECT
+public:
+    using HalvoraViewController::HalvoraViewController;
 };
 class StackScreenAChild : public StackScreenA
 {
     Q_OBJECT
+public:
+    using StackScreenA::StackScreenA;
 };
 
 class SubclassedButton : public QPushButton
@@ -73,6 +81,8 @@ class ScalingForm : public HalvoraViewController
 {
     Q_OBJECT
 public:
+    using HalvoraViewController::HalvoraViewController;
+
     QLabel* label = nullptr;
     QPushButton* button = nullptr;
     SubclassedButton* subclassed = nullptr;
@@ -100,10 +110,10 @@ protected:
     }
 };
 
-template <class T> T* screenWithRouter(const QString& title = QString())
+template <class T> T* screenWithRouter(const ApplicationContext& app, const QString& title = QString())
 {
-    auto* screen = new T;
-    screen->setNavigateDelegate(std::make_shared<Navigate>());
+    auto* screen = new T(app);
+    screen->setNavigateDelegate(std::make_shared<Navigate>(app));
     screen->setTitle(title);
     return screen;
 }
@@ -118,7 +128,7 @@ protected:
     // A root screen with its own router; forward moves start from it.
     StackScreenA* installRoot(const QString& title = QStringLiteral("Cards"))
     {
-        auto* root = screenWithRouter<StackScreenA>(title);
+        auto* root = screenWithRouter<StackScreenA>(app(), title);
         installStack(root);
         return root;
     }
@@ -189,7 +199,7 @@ TEST_F(NavigateTest, ScreensNotBuiltOrUnknownYieldNothing)
     setSettings("fa_IR");
     StackScreenA* root = installRoot();
     EXPECT_TRUE(ScreenTable::contains("LoginViewController"));
-    EXPECT_EQ(ScreenTable::create("LoginViewController"), nullptr);
+    EXPECT_EQ(ScreenTable::create("LoginViewController", app()), nullptr);
     EXPECT_FALSE(ScreenTable::contains("LanguageSelectionViewController"));
     ASSERT_EQ(ScreenTable::entries().size(), 73u);
     EXPECT_EQ(ScreenTable::entries().front().className, "FirstLoginViewController");
@@ -283,15 +293,15 @@ TEST_F(NavigateTest, EnglishForwardMoveUsesThePlatformPushAndBackButton)
 TEST_F(NavigateTest, BackMoveGoesToTheLowestOccurrenceOrToTheRoot)
 {
     setSettings("fa_IR");
-    auto* root = screenWithRouter<StackScreenC>();
+    auto* root = screenWithRouter<StackScreenC>(app());
     NavigationController* navigation = installStack(root);
-    auto* lowerA = screenWithRouter<StackScreenA>();
-    auto* child = screenWithRouter<StackScreenAChild>();
-    auto* b = screenWithRouter<StackScreenB>();
-    auto* upperA = screenWithRouter<StackScreenA>();
+    auto* lowerA = screenWithRouter<StackScreenA>(app());
+    auto* child = screenWithRouter<StackScreenAChild>(app());
+    auto* b = screenWithRouter<StackScreenB>(app());
+    auto* upperA = screenWithRouter<StackScreenA>(app());
     for (ViewController* screen : std::initializer_list<ViewController*>{lowerA, child, b, upperA})
         navigation->push(screen, false);
-    auto* topScreen = screenWithRouter<StackScreenB>();
+    auto* topScreen = screenWithRouter<StackScreenB>(app());
     navigation->push(topScreen, false);
     m_animator.transitions.clear();
 
@@ -337,7 +347,7 @@ TEST_F(NavigateTest, NewStackReplacesTheRootAndBecomesTheBackMovesFallback)
 TEST_F(NavigateTest, FontScalingDoesNotCompoundWhenAScreenReturnsToTheTop)
 {
     setSettings("fa_IR", 3);
-    auto* form = screenWithRouter<ScalingForm>(QStringLiteral("form"));
+    auto* form = screenWithRouter<ScalingForm>(app(), QStringLiteral("form"));
     installStack(form);
     const auto sizes = [form]() {
         return std::vector<double>{FontHelper::layoutPointSize(form->label->font()),
@@ -363,7 +373,7 @@ TEST_F(NavigateTest, RowHeightsAndCellFontsFollowTheFontSize)
         int fontSize;
         double rowHeight, detail, text;
     } cases[] = {{1, 80, 6.5, 8.5}, {2, 80, 13, 17}, {3, 120, 19.5, 25.5}, {7, 80, 13, 17}};
-    Navigate router;
+    Navigate router(app());
     for (const auto& c : cases) {
         setSettings("fa_IR", c.fontSize);
         EXPECT_EQ(router.heightForRowOfTables(), c.rowHeight) << c.fontSize;
@@ -482,7 +492,7 @@ TEST_F(NavigateTest, ScreenTableHoldsEveryClassInItsOrder)
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].className, QLatin1String(expected[i])) << "entry " << i;
         // A built entry makes a screen of its own class, which loads the layout of that name.
-        std::unique_ptr<HalvoraViewController> screen(ScreenTable::create(entries[i].className));
+        std::unique_ptr<HalvoraViewController> screen(ScreenTable::create(entries[i].className, app()));
         if (screen) {
             EXPECT_EQ(screen->className(), entries[i].className);
         }
@@ -512,8 +522,8 @@ TEST_F(NavigateTest, BackMoveTargetsInEitherLanguage)
     for (const auto& c : cases) {
         setSettings(c.language);
         std::vector<ViewController*> screens = {
-            screenWithRouter<StackScreenC>(), screenWithRouter<StackScreenA>(), screenWithRouter<StackScreenAChild>(),
-            screenWithRouter<StackScreenB>(), screenWithRouter<StackScreenA>(), screenWithRouter<StackScreenB>()};
+            screenWithRouter<StackScreenC>(app()), screenWithRouter<StackScreenA>(app()), screenWithRouter<StackScreenAChild>(app()),
+            screenWithRouter<StackScreenB>(app()), screenWithRouter<StackScreenA>(app()), screenWithRouter<StackScreenB>(app())};
         NavigationController* navigation = installStack(screens.front());
         for (size_t i = 1; i < screens.size(); ++i)
             navigation->push(screens[i], false);
@@ -616,7 +626,7 @@ TEST_F(NavigateTest, FontScalingTakesOnlyTheTopElementsOfTheRightKinds)
         {Holder::SubclassedScrollView, false, true},
     };
     setSettings("fa_IR", 3);
-    Navigate router;
+    Navigate router(app());
     for (const auto& c : cases) {
         QWidget view;
         QWidget* holder = &view;

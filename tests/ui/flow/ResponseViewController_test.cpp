@@ -21,7 +21,7 @@ protected:
         request.setCommand(command);
         request.setType(8);
         request.setCardNumber(QStringLiteral("6037991234567890"));
-        LogBC log;
+        LogBC log(app());
         request.setTrackingCode(log.getNewTrackingCode());
         log.logRequest(request);
         CommandResponseInfo reply;
@@ -35,11 +35,11 @@ protected:
     }
     ResponseViewController* present(const LogInfoPtr& logInfo)
     {
-        auto* root = new FirstLoginViewController;
-        root->setNavigateDelegate(std::make_shared<Navigate>());
+        auto* root = new FirstLoginViewController(app());
+        root->setNavigateDelegate(std::make_shared<Navigate>(app()));
         installStack(root);
-        auto* screen = new ResponseViewController;
-        screen->setNavigateDelegate(std::make_shared<Navigate>());
+        auto* screen = new ResponseViewController(app());
+        screen->setNavigateDelegate(std::make_shared<Navigate>(app()));
         screen->setLogInfo(logInfo);
         stack()->presentViewController(screen, false);
         settle();

@@ -26,6 +26,8 @@ class TitleListScreen : public StoredItemListScreen
 {
     Q_OBJECT
 public:
+    using StoredItemListScreen::StoredItemListScreen;
+
     QStringList stored;
     QStringList shown;
     QStringList opened;
@@ -56,6 +58,8 @@ class EqualTitlesMenu : public ServiceMenuScreen
 {
     Q_OBJECT
 public:
+    using ServiceMenuScreen::ServiceMenuScreen;
+
     QStringList ran;
 
 protected:
@@ -76,6 +80,8 @@ class AddressEditor : public StoredItemEditorScreen
 {
     Q_OBJECT
 public:
+    using StoredItemEditorScreen::StoredItemEditorScreen;
+
     using StoredItemEditorScreen::showResult;
 
 protected:
@@ -87,6 +93,8 @@ class TypeChoice : public ChoiceButtonsScreen
 {
     Q_OBJECT
 public:
+    using ChoiceButtonsScreen::ChoiceButtonsScreen;
+
     Ui::TypeChoice ui{};
 
 protected:
@@ -107,8 +115,8 @@ class ScreenPatternsTest : public ScreenTest
 protected:
     template <class T> T* show()
     {
-        auto* screen = new T;
-        screen->setNavigateDelegate(std::make_shared<Navigate>());
+        auto* screen = new T(app());
+        screen->setNavigateDelegate(std::make_shared<Navigate>(app()));
         installStack(screen);
         return screen;
     }
@@ -156,9 +164,9 @@ TEST_F(ScreenPatternsTest, ALongPressOnARecordRowOffersDeleteAndEditForThatRecor
 {
     TableViewCell::setDefaultLongPressInterval(0);
     setSettings("en_US");
-    auto* list = new TitleListScreen;
+    auto* list = new TitleListScreen(app());
     list->stored = QStringList{"salary", "savings", "travel"};
-    list->setNavigateDelegate(std::make_shared<Navigate>());
+    list->setNavigateDelegate(std::make_shared<Navigate>(app()));
     installStack(list);
     TableView* table = list->tableView();
     const struct {
@@ -202,10 +210,10 @@ TEST_F(ScreenPatternsTest, ListAndMenuScreensScaleTheirFontsOnEveryAppearance)
     } cases[] = {{1, 7}, {2, 14}, {3, 21}};
     for (const auto& c : cases) {
         setSettings("en_US", c.fontSize);
-        auto* list = new TitleListScreen;
-        auto* menu = new EqualTitlesMenu;
+        auto* list = new TitleListScreen(app());
+        auto* menu = new EqualTitlesMenu(app());
         for (HalvoraViewController* screen : std::initializer_list<HalvoraViewController*>{list, menu}) {
-            screen->setNavigateDelegate(std::make_shared<Navigate>());
+            screen->setNavigateDelegate(std::make_shared<Navigate>(app()));
             // A label on the screen's view beside the table, laid out at 14 points.
             auto* label = new QLabel("note", screen->view());
             FontHelper::setLayoutPointSize(label, 14);
@@ -226,7 +234,7 @@ TEST_F(ScreenPatternsTest, AFinishedRequestGoesToThePinStepOrTheConfirmScreenWit
     } cases[] = {{RequestHandOver::Next::PinStep, "PasswordViewController"},
                  {RequestHandOver::Next::ConfirmScreen, "ConfirmSendViewController"}};
     for (const auto& c : cases) {
-        RecordingNavigate router;
+        RecordingNavigate router(app());
         RequestHandOver::handOver(&router, c.next);
         ASSERT_EQ(router.moves.size(), 1u);
         EXPECT_EQ(router.moves.front().className, c.screen);
@@ -337,8 +345,8 @@ TEST_F(ScreenPatternsTest, AFormFieldTakesAChangeOnlyWhenTheResultFitsItsLimit)
 TEST_F(ScreenPatternsTest, EditorReadsItsParametersAndClosesAfterAResult)
 {
     setSettings("en_US");
-    auto* below = new TitleListScreen;
-    below->setNavigateDelegate(std::make_shared<Navigate>());
+    auto* below = new TitleListScreen(app());
+    below->setNavigateDelegate(std::make_shared<Navigate>(app()));
     NavigationController* navigation = installStack(below);
     const struct {
         QVariantMap params;
@@ -348,8 +356,8 @@ TEST_F(ScreenPatternsTest, EditorReadsItsParametersAndClosesAfterAResult)
                  {{{"issendmode", ""}}, false, ""},
                  {{}, false, ""}};
     for (const auto& c : cases) {
-        auto* editor = new AddressEditor;
-        auto router = std::make_shared<Navigate>();
+        auto* editor = new AddressEditor(app());
+        auto router = std::make_shared<Navigate>(app());
         router->setParams(c.params);
         editor->setNavigateDelegate(router);
         navigation->push(editor, false);
@@ -369,11 +377,11 @@ TEST_F(ScreenPatternsTest, EditorReadsItsParametersAndClosesAfterAResult)
 TEST_F(ScreenPatternsTest, TheResultAlertsKindNotItsTextDecidesWhetherTheEditorCloses)
 {
     setSettings("en_US");
-    auto* below = new TitleListScreen;
-    below->setNavigateDelegate(std::make_shared<Navigate>());
+    auto* below = new TitleListScreen(app());
+    below->setNavigateDelegate(std::make_shared<Navigate>(app()));
     NavigationController* navigation = installStack(below);
-    auto* editor = new AddressEditor;
-    editor->setNavigateDelegate(std::make_shared<Navigate>());
+    auto* editor = new AddressEditor(app());
+    editor->setNavigateDelegate(std::make_shared<Navigate>(app()));
     navigation->push(editor, false);
     const struct {
         StoredItemEditorScreen::AfterAlert after;

@@ -83,19 +83,18 @@ protected:
     void TearDown() override
     {
         CommandSender::setShared(nullptr);
-        HalvoraViewController::setEditionOverride(nullptr);
         ScreenTest::TearDown();
     }
 
     // The first-run screens as a stack of three; the top one's router holds the request.
     std::shared_ptr<NavigateDelegate> stackOfThree(quint8 command)
     {
-        auto* root = new FirstLoginViewController;
-        root->setNavigateDelegate(std::make_shared<Navigate>());
+        auto* root = new FirstLoginViewController(app());
+        root->setNavigateDelegate(std::make_shared<Navigate>(app()));
         installStack(root);
         for (int i = 0; i < 2; ++i) {
-            auto* screen = new AgreementViewController;
-            screen->setNavigateDelegate(std::make_shared<Navigate>());
+            auto* screen = new AgreementViewController(app());
+            screen->setNavigateDelegate(std::make_shared<Navigate>(app()));
             stack()->push(screen, false);
         }
         settle();
@@ -109,7 +108,7 @@ protected:
 
     void setSendType(const QString& sendType)
     {
-        UserBC users;
+        UserBC users(app());
         users.getUserInfo()->setSendType(sendType);
         ASSERT_TRUE(users.saveCurrentContext());
     }
@@ -138,14 +137,15 @@ TEST_F(SendCommandTest, theRequestIsHandedOverOneTurnAfterTheStackHasMoved)
 
 TEST_F(SendCommandTest, theDeviceBindingStopsWebServiceSendsFromAnotherDevice)
 {
-    EditionSettings sorbel = EditionSettings::current();
+    EditionSettings sorbel = app().settings;
     sorbel.edition = QStringLiteral("sorbel");
-    HalvoraViewController::setEditionOverride(&sorbel);
+    test.settings = sorbel;
+    restart();
     {
-        KeyBC keys;
+        KeyBC keys(app());
         keys.saveDeviceId(QString());
     }
-    DeviceIdentifier::setProvider([]() { return QStringLiteral("FEDCBA9876543210FEDCBA9876543210"); });
+    deviceId = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
 
     struct Row {
         const char* sendType;
@@ -180,11 +180,11 @@ TEST_F(SendCommandTest, theDeviceBindingStopsWebServiceSendsFromAnotherDevice)
     EditionSettings tarvin = sorbel;
     tarvin.edition = QStringLiteral("tarvin");
     EXPECT_FALSE(DeviceIdCheck::applies(tarvin, QStringLiteral("webService"), CommandCode::balance));
-    EXPECT_TRUE(DeviceIdCheck::passes(tarvin, QStringLiteral("webService"), CommandCode::balance));
-    EXPECT_FALSE(DeviceIdCheck::passes(sorbel, QStringLiteral("webService"), CommandCode::balance));
+    EXPECT_TRUE(DeviceIdCheck::passes(appWith(tarvin), QStringLiteral("webService"), CommandCode::balance));
+    EXPECT_FALSE(DeviceIdCheck::passes(app(), QStringLiteral("webService"), CommandCode::balance));
     // Back on the device that bound the key record, the check passes.
-    DeviceIdentifier::setProvider([]() { return QStringLiteral("0123456789ABCDEF0123456789ABCDEF"); });
-    EXPECT_TRUE(DeviceIdCheck::passes(sorbel, QStringLiteral("webService"), CommandCode::balance));
+    deviceId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    EXPECT_TRUE(DeviceIdCheck::passes(app(), QStringLiteral("webService"), CommandCode::balance));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ class BankNumberTest : public SettingsScreenTest
 protected:
     void storeNumbers(const QStringList& numbers, int active)
     {
-        SmsCenterPhoneBC store;
+        SmsCenterPhoneBC store(app());
         for (const SmsCenterPhoneInfoPtr& old : store.smsCenterList())
             store.managedObjectContext()->remove(old);
         for (int i = 0; i < numbers.size(); ++i) {
@@ -22,10 +22,10 @@ protected:
         ASSERT_TRUE(store.saveCurrentContext());
     }
     // "number*" for an active record, in store order.
-    static QStringList stored()
+    QStringList stored()
     {
         QStringList out;
-        for (const SmsCenterPhoneInfoPtr& center : SmsCenterPhoneBC().smsCenterList())
+        for (const SmsCenterPhoneInfoPtr& center : SmsCenterPhoneBC(app()).smsCenterList())
             out << center->centerNumber() + (center->isActive() ? "*" : "");
         return out;
     }
@@ -86,6 +86,8 @@ TEST_F(BankNumberTest, AnEmptyStoreOffersTheEditionsNumbersAndKeepsTheChosenOne)
         useEdition("sorbel", c.buildType);
         m_edition.smsCenterTestNumber = "3000111";
         m_edition.smsCenterProductionNumber = "3000222";
+        test.settings = m_edition;
+        restart();
         auto* screen = show<BankNumberViewController>();
         EXPECT_EQ(screen->phoneNumbers(), c.offered);
         EXPECT_TRUE(stored().isEmpty()) << "the numbers shown are not stored by showing them";
@@ -101,7 +103,7 @@ TEST_F(BankNumberTest, AChoiceTheStoreDoesNotTakeIsAnErrorAndChangesNothing)
     storeNumbers({"3000111", "3000222"}, 0);
     auto* screen = show<BankNumberViewController>();
     {
-        StoreWriteLock lock(RecordStore::managedObjectContext());
+        StoreWriteLock lock(context());
         ASSERT_TRUE(lock.locked());
         choose(screen->phoneNumberList(), 1);
         const auto [title, message] = answerAlert();

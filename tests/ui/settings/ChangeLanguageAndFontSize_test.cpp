@@ -12,10 +12,10 @@ namespace
 class LanguageAndFontSizeTest : public SettingsScreenTest
 {
 protected:
-    static UserInfoPtr user() { return UserBC().getUserInfo(); }
-    static QByteArray fileBytes()
+    UserInfoPtr user() { return UserBC(app()).getUserInfo(); }
+    QByteArray fileBytes()
     {
-        QFile file(RecordStore::storeFilePath());
+        QFile file(test.store().storeFilePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -34,15 +34,15 @@ TEST_F(LanguageAndFontSizeTest, TheChosenLanguageIsStoredReportedAndTheMainMenuF
         SCOPED_TRACE(c.after);
         setSettings(c.before);
         auto* screen = show<ChangeLanguageViewController>();
-        EXPECT_EQ(screen->title(), ResourceManager::getUIResourceName("TITLE_SELECT_LANGUAGE", c.before));
+        EXPECT_EQ(screen->title(), ResourceManager::getUIResourceName(app().texts, "TITLE_SELECT_LANGUAGE", c.before));
         QTest::mouseClick(c.persian ? screen->persianButton() : screen->englishButton(), Qt::LeftButton);
         settle();
         reopenStore(); // stored before the alert is answered
         EXPECT_EQ(user()->language(), c.after);
         OverlayPanel* alert = lastPanel();
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->title(), ResourceManager::getUIResourceName("CHANGE_LANGUAGE", c.after));
-        EXPECT_EQ(alert->message(), ResourceManager::getUIResourceName("CHANGED_LANGUAGE", c.after));
+        EXPECT_EQ(alert->title(), ResourceManager::getUIResourceName(app().texts, "CHANGE_LANGUAGE", c.after));
+        EXPECT_EQ(alert->message(), ResourceManager::getUIResourceName(app().texts, "CHANGED_LANGUAGE", c.after));
         EXPECT_EQ(top(), screen);
         alert->clickButton(0);
         settle();
@@ -54,7 +54,7 @@ TEST_F(LanguageAndFontSizeTest, ALanguageTheStoreDoesNotTakeIsAnErrorAndTheScree
 {
     auto* screen = show<ChangeLanguageViewController>();
     {
-        StoreWriteLock lock(RecordStore::managedObjectContext());
+        StoreWriteLock lock(context());
         ASSERT_TRUE(lock.locked());
         QTest::mouseClick(screen->persianButton(), Qt::LeftButton);
         settle();
@@ -111,7 +111,7 @@ TEST_F(LanguageAndFontSizeTest, AFontSizeTheStoreDoesNotTakeIsAnErrorAndTheScree
     setSettings("en_US", 2);
     auto* screen = show<ChangeFontSizeViewController>();
     {
-        StoreWriteLock lock(RecordStore::managedObjectContext());
+        StoreWriteLock lock(context());
         ASSERT_TRUE(lock.locked());
         choose(screen->fontSizeList(), 2);
         const auto [title, message] = answerAlert();

@@ -15,16 +15,16 @@ namespace
 class EmailScreensTest : public SettingsScreenTest
 {
 protected:
-    static void storeEmails(const QList<std::pair<QString, QString>>& records)
+    void storeEmails(const QList<std::pair<QString, QString>>& records)
     {
         for (const auto& [title, address] : records)
-            EmailBC().saveNewEmailInfoByEmailTitle(title, address);
+            EmailBC(app()).saveNewEmailInfoByEmailTitle(title, address);
     }
     // "title <address>" of every stored record, in store order.
-    static QStringList stored()
+    QStringList stored()
     {
         QStringList out;
-        for (const EmailInfoPtr& email : EmailBC().emailInfoList())
+        for (const EmailInfoPtr& email : EmailBC(app()).emailInfoList())
             out << email->emailTitle() + " <" + email->emailAddress() + ">";
         return out;
     }
@@ -103,9 +103,9 @@ TEST_F(EmailScreensTest, StoringFollowsTheTypedAddressFirstThenTheRecordUnderEdi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        for (const EmailInfoPtr& email : EmailBC().emailInfoList())
-            RecordStore::managedObjectContext()->remove(email);
-        ASSERT_TRUE(RecordStore::saveContext());
+        for (const EmailInfoPtr& email : EmailBC(app()).emailInfoList())
+            context()->remove(email);
+        ASSERT_TRUE(test.store().saveContext());
         storeEmails({{"A", "a@bank.com"}, {"B", "b@bank.com"}});
         auto* editor = showEditor({{"emailaddress", c.opened}});
         EXPECT_EQ(editor->emailTitleTextField()->text(), "A");
@@ -221,7 +221,7 @@ TEST_F(EmailScreensTest, ANewAddressFromThePickerGoesStraightToThePinStep)
     auto* editor = qobject_cast<EmailViewController*>(top());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isSendMode());
-    auto editorRouter = std::make_shared<RecordingNavigate>();
+    auto editorRouter = std::make_shared<RecordingNavigate>(app());
     editorRouter->setCommandRequestInfo(editor->navigateDelegate()->getCommandRequestInfo());
     editorRouter->setParams(*editor->navigateDelegate()->getParams());
     editor->setNavigateDelegate(editorRouter);
@@ -259,14 +259,14 @@ TEST_F(EmailScreensTest, AnAddressTheStoreDoesNotTakeLeavesNothingBehind)
         SCOPED_TRACE(c.address);
         auto* editor = showEditor({{"emailaddress", c.opened}});
         {
-            StoreWriteLock lock(RecordStore::storeFilePath());
+            StoreWriteLock lock(context());
             ASSERT_TRUE(lock.locked());
             submit(editor, c.title, c.address);
             EXPECT_EQ(lastPanel(), nullptr) << "no result is claimed";
             EXPECT_EQ(top(), editor);
             EXPECT_EQ(stored(), QStringList{"Office <office@bank.com>"});
         }
-        ASSERT_TRUE(RecordStore::saveContext()); // a later save by anyone writes nothing of it
+        ASSERT_TRUE(test.store().saveContext()); // a later save by anyone writes nothing of it
         reopenStore();
         EXPECT_EQ(stored(), QStringList{"Office <office@bank.com>"});
     }

@@ -17,19 +17,19 @@ namespace
 class FaxScreensTest : public SettingsScreenTest
 {
 protected:
-    static void storeFaxes(const QList<std::pair<QString, QString>>& records)
+    void storeFaxes(const QList<std::pair<QString, QString>>& records)
     {
-        for (const FaxInfoPtr& fax : FaxBC().faxInfoList())
-            RecordStore::managedObjectContext()->remove(fax);
-        ASSERT_TRUE(RecordStore::saveContext());
+        for (const FaxInfoPtr& fax : FaxBC(app()).faxInfoList())
+            context()->remove(fax);
+        ASSERT_TRUE(test.store().saveContext());
         for (const auto& [title, number] : records)
-            FaxBC().saveNewFaxInfoByFaxTitle(title, number);
+            FaxBC(app()).saveNewFaxInfoByFaxTitle(title, number);
     }
     // "title <number>" of every stored record, in store order.
-    static QStringList stored()
+    QStringList stored()
     {
         QStringList out;
-        for (const FaxInfoPtr& fax : FaxBC().faxInfoList())
+        for (const FaxInfoPtr& fax : FaxBC(app()).faxInfoList())
             out << fax->faxTitle() + " <" + fax->faxNumber() + ">";
         return out;
     }
@@ -170,7 +170,7 @@ TEST_F(FaxScreensTest, ThePickerCompletesTheRequestWithTheReportOptions)
     EXPECT_EQ(types->selectedIndex(), 0);
     EXPECT_EQ(types->arrayData().size(), 2);
     EXPECT_EQ(options->typeTrans(), "0") << "the load-time selection sets the first type";
-    auto router = std::make_shared<RecordingNavigate>();
+    auto router = std::make_shared<RecordingNavigate>(app());
     router->setCommandRequestInfo(options->navigateDelegate()->getCommandRequestInfo());
     options->setNavigateDelegate(router);
 

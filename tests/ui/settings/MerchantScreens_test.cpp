@@ -14,18 +14,18 @@ namespace
 class MerchantScreensTest : public SettingsScreenTest
 {
 protected:
-    static void storeMerchants(const QStringList& ids)
+    void storeMerchants(const QStringList& ids)
     {
-        for (const MerchantInfoPtr& merchant : MerchantBC().merchantInfoList())
-            RecordStore::managedObjectContext()->remove(merchant);
-        ASSERT_TRUE(RecordStore::saveContext());
+        for (const MerchantInfoPtr& merchant : MerchantBC(app()).merchantInfoList())
+            context()->remove(merchant);
+        ASSERT_TRUE(test.store().saveContext());
         for (const QString& id : ids)
-            MerchantBC().saveNewMerchantInfoByMerchantId(id);
+            MerchantBC(app()).saveNewMerchantInfoByMerchantId(id);
     }
-    static QStringList stored()
+    QStringList stored()
     {
         QStringList out;
-        for (const MerchantInfoPtr& merchant : MerchantBC().merchantInfoList())
+        for (const MerchantInfoPtr& merchant : MerchantBC(app()).merchantInfoList())
             out << merchant->merchantId();
         return out;
     }

@@ -19,18 +19,18 @@ protected:
         SettingsScreenTest::SetUp();
         storePassword("1234");
     }
-    static QString digest(const QString& password)
+    QString digest(const QString& password)
     {
         return Helper::byteToHex(Helper::md5ByteWithStringInput(password));
     }
-    static void storePassword(const QString& password)
+    void storePassword(const QString& password)
     {
-        UserBC users;
+        UserBC users(app());
         users.getUserInfo()->setPass(digest(password));
         ASSERT_TRUE(users.saveCurrentContext());
     }
-    static QString storedPass() { return UserBC().getUserInfo()->pass(); }
-    static void type(TextField* field, const QString& text)
+    QString storedPass() { return UserBC(app()).getUserInfo()->pass(); }
+    void type(TextField* field, const QString& text)
     {
         field->setFocus();
         field->selectAll();
@@ -136,7 +136,7 @@ TEST_F(PasswordChangeTest, APasswordTheStoreDoesNotTakeIsAnErrorAndTheOldOneStay
 {
     auto* screen = show<ProgramChangePasswordViewController>();
     {
-        StoreWriteLock lock(RecordStore::managedObjectContext());
+        StoreWriteLock lock(context());
         ASSERT_TRUE(lock.locked());
         const auto [title, message] = submit(screen, "1234", "5678", "5678");
         EXPECT_EQ(title, text("ERROR_TITLE"));
@@ -145,7 +145,7 @@ TEST_F(PasswordChangeTest, APasswordTheStoreDoesNotTakeIsAnErrorAndTheOldOneStay
     }
     EXPECT_EQ(top(), screen);
     EXPECT_GE(storeFailures, 1);
-    ASSERT_TRUE(RecordStore::saveContext());
+    ASSERT_TRUE(test.store().saveContext());
     reopenStore();
     EXPECT_EQ(storedPass(), digest("1234"));
 }

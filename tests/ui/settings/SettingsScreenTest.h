@@ -26,34 +26,28 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        StoreFailure::setHandler([this](const QString&, const QString&) { ++storeFailures; });
         setSettings("en_US");
     }
-    void TearDown() override
-    {
-        HalvoraViewController::setEditionOverride(nullptr);
-        ScreenTest::TearDown();
-        StoreFailure::setHandler({});
-    }
 
-    // The build's settings with another edition (and build type, when given).
+    // A new run under the build's settings with another edition (and build type, when given).
     void useEdition(const QString& edition, const QString& buildType = QString())
     {
-        m_edition = EditionSettings::current();
+        m_edition = EditionSettings::forBuild(app().bundle);
         m_edition.edition = edition;
         if (!buildType.isEmpty())
             m_edition.buildType = buildType;
-        HalvoraViewController::setEditionOverride(&m_edition);
+        test.settings = m_edition;
+        restart();
     }
 
     // The screen pushed over a fresh root, with its own recording router.
     template <class T> T* show(std::function<void(Navigate&)> prepare = {})
     {
-        m_root = new HalvoraViewController;
-        m_root->setNavigateDelegate(std::make_shared<Navigate>());
+        m_root = new HalvoraViewController(app());
+        m_root->setNavigateDelegate(std::make_shared<Navigate>(app()));
         installStack(m_root);
-        auto* screen = new T;
-        m_router = std::make_shared<RecordingNavigate>();
+        auto* screen = new T(app());
+        m_router = std::make_shared<RecordingNavigate>(app());
         if (prepare)
             prepare(*m_router);
         screen->setNavigateDelegate(m_router);
@@ -64,7 +58,7 @@ protected:
     ViewController* top() const { return stack() ? stack()->topViewController() : nullptr; }
 
     // The English text of a UI key.
-    static QString text(const char* key) { return ResourceManager::getUIResourceName(QLatin1String(key), "en_US"); }
+    QString text(const char* key) { return ResourceManager::getUIResourceName(app().texts, QLatin1String(key), "en_US"); }
 
     static OverlayPanel* lastPanel()
     {
@@ -136,12 +130,13 @@ protected:
     // what the stores then read is what the file holds.
     void reopenStore()
     {
-        RecordStore::close();
-        RecordStore::openAt(storePath());
+        test.store().close();
+        context();
     }
 
     EditionSettings m_edition;
     HalvoraViewController* m_root = nullptr;
     std::shared_ptr<RecordingNavigate> m_router;
-    int storeFailures = 0;
+    // Store failures are counted, not fatal.
+    int& storeFailures = test.fatalCount;
 };
