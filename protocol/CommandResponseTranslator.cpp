@@ -655,7 +655,7 @@ void CommandResponseTranslator::Layout::lastEVouchers()
             if (m >= 3) {
                 // Thousands of rials: the digits followed by three zeros, exact at any size.
                 const qint64 thousands = Helper::integerValue(q.at(2));
-                put(K::chargeamount, thousands == 0 ? QStringLiteral("0") : QString::number(thousands) + "000");
+                put(K::chargeamount, thousands == 0 ? QStringLiteral("0") : QString::number(thousands) + QLatin1String("000"));
             }
             if (m >= 4)
                 put(K::trackingcode, q.at(3));

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
-// Every test program gets a QApplication: widgets, timers and the event loop behave as in the client.
-// The platform is offscreen unless the caller chose one.
+// The tests of the floors below the screens run in a QCoreApplication: timers and the event loop
+// behave as in the client, and nothing there needs a window.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -58,7 +58,8 @@ inline QString welcomeKey(const QString& edition)
 // Every UI key above; every edition reaches all of them.
 inline QStringList uiKeys()
 {
-    return {TITLE_OK,
+    QStringList keys;
+    for (const char* key : {TITLE_OK,
             BTN_OK,
             BTN_CANCEL,
             ERROR_TITLE,
@@ -77,13 +78,18 @@ inline QStringList uiKeys()
             TARVIN_WELCOME,
             SORBEL_WELCOME,
             KESTRIN_WELCOME,
-            WK_WELCOME};
+            WK_WELCOME})
+        keys << QLatin1String(key);
+    return keys;
 }
 
 // Every command-and-reply key above; every edition reaches all of them.
 inline QStringList resourceKeys()
 {
-    return {buttonback};
+    QStringList keys;
+    for (const char* key : {buttonback})
+        keys << QLatin1String(key);
+    return keys;
 }
 
 } // namespace FlowKeys

@@ -1,0 +1,2 @@
+// Built like a floor below the screens: must not compile.
+#include <QWidget>
