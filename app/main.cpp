@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/FirstPaintExit.h"
 #include "app/HalvoraAppDelegate.h"
 
 int main(int argc, char** argv)
@@ -15,5 +16,7 @@ int main(int argc, char** argv)
     QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
                      [&delegate]() { delegate.applicationWillTerminate(); });
     delegate.didFinishLaunching();
+    if (FirstPaintExit::requested())
+        FirstPaintExit::watch(delegate.window(), services.parts().bundle.resourceRoot());
     return QApplication::exec();
 }

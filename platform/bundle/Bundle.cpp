@@ -1,9 +1,27 @@
 #include "platform/bundle/Bundle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "HalvoraBuildConfig.h"
+namespace
+{
+// Found beside the program wherever it was built or installed: an installed client keeps them in
+// <prefix>/share/halvora beside <prefix>/bin, a build in <build>/resources beside <build>/<folder>.
+QString besideTheProgram()
+{
+    const QString programDir = QCoreApplication::instance()
+                                   ? QCoreApplication::applicationDirPath()
+                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(
+                                         QLatin1Char('/'), 0, -2);
+    const QDir dir(programDir);
+    for (const QString& candidate : {QStringLiteral("../share/halvora"), QStringLiteral("../resources")}) {
+        if (QFileInfo(dir.filePath(candidate)).isDir())
+            return QDir::cleanPath(dir.filePath(candidate));
+    }
+    return QDir::cleanPath(dir.filePath(QStringLiteral("../share/halvora")));
+}
+} // namespace
 
 Bundle::Bundle() : m_root(programResourceRoot()) {}
 
@@ -12,7 +30,7 @@ QString Bundle::programResourceRoot()
     const QString fromEnvironment = qEnvironmentVariable("HALVORA_RESOURCES");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return QString::fromUtf8(HalvoraBuildConfig::resourceDir);
+    return besideTheProgram();
 }
 
 QString Bundle::pathForResource(const QString& name, const QString& kind) const

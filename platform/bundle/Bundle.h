@@ -8,8 +8,8 @@
 class Bundle
 {
 public:
-    // The program's bundle: HALVORA_RESOURCES in the environment, else the folder the build wrote
-    // the resources to.
+    // The program's bundle: HALVORA_RESOURCES in the environment, else the folder beside the
+    // program: ../share/halvora when installed, ../resources in the build folder.
     Bundle();
     explicit Bundle(QString root) : m_root(std::move(root)) {}
 
