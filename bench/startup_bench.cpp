@@ -1,0 +1,93 @@
+// Start-up: the client started to its first painted screen and closed, against a bare Qt Widgets
+// window shown and closed the same way, each a whole process, alternating in one run. Wall time
+// from fork to exit and peak resident memory (wait4's ru_maxrss) of each run; medians and their
+// ratios are printed.
+//
+//     startup_bench [runs]      (default 15; the first run of each is a warm-up and not counted)
+//
+// Both run offscreen with a home of their own in a temporary folder; the client's store is made on
+// the warm-up run, so the counted runs are ordinary starts.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct Run {
+    double seconds;
+    long peakKiB;
+};
+
+Run runOnce(const char* program, const std::string& home)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("HALVORA_EXIT_AFTER_FIRST_PAINT", "1", 1);
+        setenv("HALVORA_SMS_BACKEND", "loopback", 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        std::freopen("/dev/null", "w", stderr);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not start and end cleanly\n", program);
+        std::exit(1);
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return {took.count(), usage.ru_maxrss};
+}
+
+template <class T> T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+    char homeTemplate[] = "/tmp/halvora-startup-XXXXXX";
+    const char* home = mkdtemp(homeTemplate);
+    if (!home) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const char* programs[] = {HLV_CLIENT_PROGRAM, HLV_BARE_WINDOW_PROGRAM};
+    std::vector<double> seconds[2];
+    std::vector<long> peaks[2];
+    for (int i = 0; i <= runs; ++i) {
+        for (int p = 0; p < 2; ++p) {
+            const Run run = runOnce(programs[p], home);
+            if (i == 0)
+                continue; // warm-up
+            seconds[p].push_back(run.seconds);
+            peaks[p].push_back(run.peakKiB);
+        }
+    }
+    const double clientTime = median(seconds[0]), bareTime = median(seconds[1]);
+    const long clientPeak = median(peaks[0]), barePeak = median(peaks[1]);
+    std::printf("%-12s %10s %14s\n", "", "median ms", "peak RSS MiB");
+    std::printf("%-12s %10.1f %14.1f\n", "client", clientTime * 1000, clientPeak / 1024.0);
+    std::printf("%-12s %10.1f %14.1f\n", "bare window", bareTime * 1000, barePeak / 1024.0);
+    std::printf("%-12s %10.2fx %13.2fx\n", "ratio", clientTime / bareTime,
+                static_cast<double>(clientPeak) / static_cast<double>(barePeak));
+    std::printf("(%d runs each, alternating, after one warm-up run)\n", runs);
+    const std::string cleanup = std::string("rm -rf '") + home + "'";
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+}
