@@ -1,5 +1,7 @@
 #include "platform/ui/TableViewCell.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -100,6 +102,13 @@ void TableViewCell::resizeEvent(QResizeEvent* event)
     layoutParts();
 }
 
+bool TableViewCell::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        layoutParts();
+    return QWidget::event(event);
+}
+
 void TableViewCell::layoutParts()
 {
     const int w = width();
@@ -129,10 +138,15 @@ void TableViewCell::layoutParts()
         place(m_textLabel, QRect(left, 0, textWidth / 2, h));
         place(m_detailLabel, QRect(left + textWidth / 2, 0, textWidth - textWidth / 2, h));
         break;
-    case Style::Subtitle:
-        place(m_textLabel, QRect(left, 0, textWidth, h * 3 / 5));
-        place(m_detailLabel, QRect(left, h * 3 / 5, textWidth, h - h * 3 / 5));
+    case Style::Subtitle: {
+        // The title keeps three fifths of the row, or every line it wraps to, up to the whole row.
+        int titleHeight = h * 3 / 5;
+        if (m_textLabel->wordWrap() && !m_textLabel->text().isEmpty())
+            titleHeight = std::clamp(m_textLabel->heightForWidth(textWidth), titleHeight, h);
+        place(m_textLabel, QRect(left, 0, textWidth, titleHeight));
+        place(m_detailLabel, QRect(left, titleHeight, textWidth, h - titleHeight));
         break;
+    }
     }
 }
 

@@ -69,6 +69,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A label whose text changed asks for a new layout: a subtitle cell's title takes its lines again.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

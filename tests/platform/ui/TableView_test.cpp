@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/ui/FontHelper.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "tests/support/RecordingAnimator.h"
 
 namespace
@@ -107,6 +109,34 @@ TEST(TableViewSelection, AClickReportsItsRow)
     ASSERT_EQ(t.rows.selected.size(), 1);
     EXPECT_EQ(t.rows.selected.first(), (IndexPath{2, 0}));
     EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(TableViewCellParts, ASubtitleRowShowsEveryLineOfItsTitle)
+{
+    // The result screen's row at the largest font size: 120 points high, the title wrapping.
+    const struct {
+        const char* title;
+        bool wraps;
+    } cases[] = {{"Balance", false},
+                 {"The available balance of the account after the last transfer of this month", true}};
+    for (const auto& c : cases) {
+        TableViewCell cell(TableViewCell::Style::Subtitle, "CellBelow");
+        cell.resize(320, 120);
+        cell.show();
+        QLabel* title = cell.textLabel();
+        title->setWordWrap(true);
+        title->setFont(FontHelper::systemFont(21));
+        title->setText(QString::fromUtf8(c.title));
+        cell.detailTextLabel()->setText("1,000");
+        QCoreApplication::sendPostedEvents(); // the label's request for a new layout
+        const int needed = title->heightForWidth(title->width());
+        EXPECT_GE(title->height(), needed) << c.title;
+        EXPECT_EQ(cell.detailTextLabel()->y(), title->y() + title->height()) << c.title;
+        if (c.wraps)
+            EXPECT_GT(title->height(), 72) << "more than the three fifths of the row";
+        else
+            EXPECT_EQ(title->height(), 72);
+    }
 }
 
 TEST(TableViewCellParts, LabelsArePlainAndMirroringMovesTheImageRight)
