@@ -8,6 +8,7 @@
 #include "tests/support/TestApplication.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,9 @@ inline TestApplication& application()
 inline void initStore(const char* cipher)
 {
     TestApplication& run = application();
+    // On a RAM disk where there is one: a save's fdatasync would otherwise be most of the time.
+    if (QDir(QStringLiteral("/dev/shm")).exists())
+        run.newFolderIn(QStringLiteral("/dev/shm"));
     run.settings = settings(cipher);
     run.texts = std::make_shared<MapResourceSource>();
     run.deviceId = QStringLiteral("FUZZ-DEVICE");

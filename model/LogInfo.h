@@ -4,8 +4,9 @@
 
 #include "platform/store/StoredObject.h"
 
-// One entry of the request log, keyed by its tracking code. The request's card and account numbers are sealed
-// in the store file.
+// One entry of the request log, keyed by its tracking code. The request's card and account numbers, its
+// parameters and its informations (which carry card numbers of transfers, bills and loans) are sealed in
+// the store file.
 class LogInfo : public StoredObject
 {
 public:

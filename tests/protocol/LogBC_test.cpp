@@ -257,3 +257,32 @@ TEST_F(LogBCTest, TheLogIsIndexedByTrackingCode)
     sqlite3_close(db);
     EXPECT_TRUE(plan.contains("LogInfo_trackingCode")) << plan.toStdString();
 }
+
+// A transfer's parameters carry the destination card and its informations the payee's card: both are
+// sealed like the card number, so the raw file holds no card number, PIN or CVV2 at all.
+TEST_F(LogBCTest, ATransferRequestLeavesNoCardNumberPinOrCvv2InTheFile)
+{
+    LogBC log;
+    CommandRequestInfo transfer = request("176609729600003", CommandCode::fundrequest, "6219861122334455#150000#");
+    transfer.setCardNumber("6037997766554433");
+    transfer.setPassword("2468");
+    transfer.setCvv2("813");
+    transfer.addInformation("5022291099887766", false);
+    ASSERT_TRUE(log.logRequest(transfer));
+    ASSERT_TRUE(RecordStore::saveContext());
+
+    const QByteArray file = fileBytes();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(file.contains("176609729600003")) << "the tracking code stays queryable";
+    for (const char* secret : {"6037997766554433", "6219861122334455", "5022291099887766", "2468", "813"})
+        EXPECT_FALSE(file.contains(secret)) << secret;
+
+    // Read back through the log, unchanged.
+    reopen();
+    const LogInfoPtr entry = LogBC().getLogInfoByTrackNumber("176609729600003");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->cardNumber(), "6037997766554433");
+    EXPECT_EQ(entry->parameters(), "6219861122334455#150000#");
+    EXPECT_TRUE(entry->information().contains("5022291099887766"));
+    EXPECT_EQ(LogBC().getCommandRequestInfoByLogInfo(entry)->parameters(), "6219861122334455#150000#");
+}

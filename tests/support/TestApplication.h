@@ -46,6 +46,13 @@ public:
         m_dir = std::make_unique<QTemporaryDir>();
     }
 
+    // The same in a folder under `parent` (a RAM disk, for speed).
+    void newFolderIn(const QString& parent)
+    {
+        stop();
+        m_dir = std::make_unique<QTemporaryDir>(QDir(parent).filePath(QStringLiteral("halvora-XXXXXX")));
+    }
+
     bool isValid() const { return m_dir->isValid(); }
     const ApplicationContext& app() const { return m_services->context(); }
     ApplicationServices& services() { return *m_services; }
