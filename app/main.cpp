@@ -1,7 +1,12 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/FirstPaintExit.h"
 #include "app/HalvoraAppDelegate.h"
+#include "app/StoreFailureEnding.h"
+#include "edition/DeploymentCheck.h"
 
 int main(int argc, char** argv)
 {
@@ -10,9 +15,23 @@ int main(int argc, char** argv)
     // The screens mirror Persian by hand; the application itself stays left to right.
     QApplication::setLayoutDirection(Qt::LeftToRight);
 
+    ApplicationServices::Parts parts = ApplicationServices::Parts::forProgram();
+    // Nothing is built or sent under a missing or broken deployment setting.
+    if (const QStringList problems = DeploymentCheck::problems(parts.settings); !problems.isEmpty()) {
+        std::fputs((DeploymentCheck::refusal(problems) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    }
+    // A store that cannot be trusted ends the run with a message the user can read; the window is
+    // asked for when that happens.
+    HalvoraAppDelegate* running = nullptr;
+    parts.storeFailure = StoreFailure(StoreFailureEnding::handler(
+        {[&running] { return running ? running->window() : nullptr; },
+         [texts = parts.texts] { return texts.get(); }, {}, {}}));
+
     // The one set of shared services of this run, handed down from here.
-    ApplicationServices services(ApplicationServices::Parts::forProgram());
+    ApplicationServices services(std::move(parts));
     HalvoraAppDelegate delegate(services);
+    running = &delegate;
     QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
                      [&delegate]() { delegate.applicationWillTerminate(); });
     delegate.didFinishLaunching();

@@ -59,11 +59,17 @@ EditionSettings EditionSettings::load(const QString& edition, const QString& bui
     if (deploymentFilePath.isEmpty() || !info.isFile() || !info.isReadable()) {
         qWarning("Deployment settings not found or unreadable: %s; using empty values",
                  qUtf8Printable(deploymentFilePath));
+        s.deploymentFileProblem = QStringLiteral("deployment file %1: missing or unreadable").arg(deploymentFilePath);
         return s;
     }
     QSettings file(deploymentFilePath, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
         qWarning("Deployment settings could not be read: %s; using empty values", qUtf8Printable(deploymentFilePath));
+        s.deploymentFileProblem = QStringLiteral("deployment file %1: malformed").arg(deploymentFilePath);
+        return s;
+    }
+    if (file.allKeys().isEmpty()) {
+        s.deploymentFileProblem = QStringLiteral("deployment file %1: empty").arg(deploymentFilePath);
         return s;
     }
 

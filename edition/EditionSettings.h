@@ -35,12 +35,15 @@ struct EditionSettings {
     QString webServiceNamespace;          // absolute URI ending in "/"
     QString clientCertificatePassphrase;
     QString defaultApplicationPassword;
+    // Why the deployment file gave nothing (missing, unreadable, empty or malformed); empty when read.
+    QString deploymentFileProblem;
 
     // This build's settings, with its edition's deployment file from the bundle.
     static EditionSettings forBuild(const Bundle& bundle);
 
     // Any settings value. A missing or unreadable deployment file, or a malformed value in it, gives a
-    // log line and empty values; it never fails.
+    // log line and empty values (and deploymentFileProblem for the file); it never fails. Whether the
+    // values can be used is DeploymentCheck's to say.
     static EditionSettings load(const QString& edition, const QString& buildType, const QString& version,
                                 const QString& cipher, const QString& urlScheme, const QString& deploymentFilePath);
 

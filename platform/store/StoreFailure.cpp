@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <cstdio>
 #include <cstdlib>
 
 void StoreFailure::fatal(const QString& error, const QString& detail) const
@@ -11,5 +12,7 @@ void StoreFailure::fatal(const QString& error, const QString& detail) const
         m_handler(error, detail);
         return;
     }
-    std::abort();
+    // No handler given: end without a core dump, as plainly as this floor can say it.
+    std::fputs("The saved data could not be read or saved. The program will close.\n", stderr);
+    std::exit(EXIT_FAILURE);
 }

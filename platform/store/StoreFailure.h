@@ -12,7 +12,7 @@ class StoreFailure
 public:
     using Handler = std::function<void(const QString& error, const QString& detail)>;
 
-    // Ends the program.
+    // Ends the program with a non-zero status (never abort()).
     StoreFailure() = default;
     // An empty function ends the program too.
     explicit StoreFailure(Handler handler) : m_handler(std::move(handler)) {}
