@@ -5,6 +5,7 @@
 #include "app/StoreFailureEnding.h"
 #include "edition/BundleResourceSource.h"
 #include "edition/EditionSettings.h"
+#include "platform/bundle/Bundle.h"
 #include "platform/store/StoreErrors.h"
 #include "platform/ui/AlertView.h"
 
@@ -24,7 +25,7 @@ StoreFailureEnding::Seams seams(Ending& ending, Window* window, ResourceSource* 
 
 TEST(StoreFailureEnding, EachCauseGetsItsOwnMessageInBothLanguagesOnTheTerminal)
 {
-    BundleResourceSource texts(EditionSettings::current().edition);
+    BundleResourceSource texts(EditionSettings::forBuild(Bundle()).edition, Bundle());
     const struct {
         const char* error;
         const char* english;
@@ -56,7 +57,7 @@ TEST(StoreFailureEnding, EachCauseGetsItsOwnMessageInBothLanguagesOnTheTerminal)
 
 TEST(StoreFailureEnding, WithAWindowUpAnAlertIsShownAndTheProgramEndsOnceItIsAnswered)
 {
-    BundleResourceSource texts(EditionSettings::current().edition);
+    BundleResourceSource texts(EditionSettings::forBuild(Bundle()).edition, Bundle());
     Window window;
     window.makeKeyAndVisible();
     Ending ending;

@@ -6,6 +6,7 @@
 
 #include "edition/DeploymentCheck.h"
 #include "edition/EditionSettings.h"
+#include "platform/bundle/Bundle.h"
 
 namespace
 {
@@ -13,7 +14,7 @@ namespace
 EditionSettings shipped(const char* edition, const char* cipher)
 {
     return EditionSettings::load(QLatin1String(edition), "product", "7.2.1.32250", QLatin1String(cipher), "https",
-                                 EditionSettings::deploymentFilePath(QLatin1String(edition)));
+                                 EditionSettings::deploymentFilePath(QLatin1String(edition), Bundle()));
 }
 
 TEST(DeploymentCheck, ShippedSettingsPassWhereTheEditionHasAKeyForItsFirstMessage)
@@ -41,7 +42,7 @@ TEST(DeploymentCheck, EachBrokenSettingRefusesTheStartNamingIt)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile good(EditionSettings::deploymentFilePath("sorbel"));
+    QFile good(EditionSettings::deploymentFilePath("sorbel", Bundle()));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray sorbel = good.readAll();
     auto replaced = [&sorbel](const char* key, const char* line) {

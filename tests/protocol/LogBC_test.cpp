@@ -262,14 +262,14 @@ TEST_F(LogBCTest, TheLogIsIndexedByTrackingCode)
 // sealed like the card number, so the raw file holds no card number, PIN or CVV2 at all.
 TEST_F(LogBCTest, ATransferRequestLeavesNoCardNumberPinOrCvv2InTheFile)
 {
-    LogBC log;
+    LogBC log(app());
     CommandRequestInfo transfer = request("176609729600003", CommandCode::fundrequest, "6219861122334455#150000#");
     transfer.setCardNumber("6037997766554433");
     transfer.setPassword("2468");
     transfer.setCvv2("813");
     transfer.addInformation("5022291099887766", false);
     ASSERT_TRUE(log.logRequest(transfer));
-    ASSERT_TRUE(RecordStore::saveContext());
+    ASSERT_TRUE(test.store().saveContext());
 
     const QByteArray file = fileBytes();
     ASSERT_FALSE(file.isEmpty());
@@ -279,10 +279,10 @@ TEST_F(LogBCTest, ATransferRequestLeavesNoCardNumberPinOrCvv2InTheFile)
 
     // Read back through the log, unchanged.
     reopen();
-    const LogInfoPtr entry = LogBC().getLogInfoByTrackNumber("176609729600003");
+    const LogInfoPtr entry = LogBC(app()).getLogInfoByTrackNumber("176609729600003");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->cardNumber(), "6037997766554433");
     EXPECT_EQ(entry->parameters(), "6219861122334455#150000#");
     EXPECT_TRUE(entry->information().contains("5022291099887766"));
-    EXPECT_EQ(LogBC().getCommandRequestInfoByLogInfo(entry)->parameters(), "6219861122334455#150000#");
+    EXPECT_EQ(LogBC(app()).getCommandRequestInfoByLogInfo(entry)->parameters(), "6219861122334455#150000#");
 }
