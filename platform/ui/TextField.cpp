@@ -28,6 +28,15 @@ private:
 
 namespace
 {
+bool isAllDigits(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 // Keeps a count while a user action runs, so the gate knows the change is the user's.
 struct UserEdit {
     UserEdit(int& depth, bool& consumed) : m_depth(depth)
@@ -66,6 +75,13 @@ QString TextField::normalizedDigits(const QString& text)
     return result;
 }
 
+void TextField::setDigitsOnly(bool on)
+{
+    m_digitsOnly = on;
+    if (on)
+        m_normalizeDigits = true;
+}
+
 bool TextField::userEditAllowed(QString& proposed)
 {
     // Programmatic changes (setText, clear) are never asked, and never refused: a refusal there would
@@ -91,6 +107,8 @@ bool TextField::userEditAllowed(QString& proposed)
     QString replacement = proposed.mid(prefix, proposed.size() - prefix - suffix);
     if (m_normalizeDigits)
         replacement = normalizedDigits(replacement);
+    if (m_digitsOnly && !isAllDigits(replacement))
+        return false;
 
     if (m_shouldChange) {
         m_inHook = true;

@@ -18,6 +18,8 @@
 // - the keyboard kind as an input-method hint; the number pad also turns Persian (U+06F0-U+06F9) and
 //   Arabic-Indic (U+0660-U+0669) digits into ASCII digits as they are typed or pasted, before the hook
 //   and the actions see them;
+// - digits only, where the phone's number pad is the only keyboard: any edit that would bring in
+//   anything but a digit (after the digit normalisation) is refused whole, typed or pasted;
 // - secure entry (masked, no prediction).
 class TextField : public QLineEdit
 {
@@ -50,6 +52,10 @@ public:
     // Digit normalisation on its own (the number pad turns it on).
     bool normalizesDigits() const { return m_normalizeDigits; }
     void setNormalizesDigits(bool on) { m_normalizeDigits = on; }
+    // Refuses every edit that brings in anything but the digits 0-9 (Persian and Arabic-Indic digits
+    // are taken as theirs); turns the digit normalisation on. Deleting is always possible.
+    bool isDigitsOnly() const { return m_digitsOnly; }
+    void setDigitsOnly(bool on);
     // `text` with Persian and Arabic-Indic digits replaced by ASCII digits.
     static QString normalizedDigits(const QString& text);
 
@@ -80,6 +86,7 @@ private:
     QPointer<QWidget> m_next;
     KeyboardType m_keyboardType = KeyboardType::Default;
     bool m_normalizeDigits = false;
+    bool m_digitsOnly = false;
     int m_userEditDepth = 0;
     bool m_inActions = false;
     bool m_inHook = false;

@@ -90,10 +90,12 @@ void FirstLoginViewController::setUp()
 
     ui.logoImageView->setPixmap(ScreenLook::image(logoForEdition(bank)));
     ui.logoImageView->setAlignment(Qt::AlignCenter);
-    // The kestrin edition's passwords may hold letters.
-    if (bank != QLatin1String("kestrin")) {
-        UITextFieldGrouped::attachFormatTextAsOnlyNumber(ui.passwordTextField);
-        UITextFieldGrouped::attachFormatTextAsOnlyNumber(ui.passwordRepeatTextField);
+    // The kestrin edition's passwords may hold letters; elsewhere the number pad is the only keyboard.
+    const bool digitsOnly = bank != QLatin1String("kestrin");
+    for (TextField* field : {ui.passwordTextField, ui.passwordRepeatTextField}) {
+        field->setDigitsOnly(digitsOnly);
+        if (digitsOnly)
+            UITextFieldGrouped::attachFormatTextAsOnlyNumber(field);
     }
 }
 

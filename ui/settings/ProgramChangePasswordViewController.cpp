@@ -54,9 +54,11 @@ void ProgramChangePasswordViewController::setUp()
         ScreenLook::alignForLanguage(label, rtl);
     }
     ui.okButtonLabel->setText(uiText(QLatin1String(SettingsKeys::BTN_LOGIN)));
-    // The kestrin edition's passwords may hold letters.
-    if (HlvInfo::getBankName(edition()) != QLatin1String("kestrin")) {
-        for (TextField* field : {ui.oldPasswordTextField, ui.currentPasswordTextField, ui.repeatCurrentPasswordTextField})
+    // The kestrin edition's passwords may hold letters; elsewhere the number pad is the only keyboard.
+    const bool digitsOnly = HlvInfo::getBankName(edition()) != QLatin1String("kestrin");
+    for (TextField* field : {ui.oldPasswordTextField, ui.currentPasswordTextField, ui.repeatCurrentPasswordTextField}) {
+        field->setDigitsOnly(digitsOnly);
+        if (digitsOnly)
             UITextFieldGrouped::attachFormatTextAsOnlyNumber(field);
     }
     ui.oldPasswordTextField->setFocus();

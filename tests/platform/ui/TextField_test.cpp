@@ -162,6 +162,50 @@ const DigitCase digitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, PersianDigits, ::testing::ValuesIn(digitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TextFieldDigits, ADigitsOnlyFieldRefusesEveryOtherCharacterTypedOrPasted)
+{
+    const struct {
+        const char* name;
+        QString input;
+        QString typed;  // what typing it character by character leaves
+        QString pasted; // what pasting it whole into the empty field leaves
+    } cases[] = {
+        {"digits", "0912", "0912", "0912"},
+        {"a letter first", "a", "", ""},
+        {"a letter inside", "12a4", "124", ""},
+        {"persian and arabic-indic digits", QString::fromUtf8("۱۲٣"), "123", "123"},
+        {"punctuation and blanks", "1-2 3.", "123", ""},
+        {"a persian letter", QString::fromUtf8("۱ب"), "1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        form.first->setDigitsOnly(true);
+        QStringList seenByHook;
+        form.first->setShouldChange([&seenByHook](TextField*, int, int, const QString& replacement) {
+            seenByHook << replacement;
+            return true;
+        });
+        typeText(form.first, c.input);
+        EXPECT_EQ(form.first->text(), c.typed);
+        EXPECT_EQ(seenByHook.join(QString()), c.typed) << "a refused character is never shown to the hook";
+        Form pasted;
+        pasted.first->setDigitsOnly(true);
+        pasteInto(pasted.first, c.input);
+        EXPECT_EQ(pasted.first->text(), c.pasted);
+    }
+
+    // Deleting stays possible, and a field that may take letters keeps them.
+    Form form;
+    form.first->setDigitsOnly(true);
+    typeText(form.first, "12");
+    QTest::keyClick(form.first, Qt::Key_Backspace);
+    EXPECT_EQ(form.first->text(), "1");
+    form.first->setDigitsOnly(false);
+    typeText(form.first, "ab");
+    EXPECT_EQ(form.first->text(), "1ab");
+}
+
 TEST(TextFieldDigits, ADefaultFieldKeepsWhatIsTyped)
 {
     Form form;

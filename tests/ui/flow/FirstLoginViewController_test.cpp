@@ -142,9 +142,19 @@ TEST_F(FirstLoginTest, PasswordFieldsStopAtTwentyAndTakeLettersOnlyInKestrin)
         field->setFocus();
         QTest::keyClicks(field, "123456789012345678901");
         EXPECT_EQ(field->text(), "12345678901234567890") << edition;
-        field->clear();
-        QTest::keyClicks(field, "ab12");
-        EXPECT_EQ(field->text(), QLatin1String(edition) == "kestrin" ? "ab12" : "012") << edition;
+        // Outside kestrin a letter is refused as it is typed: it never turns into a hidden digit.
+        const bool letters = QLatin1String(edition) == "kestrin";
+        const struct {
+            const char* typed;
+            const char* kept;
+            const char* keptWithLetters;
+        } typing[] = {{"ab12", "12", "ab12"}, {"a", "", "a"}, {"1x", "1", "1x"}};
+        for (const auto& t : typing) {
+            field->clear();
+            QTest::keyClicks(field, t.typed);
+            EXPECT_EQ(field->text(), letters ? t.keptWithLetters : t.kept) << edition << " " << t.typed;
+        }
+        EXPECT_EQ(field->isDigitsOnly(), !letters) << edition;
         EXPECT_EQ(field->keyboardType(), TextField::KeyboardType::NumberPad);
         for (TextField* password : {screen->passwordTextField(), screen->passwordRepeatTextField()}) {
             EXPECT_TRUE(password->isSecureTextEntry()) << edition;
