@@ -14,6 +14,7 @@
 #include <openssl/provider.h>
 #include <openssl/x509.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 
@@ -38,14 +39,21 @@ QString lastOpenSslError()
 // no longer be loaded on its own.
 bool loadLegacyProvider()
 {
-    static bool loaded = false;
+    static OSSL_PROVIDER* legacy = nullptr;
+    static OSSL_PROVIDER* standard = nullptr;
     static std::once_flag once;
     std::call_once(once, [] {
-        loaded = OSSL_PROVIDER_load(nullptr, "legacy") != nullptr && OSSL_PROVIDER_load(nullptr, "default") != nullptr;
-        if (!loaded)
+        legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        standard = OSSL_PROVIDER_load(nullptr, "default");
+        if (legacy == nullptr || standard == nullptr)
             qCWarning(lcNet) << "OpenSSL's legacy provider is not available:" << lastOpenSslError();
+        // Released before OpenSSL's own clean-up, which was registered earlier and so runs later.
+        std::atexit([] {
+            OSSL_PROVIDER_unload(legacy);
+            OSSL_PROVIDER_unload(standard);
+        });
     });
-    return loaded;
+    return legacy != nullptr && standard != nullptr;
 }
 
 QSslCertificate toQt(X509* cert)

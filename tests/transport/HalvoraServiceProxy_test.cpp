@@ -130,6 +130,10 @@ std::vector<FaultCase> faultCases()
         s.enqueue(Answer::withBody(QByteArray("<r><DirectNotifyResult>one</DirectNotifyResult>"
                                       "<DirectNotifyResult>two</DirectNotifyResult></r>")));
     }));
+    cases.push_back(reply("slowAnswerInTime", QStringLiteral("late but in time"), [](BankWebServer& s) {
+        s.setHandler([](const BankWebServer::Request&) { return QStringLiteral("late but in time"); });
+        s.enqueue(Answer::delayed(40));
+    }));
     cases.push_back(failure("noResult", 0, [](BankWebServer& s) {
         s.enqueue(Answer::withBody(QByteArray("<soap:Envelope><soap:Body/></soap:Envelope>")));
     }));
