@@ -2,17 +2,30 @@
 
 #include "platform/telephony/SmsService.h"
 #include "platform/telephony/TelephonySettings.h"
+#include "transport/HalvoraServiceProxy.h"
 #include "transport/IncomingSmsObserver.h"
 #include "transport/MessageHandler.h"
+
+namespace
+{
+
+// One proxy per web-service send; it reports to the handler once and then goes.
+bool startWebCall(ReceivedMessageHandlerProtocol& handler, const MessageHandler::WebCall& call)
+{
+    auto* proxy = new HalvoraServiceProxy(&handler, call.url, call.senderNumber, call.receiverNumber, call.command);
+    QObject::connect(proxy, &HalvoraServiceProxy::stopped, proxy, &QObject::deleteLater);
+    proxy->SendSMS(call.message);
+    return true;
+}
+
+} // namespace
 
 TransportServices::TransportServices(const ApplicationContext& app)
     : m_navigator(app), m_sms(TelephonySettings::fromEnvironment().createService())
 {
-    // The web-service road joins here once its proxy is part of the client; until then a web-service
-    // send is reported as a connection failure.
-    m_handler = std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), nullptr);
+    m_handler = std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), &startWebCall);
     m_observer = std::make_unique<IncomingSmsObserver>(app, *m_sms, [this, &app]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
-        return std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), nullptr);
+        return std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), &startWebCall);
     });
     CommandSender::setShared(this);
 }
