@@ -12,6 +12,31 @@
 namespace
 {
 
+// Every log line written while alive.
+QStringList* capturedLines = nullptr;
+void capture(QtMsgType, const QMessageLogContext&, const QString& line)
+{
+    if (capturedLines)
+        capturedLines->append(line);
+}
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        capturedLines = &lines;
+        previous = qInstallMessageHandler(capture);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        capturedLines = nullptr;
+    }
+    QString all() const { return lines.join(QLatin1Char('\n')); }
+    QStringList lines;
+    QtMessageHandler previous = nullptr;
+};
+
 class SmsRoadTest : public TransportFixture
 {
 protected:
@@ -55,6 +80,7 @@ protected:
 
 TEST_F(SmsRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFollowsReadsOnlyUnderThem)
 {
+    LogCapture log;
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
     handler->sendCommand(exchange);
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return presented(1); }));
@@ -103,6 +129,16 @@ TEST_F(SmsRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFollowsRead
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 3; }));
     EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(), QStringLiteral("1250000"));
     EXPECT_TRUE(presented(2));
+
+    // Neither the client nor the test bank wrote a secret to the log on the way.
+    ASSERT_FALSE(log.lines.isEmpty());
+    for (const QString& secret : {QStringLiteral("4321"), QStringLiteral("6037991234567890"), keys->aesKeyText,
+                                  QString::fromLatin1(keys->encKey.toHex().toUpper()),
+                                  QString::fromLatin1(keys->macKey.toHex().toUpper()), KeyBC::defaultAesKeyText()}) {
+        if (!secret.isEmpty()) {
+            EXPECT_FALSE(log.all().contains(secret)) << secret.toStdString();
+        }
+    }
 }
 
 TEST_F(SmsRoadTest, anSmsFromAnotherSenderIsLeftAlone)

@@ -2,7 +2,10 @@
 // (a local socket the client's loopback SMS service connects to), answering with this build's
 // cipher and default keys.
 //
-//     test_bank --sms-gateway <socket name> [--centre <number>]
+//     test_bank --sms-gateway <socket name> [--centre <number>] [--https-port <port>]
+//
+// With a port it also answers the web service's DirectNotify calls on 127.0.0.1 over mutual TLS, with
+// the certificates the build generated.
 //
 // The activation key that a key exchange after an activation must carry comes from the environment
 // (HALVORA_TEST_BANK_ACTIVATION_KEY), never from the command line, and is never printed.
@@ -16,6 +19,7 @@
 #include "edition/HlvInfo.h"
 #include "model/KeyBC.h"
 #include "platform/bundle/Bundle.h"
+#include "tests/support/bank/BankWebServer.h"
 #include "tests/support/bank/SmsGatewayServer.h"
 #include "tests/support/bank/TestBank.h"
 #include "util/EncryptionType.h"
@@ -30,6 +34,9 @@ int main(int argc, char** argv)
                                            QStringLiteral("name"));
     const QCommandLineOption centreOption(QStringLiteral("centre"), QStringLiteral("The bank's SMS-centre number."),
                                           QStringLiteral("number"));
+    const QCommandLineOption httpsOption(QStringLiteral("https-port"), QStringLiteral("Port of the web service on 127.0.0.1."),
+                                         QStringLiteral("port"));
+    parser.addOption(httpsOption);
     parser.addOption(gatewayOption);
     parser.addOption(centreOption);
     parser.process(application);
@@ -54,6 +61,13 @@ int main(int argc, char** argv)
     });
     if (!gateway.listen(parser.value(gatewayOption)))
         return 1;
+    BankWebServer web;
+    if (parser.isSet(httpsOption)) {
+        web.setHandler([&bank](const BankWebServer::Request& call) { return bank.handle(call.senderNumber, call.messageBody); });
+        if (!web.listen(static_cast<quint16>(parser.value(httpsOption).toUInt())))
+            return 1;
+        QTextStream(stdout) << "test bank: web service on " << web.address() << Qt::endl;
+    }
     QTextStream(stdout) << "test bank: SMS gateway on " << gateway.serverName() << ", centre " << centre << Qt::endl;
     return QCoreApplication::exec();
 }
