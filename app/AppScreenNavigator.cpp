@@ -33,28 +33,6 @@ NavigationController* rootStack()
     return window ? qobject_cast<NavigationController*>(window->rootViewController()) : nullptr;
 }
 
-// Tells the dismissal with the alert's command code, then goes with the alert.
-class DismissTeller : public AlertViewDelegate
-{
-public:
-    DismissTeller(std::uint8_t code, std::function<void(std::uint8_t)> onDismiss)
-        : m_code(code), m_onDismiss(std::move(onDismiss))
-    {
-    }
-    void alertViewClickedButtonAtIndex(AlertView*, int) override
-    {
-        auto onDismiss = std::move(m_onDismiss);
-        const std::uint8_t code = m_code;
-        delete this;
-        if (onDismiss)
-            onDismiss(code);
-    }
-
-private:
-    std::uint8_t m_code;
-    std::function<void(std::uint8_t)> m_onDismiss;
-};
-
 } // namespace
 
 void AppScreenNavigator::pushScreenFromTop(const QString& className, const CommandRequestInfo& request,
@@ -99,6 +77,11 @@ void AppScreenNavigator::navigateBack(const QString& className, bool animated)
 void AppScreenNavigator::showAlert(const QString& title, const QString& message, const QString& buttonText,
                                    std::uint8_t commandCode, std::function<void(std::uint8_t commandCode)> onDismiss)
 {
-    auto* teller = new DismissTeller(commandCode, std::move(onDismiss));
-    (new AlertView(title, message, {buttonText}, teller))->show();
+    auto* alert = new AlertView(title, message, {buttonText});
+    // The command code travels with the alert to whatever its dismissal does.
+    alert->setClickHandler([commandCode, onDismiss = std::move(onDismiss)](int) {
+        if (onDismiss)
+            onDismiss(commandCode);
+    });
+    alert->show();
 }
