@@ -35,6 +35,7 @@ public:
     QString number() const { return m_number; }
     QString text() const { return m_text; }
     uint state() const { return m_state; }
+    void setState(uint state) { m_state = state; }
 
 public slots:
     void Send()
@@ -63,6 +64,23 @@ public:
     {
         const QString path = add(number, text, ModemManagerSmsService::receivedState);
         emit Added(QDBusObjectPath(path), true);
+    }
+    // A message in several parts: announced with its first part, complete later.
+    QString announce(const QString& number, const QString& text)
+    {
+        const QString path = add(number, text, 2);
+        emit Added(QDBusObjectPath(path), true);
+        return path;
+    }
+    void complete(const QString& path)
+    {
+        m_messages.at(path.section(QLatin1Char('/'), -1).toInt() - 1)->setState(ModemManagerSmsService::receivedState);
+        QDBusMessage changed = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("PropertiesChanged"));
+        QVariantMap properties;
+        properties.insert(QStringLiteral("State"), ModemManagerSmsService::receivedState);
+        changed << QStringLiteral("org.freedesktop.ModemManager1.Sms") << properties << QStringList();
+        m_bus.send(changed);
     }
     bool refuseSends = false;
 
@@ -241,6 +259,32 @@ TEST_F(ModemManagerRoadTest, aMessageFromAnotherSenderIsLeftAloneAndARefusedSend
     EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
     EXPECT_EQ(navigator.alerts.constFirst().commandCode, CommandCode::balance);
     EXPECT_TRUE(waiting(balance.trackingCode()));
+}
+
+TEST_F(ModemManagerRoadTest, aMessageInSeveralPartsIsReadOnceItIsComplete)
+{
+    const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
+    LogBC().logRequest(exchange);
+    const QString reply = bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
+    const QString path = messaging->announce(QStringLiteral("+98") + centreNumber(), reply);
+    // Announced but still arriving: nothing is handed on while a later whole message is.
+    const CommandRequestInfo other = request(CommandCode::KeyExchange);
+    LogBC().logRequest(other);
+    messaging->receive(QStringLiteral("+98") + centreNumber(),
+                       bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
+    ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 1; }));
+    EXPECT_TRUE(waiting(exchange.trackingCode()));
+
+    messaging->complete(path);
+    ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 2; }));
+    EXPECT_FALSE(waiting(exchange.trackingCode()));
+    // Read once only, however often its properties change afterwards.
+    messaging->complete(path);
+    messaging->receive(QStringLiteral("+98") + centreNumber(),
+                       bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
+    ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 3; }));
+    RecordingNavigator::drain();
+    EXPECT_EQ(handlersMade, 3);
 }
 
 } // namespace
