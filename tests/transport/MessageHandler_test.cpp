@@ -307,11 +307,16 @@ TEST_F(MessageHandlerTest, smsCentreNumbersFromAReplyAreDigitsOnlyAndNeverTwice)
 TEST_F(MessageHandlerTest, aBillInquiryReplyOpensTheBillPaymentOrIsShownAsAFailure)
 {
     const bool sorbel = HlvInfo::getBankName(app().settings) == QLatin1String("sorbel");
-    if (!sorbel)
-        GTEST_SKIP() << "the bill-inquiry lines are laid out for the sorbel edition here";
     const CommandRequestInfo shortOne = request(CommandCode::BillPaymentVerify, 8, QStringLiteral("1234#5678#"));
     logRequest(shortOne);
     handler->processMsg(replyTo(shortOne, 10, QStringLiteral("J1~2000")), QString(), 0);
+    if (!sorbel) {
+        // Elsewhere a short inquiry reply breaks off: the user is told, nothing is prepared.
+        EXPECT_TRUE(navigator.moves.isEmpty());
+        ASSERT_EQ(navigator.alerts.size(), 1);
+        EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+        return; // the full reply's line positions are the sorbel layout's
+    }
     EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("present:ResponseViewController")});
     EXPECT_EQ(navigator.moves.constLast().request->command(), 0);
 

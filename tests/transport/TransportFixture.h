@@ -28,8 +28,7 @@ protected:
         AppFixture::SetUp();
         KeyBC keys(app()); // stores the default key record
         setSendType(QStringLiteral("sms"));
-        if (!centreNumber().isEmpty())
-            addCentre(centreNumber(), true);
+        addCentre(centreNumber(), true);
     }
     void TearDown() override
     {
@@ -38,7 +37,12 @@ protected:
     }
 
     const EditionSettings& settings() { return app().settings; }
-    QString centreNumber() { return settings().smsCenterTestNumber; }
+    // The edition's test centre number; an edition without one gets a made-up number here.
+    QString centreNumber()
+    {
+        const QString number = settings().smsCenterTestNumber;
+        return number.isEmpty() ? QStringLiteral("300000009") : number;
+    }
     bool aesBuild() { return buildEncryptionType() == aesType; }
 
     // The build's settings as the bank knows them; read before any store exists (members made at
