@@ -16,12 +16,14 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        auto* root = new FirstLoginViewController;
-        root->setNavigateDelegate(std::make_shared<Navigate>());
+        navigatorHolder = std::make_unique<AppScreenNavigator>(app());
+        auto* root = new FirstLoginViewController(app());
+        root->setNavigateDelegate(std::make_shared<Navigate>(app()));
         installStack(root);
         settle();
     }
-    AppScreenNavigator navigator;
+    std::unique_ptr<AppScreenNavigator> navigatorHolder;
+    AppScreenNavigator& nav() { return *navigatorHolder; }
 };
 
 TEST_F(AppScreenNavigatorTest, aSecondResultScreenOpensOverTheFirstWithItsLogEntry)
@@ -29,14 +31,14 @@ TEST_F(AppScreenNavigatorTest, aSecondResultScreenOpensOverTheFirstWithItsLogEnt
     CommandRequestInfo request;
     request.setCommand(101);
     auto entry = std::make_shared<LogInfo>();
-    navigator.presentScreen(QStringLiteral("ResponseViewController"), request, entry);
+    nav().presentScreen(QStringLiteral("ResponseViewController"), request, entry);
     settle();
     auto* first = qobject_cast<ResponseViewController*>(stack()->presentedViewController());
     ASSERT_TRUE(first);
     EXPECT_EQ(first->logInfo(), entry);
     EXPECT_EQ(first->navigateDelegate()->getCommandRequestInfo().command(), 101);
 
-    navigator.presentScreen(QStringLiteral("ResponseViewController"), request, entry);
+    nav().presentScreen(QStringLiteral("ResponseViewController"), request, entry);
     settle();
     EXPECT_TRUE(qobject_cast<ResponseViewController*>(first->presentedViewController()));
 }
@@ -46,15 +48,15 @@ TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnbuiltScreenCh
     CommandRequestInfo request;
     request.setCommand(105);
     request.setType(8);
-    navigator.pushScreenFromTop(QStringLiteral("AgreementViewController"), request, nullptr);
+    nav().pushScreenFromTop(QStringLiteral("AgreementViewController"), request, nullptr);
     settle();
     ASSERT_EQ(stack()->viewControllers().size(), 2);
     EXPECT_TRUE(stack()->isNavigationBarHidden());
     EXPECT_EQ(static_cast<HalvoraViewController*>(stack()->topViewController())->navigateDelegate()
                   ->getCommandRequestInfo().command(), 105);
 
-    navigator.pushScreenFromTop(QStringLiteral("KeyWaitViewController"), request, nullptr);
-    navigator.presentScreen(QStringLiteral("KeyWaitViewController"), request, nullptr);
+    nav().pushScreenFromTop(QStringLiteral("KeyWaitViewController"), request, nullptr);
+    nav().presentScreen(QStringLiteral("KeyWaitViewController"), request, nullptr);
     settle();
     EXPECT_EQ(stack()->viewControllers().size(), 2);
     EXPECT_EQ(stack()->presentedViewController(), nullptr);
@@ -63,7 +65,7 @@ TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnbuiltScreenCh
 TEST_F(AppScreenNavigatorTest, anAlertsButtonHandsBackItsCommandCode)
 {
     int told = -1;
-    navigator.showAlert(QStringLiteral("Key exchange"), QStringLiteral("No answer"), QStringLiteral("OK"), 100,
+    nav().showAlert(QStringLiteral("Key exchange"), QStringLiteral("No answer"), QStringLiteral("OK"), 100,
                         [&](std::uint8_t code) { told = code; });
     ASSERT_EQ(AlertView::shownAlerts().size(), 1);
     AlertView* alert = AlertView::shownAlerts().constFirst();

@@ -264,12 +264,12 @@ TEST_F(ModemManagerRoadTest, aMessageFromAnotherSenderIsLeftAloneAndARefusedSend
 TEST_F(ModemManagerRoadTest, aMessageInSeveralPartsIsReadOnceItIsComplete)
 {
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
-    LogBC().logRequest(exchange);
+    LogBC(app()).logRequest(exchange);
     const QString reply = bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
     const QString path = messaging->announce(QStringLiteral("+98") + centreNumber(), reply);
     // Announced but still arriving: nothing is handed on while a later whole message is.
     const CommandRequestInfo other = request(CommandCode::KeyExchange);
-    LogBC().logRequest(other);
+    LogBC(app()).logRequest(other);
     messaging->receive(QStringLiteral("+98") + centreNumber(),
                        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 1; }));

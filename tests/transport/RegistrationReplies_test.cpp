@@ -25,11 +25,13 @@ protected:
     {
         EditionSettings edition = settings();
         edition.edition = QLatin1String(row.edition);
-        MessageHandler handler(navigator, nullptr, nullptr, edition);
+        const ApplicationContext other{edition,         app().texts,  app().store,  app().keychain,
+                                       app().clock,     app().device, app().bundle, app().storeFailure};
+        MessageHandler handler(other, navigator, nullptr, nullptr);
 
         if (row.savedFromPaymentsBefore) {
             if (row.account) {
-                AccountBC accounts;
+                AccountBC accounts(app());
                 AccountInfoPtr a = accounts.createNewAccountInfo();
                 a->setAccountNumber(accounts.getEncryptedAccountNumber(QLatin1String(row.number)));
                 a->setAccountTitle(QStringLiteral("payee"));
@@ -37,7 +39,7 @@ protected:
                 a->setSaveFromAccounts(false);
                 ASSERT_TRUE(accounts.saveCurrentContext());
             } else {
-                CardBC cards;
+                CardBC cards(app());
                 CardInfoPtr c = cards.createNewCardInfo();
                 c->setCardNumber(cards.getEncryptedCardNumber(QLatin1String(row.number)));
                 c->setCardTitle(QStringLiteral("payee"));
@@ -54,7 +56,7 @@ protected:
             r.setCardNumber(QLatin1String(row.number));
             r.setCardTitle(QStringLiteral("salary"));
         }
-        LogInfoPtr entry = LogBC().logRequest(r);
+        LogInfoPtr entry = LogBC(app()).logRequest(r);
         ASSERT_TRUE(entry);
         CommandResponseInfo reply;
         reply.setResult(static_cast<quint8>(row.result));
@@ -73,7 +75,7 @@ protected:
         QString services;
         int count = 0;
         if (row.account) {
-            for (const AccountInfoPtr& a : AccountBC().accountInfoListByAccountNumber(QLatin1String(row.number))) {
+            for (const AccountInfoPtr& a : AccountBC(app()).accountInfoListByAccountNumber(QLatin1String(row.number))) {
                 ++count;
                 if (a->saveFromAccounts()) {
                     type = a->accountType();
@@ -82,7 +84,7 @@ protected:
                 }
             }
         } else {
-            for (const CardInfoPtr& c : CardBC().cardInfoListByCardNumber(QLatin1String(row.number))) {
+            for (const CardInfoPtr& c : CardBC(app()).cardInfoListByCardNumber(QLatin1String(row.number))) {
                 ++count;
                 if (c->saveFromCards()) {
                     type = c->cardType();

@@ -134,7 +134,7 @@ TEST_F(SmsRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFollowsRead
     ASSERT_FALSE(log.lines.isEmpty());
     for (const QString& secret : {QStringLiteral("4321"), QStringLiteral("6037991234567890"), keys->aesKeyText,
                                   QString::fromLatin1(keys->encKey.toHex().toUpper()),
-                                  QString::fromLatin1(keys->macKey.toHex().toUpper()), KeyBC::defaultAesKeyText()}) {
+                                  QString::fromLatin1(keys->macKey.toHex().toUpper()), KeyBC(app()).defaultAesKeyText()}) {
         if (!secret.isEmpty()) {
             EXPECT_FALSE(log.all().contains(secret)) << secret.toStdString();
         }

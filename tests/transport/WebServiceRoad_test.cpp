@@ -23,7 +23,7 @@ protected:
         });
         ASSERT_TRUE(server.listen());
         setSendType(QStringLiteral("webService"));
-        UserBC users;
+        UserBC users(app());
         users.getUserInfo()->setUrl(server.address());
         ASSERT_TRUE(users.saveCurrentContext());
 
@@ -34,7 +34,7 @@ protected:
         proxySettings.urlScheme = QStringLiteral("https");
         proxySettings.webServiceTestHost = QStringLiteral("127.0.0.1");
         handler = std::make_unique<MessageHandler>(
-            navigator, nullptr, [this](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
+            app(), navigator, nullptr, [this](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
                 HalvoraServiceProxy::Options options{timeout, proxySettings, TestCertificates::clientCredentials()};
                 auto* proxy = new HalvoraServiceProxy(&to, call.url, call.senderNumber, call.receiverNumber,
                                                       call.command, options);
@@ -61,9 +61,9 @@ TEST_F(WebServiceRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFoll
     const std::optional<TestBank::InstallKeys> keys = bank.keysOf(QString());
     ASSERT_TRUE(keys);
     if (aesBuild())
-        EXPECT_EQ(KeyBC().getAesEncKey(), keys->aesKeyText);
+        EXPECT_EQ(KeyBC(app()).getAesEncKey(), keys->aesKeyText);
     else
-        EXPECT_EQ(KeyBC().getEncKey(), QString::fromLatin1(keys->encKey.toHex().toUpper()));
+        EXPECT_EQ(KeyBC(app()).getEncKey(), QString::fromLatin1(keys->encKey.toHex().toUpper()));
 
     const CommandRequestInfo balance =
         cardRequest(CommandCode::balance, QStringLiteral("6037991234567890"), QStringLiteral("4321"));
@@ -73,11 +73,11 @@ TEST_F(WebServiceRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFoll
     ASSERT_EQ(bank.requests().size(), 2);
     EXPECT_FALSE(bank.requests().at(1).underDefaultKey);
     EXPECT_EQ(bank.requests().at(1).password, QStringLiteral("4321"));
-    EXPECT_EQ(LogBC().getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(),
+    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(),
               QStringLiteral("1250000"));
     const QString sent = server.requests().constLast().messageBody;
     if (aesBuild())
-        EXPECT_FALSE(BankCodec::decodeAesCommand(sent, KeyBC::defaultAesKeyText()));
+        EXPECT_FALSE(BankCodec::decodeAesCommand(sent, KeyBC(app()).defaultAesKeyText()));
     else
         EXPECT_FALSE(BankCodec::decodeTripleDesCommand(sent, settings().tripleDesKey, settings().tripleDesKey));
     EXPECT_EQ(server.requests().constLast().receiverNumber, centreNumber());
