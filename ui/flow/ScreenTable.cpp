@@ -16,6 +16,10 @@
 #include "ui/settings/WkSendFaxConfiguration.h"
 #include "ui/settings/MerchantListViewController.h"
 #include "ui/settings/MerchantViewController.h"
+#include "ui/flow/OtherServiceViewController.h"
+#include "ui/flow/ServicesListViewController.h"
+#include "ui/flow/TarvinLastAccountListViewController.h"
+#include "ui/flow/TarvinLastCardListViewController.h"
 
 namespace
 {
@@ -128,6 +132,10 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("WkSendFaxConfiguration", factory<WkSendFaxConfiguration>());
     built("MerchantListViewController", factory<MerchantListViewController>());
     built("MerchantViewController", factory<MerchantViewController>());
+    built("ServicesListViewController", factory<ServicesListViewController>());
+    built("OtherServiceViewController", factory<OtherServiceViewController>());
+    built("TarvinLastCardListViewController", factory<TarvinLastCardListViewController>());
+    built("TarvinLastAccountListViewController", factory<TarvinLastAccountListViewController>());
     return entries;
 }
 

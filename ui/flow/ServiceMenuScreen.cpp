@@ -10,11 +10,16 @@ ServiceMenuScreen::ServiceMenuScreen(const ApplicationContext& app, QObject* par
 void ServiceMenuScreen::viewDidLoad()
 {
     ListScreenBase::viewDidLoad();
-    if (m_listItem.isEmpty()) {
-        for (const auto& [key, icon] : menuItems())
-            m_listItem.append(ListAdapter(uiText(key), icon));
-    }
+    if (m_listItem.isEmpty())
+        rebuildItems();
     tableView()->reloadData();
+}
+
+void ServiceMenuScreen::rebuildItems()
+{
+    m_listItem.clear();
+    for (const auto& [key, icon] : menuItems())
+        m_listItem.append(ListAdapter(uiText(key), icon));
 }
 
 void ServiceMenuScreen::viewWillAppear(bool animated)

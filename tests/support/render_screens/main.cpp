@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/CardBC.h"
 #include "model/EmailBC.h"
 #include "model/FaxBC.h"
 #include "model/MerchantBC.h"
@@ -30,6 +31,7 @@
 #include "ui/flow/LanguageSelectionViewController.h"
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenTable.h"
+#include "ui/flow/ServiceMenuScreen.h"
 
 namespace
 {
@@ -102,6 +104,73 @@ HalvoraViewController* resultScreen(const ApplicationContext& app, quint8 comman
     if (screen)
         screen->setLogInfo(entry);
     return screen;
+}
+
+// The service menus of the build's edition (card, a card of another issuer, account) with every
+// service code, and the sub-menus where the edition reaches them: the top of each list and, for a
+// list taller than the screen, its end.
+void addServiceMenuShots(QList<Shot>& shots)
+{
+    const QString everyCode = QStringLiteral("BL;IF;FC;FU;SA;PI;BP;EV;PY;CC;LT;SU;EM;DT;RF;PU;BK;IN;RE");
+    const QString edition = HalvoraViewController::edition().edition;
+    {
+        CardBC cards; // a card of another issuer, for the reduced card menus
+        CardInfoPtr card = cards.createNewCardInfo();
+        card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("5022290000000004")));
+        card->setCardType(quint8(4));
+        card->setSaveFromCards(true);
+        cards.saveCurrentContext();
+    }
+    struct Menu {
+        QString name;
+        QString className;
+        std::function<void(CommandRequestInfo&)> request;
+    };
+    QList<Menu> menus = {
+        {QStringLiteral("ServicesListViewController_card"), QStringLiteral("ServicesListViewController"),
+         [everyCode](CommandRequestInfo& r) {
+             r.setType(8);
+             r.setCardNumber(QStringLiteral("6037991234567890"));
+             r.setServices(everyCode);
+         }},
+        {QStringLiteral("ServicesListViewController_otherIssuerCard"), QStringLiteral("ServicesListViewController"),
+         [everyCode](CommandRequestInfo& r) {
+             r.setType(8);
+             r.setCardNumber(QStringLiteral("5022290000000004"));
+             r.setCardAccountType(4);
+             r.setServices(everyCode);
+         }},
+        {QStringLiteral("ServicesListViewController_account"), QStringLiteral("ServicesListViewController"),
+         [everyCode](CommandRequestInfo& r) {
+             r.setType(12);
+             r.setAccountNumber(QStringLiteral("1234-567-12345678-123"));
+             r.setServices(everyCode);
+         }},
+    };
+    if (edition == QLatin1String("tarvin")) {
+        menus.append({QStringLiteral("TarvinLastCardListViewController"),
+                      QStringLiteral("TarvinLastCardListViewController"), [everyCode](CommandRequestInfo& r) {
+                          r.setType(8);
+                          r.setServices(everyCode);
+                      }});
+        menus.append({QStringLiteral("TarvinLastAccountListViewController"),
+                      QStringLiteral("TarvinLastAccountListViewController"), [everyCode](CommandRequestInfo& r) {
+                          r.setType(12);
+                          r.setServices(everyCode);
+                      }});
+    }
+    if (edition == QLatin1String("sorbel"))
+        menus.append({QStringLiteral("OtherServiceViewController"), QStringLiteral("OtherServiceViewController"), {}});
+    for (const Menu& menu : menus) {
+        auto make = [menu]() { return fromTable(menu.className, menu.request); };
+        shots.append({menu.name, make, {}});
+        shots.append({menu.name + QStringLiteral("_end"), make, [](HalvoraViewController* screen) {
+                          auto* list = static_cast<ServiceMenuScreen*>(screen);
+                          const int last = list->tableView()->numberOfSections() - 1;
+                          if (last > 0)
+                              list->tableView()->scrollToRow({last, 0});
+                      }});
+    }
 }
 
 } // namespace
@@ -182,6 +251,7 @@ int main(int argc, char** argv)
         const QString className = QString::fromLatin1(name);
         shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
+    addServiceMenuShots(shots);
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});

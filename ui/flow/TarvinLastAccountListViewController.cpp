@@ -1,0 +1,18 @@
+#include "ui/flow/TarvinLastAccountListViewController.h"
+
+#include "protocol/CommandRequestInfo.h"
+#include "ui/flow/TarvinTransactionsMenu.h"
+
+TarvinLastAccountListViewController::TarvinLastAccountListViewController(QObject* parent) : ServiceActionMenuScreen(parent) {}
+
+QList<QPair<QString, QString>> TarvinLastAccountListViewController::menuItems() const
+{
+    if (!navigateDelegate())
+        return {};
+    return TarvinTransactionsMenu::accountItems(navigateDelegate()->getCommandRequestInfo().services());
+}
+
+QList<ServiceActionTable::Row> TarvinLastAccountListViewController::actionRows()
+{
+    return TarvinTransactionsMenu::rows(true);
+}

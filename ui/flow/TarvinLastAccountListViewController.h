@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/flow/ServiceActionMenuScreen.h"
+
+// The tarvin transaction reports of a account: the reports its services allow, each handed to the PIN
+// step with its command, or the statement by e-mail through the e-mail picker.
+class TarvinLastAccountListViewController : public ServiceActionMenuScreen
+{
+    Q_OBJECT
+public:
+    explicit TarvinLastAccountListViewController(QObject* parent = nullptr);
+
+protected:
+    QList<QPair<QString, QString>> menuItems() const override;
+    QList<ServiceActionTable::Row> actionRows() override;
+};

@@ -1,0 +1,18 @@
+#include "ui/flow/TarvinLastCardListViewController.h"
+
+#include "protocol/CommandRequestInfo.h"
+#include "ui/flow/TarvinTransactionsMenu.h"
+
+TarvinLastCardListViewController::TarvinLastCardListViewController(QObject* parent) : ServiceActionMenuScreen(parent) {}
+
+QList<QPair<QString, QString>> TarvinLastCardListViewController::menuItems() const
+{
+    if (!navigateDelegate())
+        return {};
+    return TarvinTransactionsMenu::cardItems(navigateDelegate()->getCommandRequestInfo().services());
+}
+
+QList<ServiceActionTable::Row> TarvinLastCardListViewController::actionRows()
+{
+    return TarvinTransactionsMenu::rows(false);
+}
