@@ -177,8 +177,9 @@ TEST(ServiceActionTable, WhatEachServiceWritesAndOpens)
                                                                : ServiceAction::Kind::open)
                 << label;
             EXPECT_EQ(action.params.has_value(), c.extra == sendMode) << label;
-            if (action.params)
+            if (action.params) {
                 EXPECT_EQ(*action.params, (QVariantMap{{"issendmode", "yes"}})) << label;
+            }
             EXPECT_EQ(action.deleteRecord, c.extra == deletesCard      ? ServiceAction::Delete::card
                                            : c.extra == deletesAccount ? ServiceAction::Delete::account
                                                                        : ServiceAction::Delete::none)
