@@ -98,7 +98,8 @@ void ServiceActionMenuScreen::deleteCardInfo()
         return;
     }
     cardBC().managedObjectContext()->remove(cards.last());
-    cardBC().saveCurrentContext();
+    if (!cardBC().saveCurrentContext())
+        qWarning("error is %s %s", "SaveFailed", "the card could not be deleted");
 }
 
 void ServiceActionMenuScreen::deleteAccountInfo()
@@ -110,5 +111,6 @@ void ServiceActionMenuScreen::deleteAccountInfo()
         return;
     }
     accountBC().managedObjectContext()->remove(accounts.last());
-    accountBC().saveCurrentContext();
+    if (!accountBC().saveCurrentContext())
+        qWarning("error is %s %s", "SaveFailed", "the account could not be deleted");
 }

@@ -119,7 +119,8 @@ void addServiceMenuShots(QList<Shot>& shots)
         card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("5022290000000004")));
         card->setCardType(quint8(4));
         card->setSaveFromCards(true);
-        cards.saveCurrentContext();
+        if (!cards.saveCurrentContext())
+            qWarning("the card of another issuer could not be saved");
     }
     struct Menu {
         QString name;

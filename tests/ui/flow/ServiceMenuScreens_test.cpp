@@ -86,7 +86,7 @@ protected:
         card->setCardTitle(QStringLiteral("salary"));
         card->setCardType(type);
         card->setSaveFromCards(true);
-        cards.saveCurrentContext();
+        ASSERT_TRUE(cards.saveCurrentContext());
     }
 
     static QStringList rowTexts(ServiceMenuScreen* screen)
