@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/flow/ServiceMenuScreen.h"
+#include "ui_OtherServiceViewController.h"
 
 // The services that need neither a stored card nor a stored account (today the IBAN lookup), behind
 // the main menu's "other services". Items and title are rebuilt on every appearance, so a language
@@ -19,7 +20,11 @@ public:
     void clearRequestInfo();
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QList<QPair<QString, QString>> menuItems() const override;
     QList<Action> actions() override;
     QString cellIdentifier() override;
+
+private:
+    Ui::OtherServiceViewController ui{};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/flow/ServiceActionMenuScreen.h"
+#include "ui_ServicesListViewController.h"
 
 // The service menu of the card or account the user picked in its list (the request carries its
 // number, card or account mode, its type and services text). It lists the services of the build's
@@ -18,9 +19,11 @@ public:
     quint8 value() const { return m_value; }
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QList<QPair<QString, QString>> menuItems() const override;
     QList<ServiceActionTable::Row> actionRows() override;
 
 private:
+    Ui::ServicesListViewController ui{};
     quint8 m_value = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/flow/ServiceActionMenuScreen.h"
+#include "ui_TarvinLastAccountListViewController.h"
 
 // The tarvin transaction reports of a account: the reports its services allow, each handed to the PIN
 // step with its command, or the statement by e-mail through the e-mail picker.
@@ -11,6 +12,10 @@ public:
     explicit TarvinLastAccountListViewController(QObject* parent = nullptr);
 
 protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
     QList<QPair<QString, QString>> menuItems() const override;
     QList<ServiceActionTable::Row> actionRows() override;
+
+private:
+    Ui::TarvinLastAccountListViewController ui{};
 };
