@@ -6,7 +6,7 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/ServiceMenuKeys.h"
 
-OtherServiceViewController::OtherServiceViewController(QObject* parent) : ServiceMenuScreen(parent) {}
+OtherServiceViewController::OtherServiceViewController(const ApplicationContext& app, QObject* parent) : ServiceMenuScreen(app, parent) {}
 
 void OtherServiceViewController::viewDidLoad()
 {

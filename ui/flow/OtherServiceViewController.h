@@ -11,7 +11,7 @@ class OtherServiceViewController : public ServiceMenuScreen
 {
     Q_OBJECT
 public:
-    explicit OtherServiceViewController(QObject* parent = nullptr);
+    explicit OtherServiceViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -8,7 +8,10 @@
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/ServiceMenuKeys.h"
 
-ServiceActionMenuScreen::ServiceActionMenuScreen(QObject* parent) : ServiceMenuScreen(parent) {}
+ServiceActionMenuScreen::ServiceActionMenuScreen(const ApplicationContext& app, QObject* parent)
+    : ServiceMenuScreen(app, parent)
+{
+}
 
 ServiceActionMenuScreen::~ServiceActionMenuScreen() = default;
 
@@ -39,14 +42,14 @@ void ServiceActionMenuScreen::clearRequestInfo()
 CardBC& ServiceActionMenuScreen::cardBC()
 {
     if (!m_cardBC)
-        m_cardBC = std::make_unique<CardBC>();
+        m_cardBC = std::make_unique<CardBC>(app());
     return *m_cardBC;
 }
 
 AccountBC& ServiceActionMenuScreen::accountBC()
 {
     if (!m_accountBC)
-        m_accountBC = std::make_unique<AccountBC>();
+        m_accountBC = std::make_unique<AccountBC>(app());
     return *m_accountBC;
 }
 

@@ -16,7 +16,7 @@ class ServiceActionMenuScreen : public ServiceMenuScreen
 {
     Q_OBJECT
 public:
-    explicit ServiceActionMenuScreen(QObject* parent = nullptr);
+    explicit ServiceActionMenuScreen(const ApplicationContext& app, QObject* parent = nullptr);
     ~ServiceActionMenuScreen() override;
 
     void viewDidLoad() override;

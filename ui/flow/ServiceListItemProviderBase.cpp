@@ -4,7 +4,7 @@
 #include "model/UserBC.h"
 #include "ui/flow/UserSettings.h"
 
-ServiceListItemProviderBase::ServiceListItemProviderBase() = default;
+ServiceListItemProviderBase::ServiceListItemProviderBase(const ApplicationContext& app) : m_app(app) {}
 
 ServiceListItemProviderBase::~ServiceListItemProviderBase() = default;
 
@@ -14,14 +14,14 @@ QList<ListAdapter> ServiceListItemProviderBase::getItemsWithCardMode(bool cardMo
     const QString lang = language();
     QList<ListAdapter> items;
     for (const auto& [key, icon] : itemKeysWithCardMode(cardMode, services, type))
-        items.append(ListAdapter(ResourceManager::getUIResourceName(key, lang), icon));
+        items.append(ListAdapter(ResourceManager::getUIResourceName(m_app.texts, key, lang), icon));
     return items;
 }
 
 UserBC& ServiceListItemProviderBase::userBC()
 {
     if (!m_userBC)
-        m_userBC = UserSettings::makeUserBC();
+        m_userBC = UserSettings::makeUserBC(m_app);
     return *m_userBC;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "model/ApplicationContext.h"
 #include "ui/flow/ListAdapter.h"
 
 class UserBC;
@@ -19,7 +20,7 @@ public:
     // An item before its title is looked up: the title key and the icon image name.
     using ItemKey = QPair<QString, QString>;
 
-    ServiceListItemProviderBase();
+    explicit ServiceListItemProviderBase(const ApplicationContext& app);
     virtual ~ServiceListItemProviderBase();
     ServiceListItemProviderBase(const ServiceListItemProviderBase&) = delete;
     ServiceListItemProviderBase& operator=(const ServiceListItemProviderBase&) = delete;
@@ -35,5 +36,6 @@ public:
     QString language();
 
 private:
+    const ApplicationContext& m_app;
     std::unique_ptr<UserBC> m_userBC;
 };

@@ -1,5 +1,6 @@
 #include "ui/flow/ServiceListItemProviderFactory.h"
 
+#include "edition/EditionSettings.h"
 #include "ui/flow/KestrinServiceListProvider.h"
 #include "ui/flow/MenuEdition.h"
 #include "ui/flow/SorbelServiceListItemProvider.h"
@@ -7,17 +8,17 @@
 #include "ui/flow/WkServiceListItemProvider.h"
 
 std::unique_ptr<ServiceListItemProviderBase> ServiceListItemProviderFactory::getServiceListProvider(
-    const EditionSettings& settings)
+    const ApplicationContext& app)
 {
-    switch (menuEditionOf(settings)) {
+    switch (menuEditionOf(app.settings)) {
     case MenuEdition::sorbel:
-        return std::make_unique<SorbelServiceListItemProvider>();
+        return std::make_unique<SorbelServiceListItemProvider>(app);
     case MenuEdition::tarvin:
-        return std::make_unique<TarvinServiceListItemProvider>();
+        return std::make_unique<TarvinServiceListItemProvider>(app);
     case MenuEdition::kestrin:
-        return std::make_unique<KestrinServiceListProvider>();
+        return std::make_unique<KestrinServiceListProvider>(app);
     case MenuEdition::welkarin:
         break;
     }
-    return std::make_unique<WkServiceListItemProvider>();
+    return std::make_unique<WkServiceListItemProvider>(app);
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "edition/EditionSettings.h"
+#include "model/ApplicationContext.h"
 #include "ui/flow/ServiceListItemProviderBase.h"
 
 // Picks the service-menu provider of an edition.
@@ -10,5 +10,5 @@ class ServiceListItemProviderFactory
 {
 public:
     // A new provider: sorbel, tarvin and kestrin have their own; every other edition gets welkarin's.
-    static std::unique_ptr<ServiceListItemProviderBase> getServiceListProvider(const EditionSettings& settings);
+    static std::unique_ptr<ServiceListItemProviderBase> getServiceListProvider(const ApplicationContext& app);
 };

@@ -5,7 +5,10 @@
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/ServiceListItemProviderFactory.h"
 
-ServicesListViewController::ServicesListViewController(QObject* parent) : ServiceActionMenuScreen(parent) {}
+ServicesListViewController::ServicesListViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceActionMenuScreen(app, parent)
+{
+}
 
 void ServicesListViewController::viewDidLoad()
 {
@@ -33,7 +36,7 @@ QList<QPair<QString, QString>> ServicesListViewController::menuItems() const
     if (!navigateDelegate())
         return {};
     const CommandRequestInfo& request = navigateDelegate()->getCommandRequestInfo();
-    return ServiceListItemProviderFactory::getServiceListProvider(edition())
+    return ServiceListItemProviderFactory::getServiceListProvider(app())
         ->itemKeysWithCardMode(request.isCardMode(), request.services(), m_value);
 }
 

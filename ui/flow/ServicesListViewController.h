@@ -11,7 +11,7 @@ class ServicesListViewController : public ServiceActionMenuScreen
 {
     Q_OBJECT
 public:
-    explicit ServicesListViewController(QObject* parent = nullptr);
+    explicit ServicesListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
     void viewDidLoad() override;
 

@@ -3,7 +3,10 @@
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/TarvinTransactionsMenu.h"
 
-TarvinLastAccountListViewController::TarvinLastAccountListViewController(QObject* parent) : ServiceActionMenuScreen(parent) {}
+TarvinLastAccountListViewController::TarvinLastAccountListViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceActionMenuScreen(app, parent)
+{
+}
 
 QList<QPair<QString, QString>> TarvinLastAccountListViewController::menuItems() const
 {

@@ -9,7 +9,7 @@ class TarvinLastAccountListViewController : public ServiceActionMenuScreen
 {
     Q_OBJECT
 public:
-    explicit TarvinLastAccountListViewController(QObject* parent = nullptr);
+    explicit TarvinLastAccountListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
 protected:
     QWidget* loadView() override { return setUpLayout(ui); }

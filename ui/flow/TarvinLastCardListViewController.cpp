@@ -3,7 +3,10 @@
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/TarvinTransactionsMenu.h"
 
-TarvinLastCardListViewController::TarvinLastCardListViewController(QObject* parent) : ServiceActionMenuScreen(parent) {}
+TarvinLastCardListViewController::TarvinLastCardListViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceActionMenuScreen(app, parent)
+{
+}
 
 QList<QPair<QString, QString>> TarvinLastCardListViewController::menuItems() const
 {

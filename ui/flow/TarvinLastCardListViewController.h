@@ -9,7 +9,7 @@ class TarvinLastCardListViewController : public ServiceActionMenuScreen
 {
     Q_OBJECT
 public:
-    explicit TarvinLastCardListViewController(QObject* parent = nullptr);
+    explicit TarvinLastCardListViewController(const ApplicationContext& app, QObject* parent = nullptr);
 
 protected:
     QWidget* loadView() override { return setUpLayout(ui); }

@@ -8,5 +8,6 @@
 class TarvinServiceListItemProvider : public ServiceListItemProviderBase
 {
 public:
+    using ServiceListItemProviderBase::ServiceListItemProviderBase;
     QList<ItemKey> itemKeysWithCardMode(bool cardMode, const QString& services, quint8 type) const override;
 };

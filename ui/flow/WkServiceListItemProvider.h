@@ -7,5 +7,6 @@
 class WkServiceListItemProvider : public ServiceListItemProviderBase
 {
 public:
+    using ServiceListItemProviderBase::ServiceListItemProviderBase;
     QList<ItemKey> itemKeysWithCardMode(bool cardMode, const QString& services, quint8 type) const override;
 };

@@ -109,12 +109,12 @@ HalvoraViewController* resultScreen(const ApplicationContext& app, quint8 comman
 // The service menus of the build's edition (card, a card of another issuer, account) with every
 // service code, and the sub-menus where the edition reaches them: the top of each list and, for a
 // list taller than the screen, its end.
-void addServiceMenuShots(QList<Shot>& shots)
+void addServiceMenuShots(const ApplicationContext& context, QList<Shot>& shots)
 {
     const QString everyCode = QStringLiteral("BL;IF;FC;FU;SA;PI;BP;EV;PY;CC;LT;SU;EM;DT;RF;PU;BK;IN;RE");
-    const QString edition = HalvoraViewController::edition().edition;
+    const QString edition = context.settings.edition;
     {
-        CardBC cards; // a card of another issuer, for the reduced card menus
+        CardBC cards(context); // a card of another issuer, for the reduced card menus
         CardInfoPtr card = cards.createNewCardInfo();
         card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("5022290000000004")));
         card->setCardType(quint8(4));
@@ -163,7 +163,7 @@ void addServiceMenuShots(QList<Shot>& shots)
     if (edition == QLatin1String("sorbel"))
         menus.append({QStringLiteral("OtherServiceViewController"), QStringLiteral("OtherServiceViewController"), {}});
     for (const Menu& menu : menus) {
-        auto make = [menu]() { return fromTable(menu.className, menu.request); };
+        auto make = [&context, menu]() { return fromTable(context, menu.className, menu.request); };
         shots.append({menu.name, make, {}});
         shots.append({menu.name + QStringLiteral("_end"), make, [](HalvoraViewController* screen) {
                           auto* list = static_cast<ServiceMenuScreen*>(screen);
@@ -252,7 +252,7 @@ int main(int argc, char** argv)
         const QString className = QString::fromLatin1(name);
         shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
-    addServiceMenuShots(shots);
+    addServiceMenuShots(context, shots);
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});

@@ -8,6 +8,7 @@
 #include "edition/BundleResourceSource.h"
 #include "edition/ResourceManager.h"
 #include "protocol/CommandRequestInfo.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/DictionaryCoverage.h"
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/ServiceActionTable.h"
@@ -54,8 +55,14 @@ const QStringList languages = {QStringLiteral("fa_IR"), QStringLiteral("en_US")}
 
 } // namespace
 
+class ServiceActionTableTest : public AppFixture
+{
+};
+using TarvinTransactionsMenuTest = ServiceActionTableTest;
+using ServiceMenuTextsTest = ServiceActionTableTest;
+
 // (edition, tapped title) -> (command, type, parameter fields, next screen, copy flag), in both languages.
-TEST(ServiceActionTable, WhatEachServiceWritesAndOpens)
+TEST_F(ServiceActionTableTest, WhatEachServiceWritesAndOpens)
 {
     const QString pin = ServiceActionTable::pinScreen;
     const QString payment = QStringLiteral("PaymentsCardsListViewController");
@@ -154,7 +161,7 @@ TEST(ServiceActionTable, WhatEachServiceWritesAndOpens)
     };
     for (const auto& c : cases) {
         const QString edition = QString::fromLatin1(c.edition);
-        BundleResourceSource source(edition);
+        BundleResourceSource source(edition, app().bundle);
         for (const QString& language : languages) {
             const auto text = textsOf(source, language);
             const QString tapped = text(QString::fromLatin1(c.title));
@@ -190,7 +197,7 @@ TEST(ServiceActionTable, WhatEachServiceWritesAndOpens)
     }
 }
 
-TEST(ServiceActionTable, SorbelCardBillVerifiesFirstFromMajorVersionFour)
+TEST_F(ServiceActionTableTest, SorbelCardBillVerifiesFirstFromMajorVersionFour)
 {
     const struct {
         const char* version;
@@ -198,7 +205,7 @@ TEST(ServiceActionTable, SorbelCardBillVerifiesFirstFromMajorVersionFour)
         quint8 command;
     } cases[] = {{"7.2.1.32250", true, 122}, {"4.0.0.1", true, 122}, {"3.9.9.9", true, 103},
                  {"7.2.1.32250", false, 103}, {"x.1", true, 103}};
-    BundleResourceSource source(QStringLiteral("sorbel"));
+    BundleResourceSource source(QStringLiteral("sorbel"), app().bundle);
     const auto text = textsOf(source, QStringLiteral("en_US"));
     for (const auto& c : cases) {
         CommandRequestInfo request = pickedRecord(c.card, 1);
@@ -208,9 +215,9 @@ TEST(ServiceActionTable, SorbelCardBillVerifiesFirstFromMajorVersionFour)
     }
 }
 
-TEST(ServiceActionTable, AnUnknownTitleDoesNothing)
+TEST_F(ServiceActionTableTest, AnUnknownTitleDoesNothing)
 {
-    BundleResourceSource source(QStringLiteral("tarvin"));
+    BundleResourceSource source(QStringLiteral("tarvin"), app().bundle);
     for (const QString& language : languages) {
         CommandRequestInfo request = pickedRecord(true, 1);
         const CommandRequestInfo before = request;
@@ -225,7 +232,7 @@ TEST(ServiceActionTable, AnUnknownTitleDoesNothing)
     }
 }
 
-TEST(ServiceActionTable, TheFirstRowOfEqualTextActs)
+TEST_F(ServiceActionTableTest, TheFirstRowOfEqualTextActs)
 {
     // Texts where the balance (row 1) and the card block (row 13) read alike: the balance acts for both.
     const ServiceActionTable::TextLookup alike = [](const QString& key) {
@@ -238,7 +245,7 @@ TEST(ServiceActionTable, TheFirstRowOfEqualTextActs)
 }
 
 // (sub-menu, tapped title) -> (command, parameter fields, next screen), in both languages.
-TEST(TarvinTransactionsMenu, WhatEachReportWritesAndOpens)
+TEST_F(TarvinTransactionsMenuTest, WhatEachReportWritesAndOpens)
 {
     const struct {
         bool account;
@@ -264,7 +271,7 @@ TEST(TarvinTransactionsMenu, WhatEachReportWritesAndOpens)
         {true, "TITLE_SEND_TO_MAIL", 6, 113, "", "EmailListViewController", true},
         {true, "TITLE_BALANCE", 0, 0, "", "", false},
     };
-    BundleResourceSource source(QStringLiteral("tarvin"));
+    BundleResourceSource source(QStringLiteral("tarvin"), app().bundle);
     for (const auto& c : cases) {
         for (const QString& language : languages) {
             const auto text = textsOf(source, language);
@@ -282,7 +289,7 @@ TEST(TarvinTransactionsMenu, WhatEachReportWritesAndOpens)
 }
 
 // (screen, services text) -> the ordered item keys.
-TEST(TarvinTransactionsMenu, ItemsFromTheServices)
+TEST_F(TarvinTransactionsMenuTest, ItemsFromTheServices)
 {
     const QString bills = ServiceMenuKeys::TITLE_GET_LAST_BILLPAYMENTS;
     const struct {
@@ -320,14 +327,14 @@ TEST(TarvinTransactionsMenu, ItemsFromTheServices)
 
 // Dispatch compares displayed texts: every row must be reachable by its own text in both languages
 // of every edition, and no two items of one menu may read alike.
-TEST(ServiceMenuTexts, EveryRowIsReachableAndNoMenuRepeatsAText)
+TEST_F(ServiceMenuTextsTest, EveryRowIsReachableAndNoMenuRepeatsAText)
 {
     const std::map<QString, QString> actsAs = {
         {QStringLiteral("TITLE_GET_CARD_TRANSACTIONS"), QStringLiteral("TITLE_GET_TRANSACTIONS")},
         {QStringLiteral("LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER"), QStringLiteral("TITLE_LAST_E_VOUCHER_TRANSACTIONS")},
     };
     for (const QString& edition : DictionaryCoverage::allEditions()) {
-        BundleResourceSource source(edition);
+        BundleResourceSource source(edition, app().bundle);
         const EditionSettings settings = settingsOf(edition);
         for (const QString& language : languages) {
             const auto text = textsOf(source, language);
@@ -371,7 +378,7 @@ TEST(ServiceMenuTexts, EveryRowIsReachableAndNoMenuRepeatsAText)
                     EXPECT_NE(expectedRow, 0) << where << " " << menu << " " << key.toStdString() << " acts nowhere";
                 }
             };
-            const auto provider = ServiceListItemProviderFactory::getServiceListProvider(settings);
+            const auto provider = ServiceListItemProviderFactory::getServiceListProvider(appWith(settings));
             for (const bool card : {true, false}) {
                 for (const quint8 type : {0, 1, 2, 3, 4}) {
                     checkMenu(provider->itemKeysWithCardMode(card, QString::fromLatin1(everyCode), type), rows,
@@ -389,7 +396,7 @@ TEST(ServiceMenuTexts, EveryRowIsReachableAndNoMenuRepeatsAText)
     }
 }
 
-TEST(ServiceMenuTexts, EveryKeyHasATextInBothLanguagesOfTheEditionsThatReachIt)
+TEST_F(ServiceMenuTextsTest, EveryKeyHasATextInBothLanguagesOfTheEditionsThatReachIt)
 {
     EXPECT_EQ(missingDictionaryKeys(ServiceMenuKeys::sharedUiKeys(), DictionaryNames::Kind::UI), QStringList());
     EXPECT_EQ(missingDictionaryKeys({ServiceMenuKeys::TITLE_GET_CARD_TRANSACTIONS}, DictionaryNames::Kind::UI,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/AppFixture.h"
+
 #include <QStringList>
 
 #include "ui/flow/KestrinServiceListProvider.h"
@@ -33,6 +35,10 @@ const char* const everyCode = "IN;RE;BK;PU;RF;DT;EM;SU;LR;LE;LB;LT;CS;CB;CP;CR;C
 
 } // namespace
 
+class ServiceListItemProvider : public AppFixture
+{
+};
+
 TEST(ServiceCode, CodesAreTheFirstTwoCharactersOfEachPart)
 {
     const struct {
@@ -54,7 +60,7 @@ TEST(ServiceCode, CodesAreTheFirstTwoCharactersOfEachPart)
     }
 }
 
-TEST(ServiceListItemProvider, FactoryPicksTheProviderOfTheEdition)
+TEST_F(ServiceListItemProvider, FactoryPicksTheProviderOfTheEdition)
 {
     const struct {
         const char* edition;
@@ -62,7 +68,7 @@ TEST(ServiceListItemProvider, FactoryPicksTheProviderOfTheEdition)
     } cases[] = {{"sorbel", "sorbel"},   {"tarvin", "tarvin"}, {"kestrin", "kestrin"},
                  {"welkarin", "welkarin"}, {"", "welkarin"},   {"other", "welkarin"}};
     for (const auto& c : cases) {
-        const auto provider = ServiceListItemProviderFactory::getServiceListProvider(settingsOf(c.edition));
+        const auto provider = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf(c.edition)));
         ASSERT_NE(provider, nullptr);
         const char* made = dynamic_cast<SorbelServiceListItemProvider*>(provider.get())   ? "sorbel"
                            : dynamic_cast<TarvinServiceListItemProvider*>(provider.get()) ? "tarvin"
@@ -74,7 +80,7 @@ TEST(ServiceListItemProvider, FactoryPicksTheProviderOfTheEdition)
 }
 
 // (edition, card or account mode, type byte, services text) -> the ordered item keys.
-TEST(ServiceListItemProvider, ItemsByEditionModeTypeAndServices)
+TEST_F(ServiceListItemProvider, ItemsByEditionModeTypeAndServices)
 {
     const QStringList sorbelCard = {"TITLE_BALANCE",
                                     "TITLE_TRANSFER_FUNDU_TO_CARD",
@@ -185,16 +191,16 @@ TEST(ServiceListItemProvider, ItemsByEditionModeTypeAndServices)
         {"tarvin", false, 2, everyCode, tarvinEveryAccountItem},
     };
     for (const auto& c : cases) {
-        const auto provider = ServiceListItemProviderFactory::getServiceListProvider(settingsOf(c.edition));
+        const auto provider = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf(c.edition)));
         EXPECT_EQ(keysOf(provider->itemKeysWithCardMode(c.card, QString::fromLatin1(c.services), c.type)),
                   c.keys.join(QLatin1Char(' ')).toStdString())
             << c.edition << (c.card ? " card" : " account") << " type " << int(c.type) << " services " << c.services;
     }
 }
 
-TEST(ServiceListItemProvider, IconsFollowTheirItems)
+TEST_F(ServiceListItemProvider, IconsFollowTheirItems)
 {
-    const auto tarvin = ServiceListItemProviderFactory::getServiceListProvider(settingsOf("tarvin"));
+    const auto tarvin = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf("tarvin")));
     const auto card = tarvin->itemKeysWithCardMode(true, QString::fromLatin1(everyCode), 1);
     QStringList icons;
     for (const auto& item : card)
@@ -202,13 +208,13 @@ TEST(ServiceListItemProvider, IconsFollowTheirItems)
     EXPECT_EQ(icons.join(' ').toStdString(), QStringList({"mbalance.png", "mpayment.png", "mfund.png", "mbill.png", "mevoucher.png",
                                   "mlast3trans.png", "mevoucher.png", "mrfid.png", "mpurchase.png", "mpayment.png",
                                   "mlast3trans.png", "memail.png", "mblock.png", "mrelease.png"}).join(' ').toStdString());
-    const auto sorbel = ServiceListItemProviderFactory::getServiceListProvider(settingsOf("sorbel"));
+    const auto sorbel = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf("sorbel")));
     icons.clear();
     for (const auto& item : sorbel->itemKeysWithCardMode(false, QString(), 1))
         icons << item.second;
     EXPECT_EQ(icons, (QStringList{"mbalance.png", "mfund.png", "mbill.png", "mtransferpaia.png", "mlast3trans.png",
                                   "mpin.png", "mpayment.png", "mchequerequest.png", "mchequerequest.png",
                                   "mrelease.png"}));
-    const auto kestrin = ServiceListItemProviderFactory::getServiceListProvider(settingsOf("kestrin"));
+    const auto kestrin = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf("kestrin")));
     EXPECT_EQ(kestrin->itemKeysWithCardMode(true, QString(), 4).last().second, "mrfid.png");
 }

@@ -1,5 +1,7 @@
 #include <QLabel>
 
+#include <deque>
+
 #include "edition/BundleResourceSource.h"
 #include "edition/ResourceManager.h"
 #include "model/AccountBC.h"
@@ -25,34 +27,32 @@ const QString accountNumber = QStringLiteral("1234-567-12345678-123");
 class ServiceMenuScreensTest : public ScreenTest
 {
 protected:
-    void TearDown() override
-    {
-        HalvoraViewController::setEditionOverride(nullptr);
-        ResourceManager::setSource(nullptr);
-        ScreenTest::TearDown();
-    }
-
     void useEdition(const char* edition)
     {
-        m_settings = EditionSettings{};
+        m_settings = ScreenTest::app().settings; // the build's keys, so stored numbers can be found
         m_settings.edition = QString::fromLatin1(edition);
         m_settings.version = QStringLiteral("7.2.1.32250");
         m_settings.ibanBankCode = QStringLiteral("042");
-        HalvoraViewController::setEditionOverride(&m_settings);
-        m_source = std::make_unique<BundleResourceSource>(m_settings.edition);
-        ResourceManager::setSource(m_source.get());
+        // The same services under the edition's settings and its shipped dictionaries.
+        const ApplicationContext& a = ScreenTest::app();
+        const EditionSettings& kept = m_keptSettings.emplace_back(m_settings);
+        ResourceSource& texts = m_keptTexts.emplace_back(m_settings.edition, a.bundle);
+        m_edition = &m_contexts.emplace_back(
+            ApplicationContext{kept, texts, a.store, a.keychain, a.clock, a.device, a.bundle, a.storeFailure});
     }
 
-    static QString text(const QString& key, const QString& language = QStringLiteral("en_US"))
+    const ApplicationContext& app() const { return m_edition ? *m_edition : ScreenTest::app(); }
+
+    QString text(const QString& key, const QString& language = QStringLiteral("en_US"))
     {
-        return ResourceManager::getUIResourceName(key, language);
+        return ResourceManager::getUIResourceName(app().texts, key, language);
     }
 
     // A screen with a recording router that carries the request, as the root of the stack.
     template <class T> T* show(const CommandRequestInfo& request)
     {
-        auto* screen = new T;
-        m_router = std::make_shared<RecordingNavigate>();
+        auto* screen = new T(app());
+        m_router = std::make_shared<RecordingNavigate>(app());
         m_router->setCommandRequestInfo(request);
         screen->setNavigateDelegate(m_router);
         installStack(screen);
@@ -78,9 +78,9 @@ protected:
         return request;
     }
 
-    static void storeCard(const QString& number, quint8 type)
+    void storeCard(const QString& number, quint8 type)
     {
-        CardBC cards;
+        CardBC cards(app());
         CardInfoPtr card = cards.createNewCardInfo();
         card->setCardNumber(cards.getEncryptedCardNumber(number));
         card->setCardTitle(QStringLiteral("salary"));
@@ -98,7 +98,7 @@ protected:
         return texts;
     }
 
-    static QStringList textsOf(const QStringList& keys, const QString& language = QStringLiteral("en_US"))
+    QStringList textsOf(const QStringList& keys, const QString& language = QStringLiteral("en_US"))
     {
         QStringList texts;
         for (const QString& key : keys)
@@ -124,7 +124,10 @@ protected:
     CommandRequestInfo& request() { return m_router->getCommandRequestInfo(); }
 
     EditionSettings m_settings;
-    std::unique_ptr<BundleResourceSource> m_source;
+    std::deque<EditionSettings> m_keptSettings;
+    std::deque<BundleResourceSource> m_keptTexts;
+    std::deque<ApplicationContext> m_contexts;
+    const ApplicationContext* m_edition = nullptr;
     std::shared_ptr<RecordingNavigate> m_router;
 };
 
@@ -153,7 +156,7 @@ TEST_F(ServiceMenuScreensTest, TheStoredTypeOfThePickedCardChoosesTheMenu)
     EXPECT_EQ(unstored->tableView()->numberOfSections(), 9);
 
     // The provider's own titled items are the same texts.
-    const auto provider = ServiceListItemProviderFactory::getServiceListProvider(m_settings);
+    const auto provider = ServiceListItemProviderFactory::getServiceListProvider(app());
     QStringList titled;
     for (const ListAdapter& item : provider->getItemsWithCardMode(true, QString(), 4))
         titled << item.key();
@@ -224,7 +227,7 @@ TEST_F(ServiceMenuScreensTest, DeleteRowsRemoveTheStoredRecordAndOpenItsList)
     auto* menu = show<ServicesListViewController>(cardRequest());
     EXPECT_EQ(menu->value(), 2);
     menu->dispatch(text("TITLE_DELETE_CARDS"));
-    const QList<CardInfoPtr> left = CardBC().cardInfoListByCardNumber(cardNumber);
+    const QList<CardInfoPtr> left = CardBC(app()).cardInfoListByCardNumber(cardNumber);
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left.first()->cardType(), QByteArray(1, '\x01'));
     ASSERT_EQ(m_router->moves.size(), 1u);
@@ -233,7 +236,7 @@ TEST_F(ServiceMenuScreensTest, DeleteRowsRemoveTheStoredRecordAndOpenItsList)
     // An account that is not stored: nothing is deleted, the list opens all the same.
     auto* accounts = show<ServicesListViewController>(accountRequest());
     accounts->dispatch(text("TITLE_DELETE_ACCOUNTS"));
-    EXPECT_EQ(CardBC().cardInfoListByCardNumber(cardNumber).size(), 1);
+    EXPECT_EQ(CardBC(app()).cardInfoListByCardNumber(cardNumber).size(), 1);
     ASSERT_EQ(m_router->moves.size(), 1u);
     EXPECT_EQ(m_router->moves[0].className, "AccountListViewController");
 }
