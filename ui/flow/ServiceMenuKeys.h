@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
@@ -10,74 +11,74 @@ namespace ServiceMenuKeys
 {
 
 // Titles of the menus' own screens and of the IBAN alert.
-inline constexpr char TITLE_SERVICES_LIST[] = "TITLE_SERVICES_LIST";
-inline constexpr char TITILE_OTHER_SERVICE[] = "TITILE_OTHER_SERVICE";
-inline constexpr char TITLE_SHABACODE[] = "TITLE_SHABACODE";
-inline constexpr char TITLE_OK[] = "TITLE_OK";
+inline constexpr QLatin1String TITLE_SERVICES_LIST{"TITLE_SERVICES_LIST"};
+inline constexpr QLatin1String TITILE_OTHER_SERVICE{"TITILE_OTHER_SERVICE"};
+inline constexpr QLatin1String TITLE_SHABACODE{"TITLE_SHABACODE"};
+inline constexpr QLatin1String TITLE_OK{"TITLE_OK"};
 
 // Service titles, in the dispatch table's order.
-inline constexpr char TITLE_BALANCE[] = "TITLE_BALANCE";
-inline constexpr char TITLE_BALANCE_INSTALLMENT[] = "TITLE_BALANCE_INSTALLMENT";
-inline constexpr char TITLE_CHARGE_PURCHASE[] = "TITLE_CHARGE_PURCHASE";
-inline constexpr char TITLE_CHARGE_RFID[] = "TITLE_CHARGE_RFID";
-inline constexpr char TITLE_GET_TRANSACTIONS[] = "TITLE_GET_TRANSACTIONS";
-inline constexpr char TITLE_LIST_TRANSACTIONS[] = "TITLE_LIST_TRANSACTIONS";
-inline constexpr char TITLE_LAST_TEN_TRANSACTIONS[] = "TITLE_LAST_TEN_TRANSACTIONS";
-inline constexpr char TITLE_LAST_E_VOUCHER_TRANSACTIONS[] = "TITLE_LAST_E_VOUCHER_TRANSACTIONS";
-inline constexpr char TITLE_DIRECT_EVOCHER[] = "TITLE_DIRECT_EVOCHER";
-inline constexpr char TITLE_DELETE_CARDS[] = "TITLE_DELETE_CARDS";
-inline constexpr char TITLE_DELETE_ACCOUNTS[] = "TITLE_DELETE_ACCOUNTS";
-inline constexpr char TITLE_UPDATE_SERVICE[] = "TITLE_UPDATE_SERVICE";
-inline constexpr char TITLE_BLOCK_CARD[] = "TITLE_BLOCK_CARD";
-inline constexpr char TITLE_STATUS_PAYA[] = "TITLE_STATUS_PAYA";
-inline constexpr char TITLE_BLOCK_ACCOUNT[] = "TITLE_BLOCK_ACCOUNT";
-inline constexpr char TITLE_RELEASE_CARD[] = "TITLE_RELEASE_CARD";
-inline constexpr char TITLE_RELEASE_ACCOUNT[] = "TITLE_RELEASE_ACCOUNT";
-inline constexpr char TITLE_CHANGE_ACCOUNT_PASS[] = "TITLE_CHANGE_ACCOUNT_PASS";
-inline constexpr char TITLE_SHABA[] = "TITLE_SHABA";
-inline constexpr char TITLE_SUBSIDIES[] = "TITLE_SUBSIDIES";
-inline constexpr char TITLE_TRANSFER_FUNDU_TO_CARD[] = "TITLE_TRANSFER_FUNDU_TO_CARD";
-inline constexpr char TITLE_TRANSFER_FUNDU_TO_ACCOUNT[] = "TITLE_TRANSFER_FUNDU_TO_ACCOUNT";
-inline constexpr char TITLE_FUND_TRANSFER_SATNA[] = "TITLE_FUND_TRANSFER_SATNA";
-inline constexpr char TITLE_FUND_TRANSFER_PAIA[] = "TITLE_FUND_TRANSFER_PAIA";
-inline constexpr char TITLE_BILL[] = "TITLE_BILL";
-inline constexpr char TITLE_SEND_TO_MAIL[] = "TITLE_SEND_TO_MAIL";
-inline constexpr char TITLE_SEND_TO_FAX[] = "TITLE_SEND_TO_FAX";
-inline constexpr char TITLE_PURCHASE[] = "TITLE_PURCHASE";
-inline constexpr char TITLE_CHEQUE_OPERATIONS[] = "TITLE_CHEQUE_OPERATIONS";
-inline constexpr char TITLE_CHEQUE_STATUS[] = "TITLE_CHEQUE_STATUS";
-inline constexpr char TITLE_PAYMENT[] = "TITLE_PAYMENT";
-inline constexpr char TITLE_CHANGE_WK_PASS_ACCOUNT[] = "TITLE_CHANGE_WK_PASS_ACCOUNT";
-inline constexpr char TITLE_GET_INSTALLMENT_STATUS[] = "TITLE_GET_INSTALLMENT_STATUS";
+inline constexpr QLatin1String TITLE_BALANCE{"TITLE_BALANCE"};
+inline constexpr QLatin1String TITLE_BALANCE_INSTALLMENT{"TITLE_BALANCE_INSTALLMENT"};
+inline constexpr QLatin1String TITLE_CHARGE_PURCHASE{"TITLE_CHARGE_PURCHASE"};
+inline constexpr QLatin1String TITLE_CHARGE_RFID{"TITLE_CHARGE_RFID"};
+inline constexpr QLatin1String TITLE_GET_TRANSACTIONS{"TITLE_GET_TRANSACTIONS"};
+inline constexpr QLatin1String TITLE_LIST_TRANSACTIONS{"TITLE_LIST_TRANSACTIONS"};
+inline constexpr QLatin1String TITLE_LAST_TEN_TRANSACTIONS{"TITLE_LAST_TEN_TRANSACTIONS"};
+inline constexpr QLatin1String TITLE_LAST_E_VOUCHER_TRANSACTIONS{"TITLE_LAST_E_VOUCHER_TRANSACTIONS"};
+inline constexpr QLatin1String TITLE_DIRECT_EVOCHER{"TITLE_DIRECT_EVOCHER"};
+inline constexpr QLatin1String TITLE_DELETE_CARDS{"TITLE_DELETE_CARDS"};
+inline constexpr QLatin1String TITLE_DELETE_ACCOUNTS{"TITLE_DELETE_ACCOUNTS"};
+inline constexpr QLatin1String TITLE_UPDATE_SERVICE{"TITLE_UPDATE_SERVICE"};
+inline constexpr QLatin1String TITLE_BLOCK_CARD{"TITLE_BLOCK_CARD"};
+inline constexpr QLatin1String TITLE_STATUS_PAYA{"TITLE_STATUS_PAYA"};
+inline constexpr QLatin1String TITLE_BLOCK_ACCOUNT{"TITLE_BLOCK_ACCOUNT"};
+inline constexpr QLatin1String TITLE_RELEASE_CARD{"TITLE_RELEASE_CARD"};
+inline constexpr QLatin1String TITLE_RELEASE_ACCOUNT{"TITLE_RELEASE_ACCOUNT"};
+inline constexpr QLatin1String TITLE_CHANGE_ACCOUNT_PASS{"TITLE_CHANGE_ACCOUNT_PASS"};
+inline constexpr QLatin1String TITLE_SHABA{"TITLE_SHABA"};
+inline constexpr QLatin1String TITLE_SUBSIDIES{"TITLE_SUBSIDIES"};
+inline constexpr QLatin1String TITLE_TRANSFER_FUNDU_TO_CARD{"TITLE_TRANSFER_FUNDU_TO_CARD"};
+inline constexpr QLatin1String TITLE_TRANSFER_FUNDU_TO_ACCOUNT{"TITLE_TRANSFER_FUNDU_TO_ACCOUNT"};
+inline constexpr QLatin1String TITLE_FUND_TRANSFER_SATNA{"TITLE_FUND_TRANSFER_SATNA"};
+inline constexpr QLatin1String TITLE_FUND_TRANSFER_PAIA{"TITLE_FUND_TRANSFER_PAIA"};
+inline constexpr QLatin1String TITLE_BILL{"TITLE_BILL"};
+inline constexpr QLatin1String TITLE_SEND_TO_MAIL{"TITLE_SEND_TO_MAIL"};
+inline constexpr QLatin1String TITLE_SEND_TO_FAX{"TITLE_SEND_TO_FAX"};
+inline constexpr QLatin1String TITLE_PURCHASE{"TITLE_PURCHASE"};
+inline constexpr QLatin1String TITLE_CHEQUE_OPERATIONS{"TITLE_CHEQUE_OPERATIONS"};
+inline constexpr QLatin1String TITLE_CHEQUE_STATUS{"TITLE_CHEQUE_STATUS"};
+inline constexpr QLatin1String TITLE_PAYMENT{"TITLE_PAYMENT"};
+inline constexpr QLatin1String TITLE_CHANGE_WK_PASS_ACCOUNT{"TITLE_CHANGE_WK_PASS_ACCOUNT"};
+inline constexpr QLatin1String TITLE_GET_INSTALLMENT_STATUS{"TITLE_GET_INSTALLMENT_STATUS"};
 
 // Titles that only some menus list.
-inline constexpr char TITLE_GET_CARD_TRANSACTIONS[] = "TITLE_GET_CARD_TRANSACTIONS"; // sorbel card menu
-inline constexpr char TITLE_GET_LAST_TRANSFERS[] = "TITLE_GET_LAST_TRANSFERS";       // tarvin sub-menus
+inline constexpr QLatin1String TITLE_GET_CARD_TRANSACTIONS{"TITLE_GET_CARD_TRANSACTIONS"}; // sorbel card menu
+inline constexpr QLatin1String TITLE_GET_LAST_TRANSFERS{"TITLE_GET_LAST_TRANSFERS"};       // tarvin sub-menus
 // The key holds a zero-width non-joiner (U+200C) before "BILLPAYMENTS": a different key from the
 // same letters without it.
 inline const QString TITLE_GET_LAST_BILLPAYMENTS = QStringLiteral("TITLE_GET_LAST_\u200CBILLPAYMENTS");
-inline constexpr char LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER[] = "LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER";
+inline constexpr QLatin1String LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER{"LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER"};
 
 // Icons.
-inline constexpr char mbalance[] = "mbalance.png";
-inline constexpr char mfund[] = "mfund.png";
-inline constexpr char mbill[] = "mbill.png";
-inline constexpr char mevoucher[] = "mevoucher.png";
-inline constexpr char mtransferpaia[] = "mtransferpaia.png";
-inline constexpr char mtransfersatna[] = "mtransfersatna.png";
-inline constexpr char mlast3trans[] = "mlast3trans.png";
-inline constexpr char mpin[] = "mpin.png";
-inline constexpr char mblock[] = "mblock.png";
-inline constexpr char mrelease[] = "mrelease.png";
-inline constexpr char mpayment[] = "mpayment.png";
-inline constexpr char mchequerequest[] = "mchequerequest.png";
-inline constexpr char mcheque[] = "mcheque.png";
-inline constexpr char memail[] = "memail.png";
-inline constexpr char mfax[] = "mfax.png";
-inline constexpr char mshaba[] = "mshaba.png";
-inline constexpr char mrfid[] = "mrfid.png";
-inline constexpr char mpurchase[] = "mpurchase.png";
-inline constexpr char msubsidies[] = "msubsidies.png";
+inline constexpr QLatin1String mbalance{"mbalance.png"};
+inline constexpr QLatin1String mfund{"mfund.png"};
+inline constexpr QLatin1String mbill{"mbill.png"};
+inline constexpr QLatin1String mevoucher{"mevoucher.png"};
+inline constexpr QLatin1String mtransferpaia{"mtransferpaia.png"};
+inline constexpr QLatin1String mtransfersatna{"mtransfersatna.png"};
+inline constexpr QLatin1String mlast3trans{"mlast3trans.png"};
+inline constexpr QLatin1String mpin{"mpin.png"};
+inline constexpr QLatin1String mblock{"mblock.png"};
+inline constexpr QLatin1String mrelease{"mrelease.png"};
+inline constexpr QLatin1String mpayment{"mpayment.png"};
+inline constexpr QLatin1String mchequerequest{"mchequerequest.png"};
+inline constexpr QLatin1String mcheque{"mcheque.png"};
+inline constexpr QLatin1String memail{"memail.png"};
+inline constexpr QLatin1String mfax{"mfax.png"};
+inline constexpr QLatin1String mshaba{"mshaba.png"};
+inline constexpr QLatin1String mrfid{"mrfid.png"};
+inline constexpr QLatin1String mpurchase{"mpurchase.png"};
+inline constexpr QLatin1String msubsidies{"msubsidies.png"};
 
 // The UI keys every edition reaches (the menus' titles and the dispatch table's titles).
 inline QStringList sharedUiKeys()

@@ -13,13 +13,13 @@ namespace
 
 struct ConditionalItem {
     std::initializer_list<const char*> anyOf; // empty: always listed
-    const char* titleKey;                     // null: the balance item
-    const char* icon;
+    QLatin1String titleKey;                   // empty: the balance item
+    QLatin1String icon;
 };
 
 // LB, LE and LR bring the transactions item although the sub-menus list nothing for them alone.
 const ConditionalItem cardItems[] = {
-    {{"BL"}, nullptr, mbalance},
+    {{"BL"}, QLatin1String(), mbalance},
     {{"IF"}, TITLE_GET_INSTALLMENT_STATUS, mpayment},
     {{"FC"}, TITLE_TRANSFER_FUNDU_TO_CARD, mfund},
     {{"BP"}, TITLE_BILL, mbill},
@@ -36,7 +36,7 @@ const ConditionalItem cardItems[] = {
 };
 
 const ConditionalItem accountItems[] = {
-    {{"BL"}, nullptr, mbalance},
+    {{"BL"}, QLatin1String(), mbalance},
     {{"FU"}, TITLE_TRANSFER_FUNDU_TO_ACCOUNT, mfund},
     {{"SA"}, TITLE_FUND_TRANSFER_SATNA, mtransfersatna},
     {{"PI"}, TITLE_FUND_TRANSFER_PAIA, mtransferpaia},
@@ -55,7 +55,7 @@ const ConditionalItem accountItems[] = {
 
 template <std::size_t N>
 QList<ServiceListItemProviderBase::ItemKey> listed(const ConditionalItem (&items)[N], const QSet<QString>& codes,
-                                                   const char* balanceKey)
+                                                   QLatin1String balanceKey)
 {
     QList<ServiceListItemProviderBase::ItemKey> out;
     for (const ConditionalItem& item : items) {
@@ -63,7 +63,7 @@ QList<ServiceListItemProviderBase::ItemKey> listed(const ConditionalItem (&items
         for (const char* code : item.anyOf)
             shown = shown || codes.contains(QLatin1String(code));
         if (shown)
-            out.append({QLatin1String(item.titleKey ? item.titleKey : balanceKey), QLatin1String(item.icon)});
+            out.append({item.titleKey.isEmpty() ? QString(balanceKey) : QString(item.titleKey), QString(item.icon)});
     }
     return out;
 }
@@ -74,6 +74,6 @@ QList<ServiceListItemProviderBase::ItemKey> TarvinServiceListItemProvider::itemK
     bool cardMode, const QString& services, quint8 type) const
 {
     const QSet<QString> codes = ServiceCode::codesIn(services);
-    const char* balanceKey = type == CardAccountType::paymentKind ? TITLE_BALANCE_INSTALLMENT : TITLE_BALANCE;
+    const QLatin1String balanceKey = type == CardAccountType::paymentKind ? TITLE_BALANCE_INSTALLMENT : TITLE_BALANCE;
     return cardMode ? listed(cardItems, codes, balanceKey) : listed(accountItems, codes, balanceKey);
 }

@@ -10,9 +10,9 @@ using namespace ServiceMenuKeys;
 
 namespace
 {
-QPair<QString, QString> item(const QString& titleKey, const char* icon)
+QPair<QString, QString> item(const QString& titleKey, QLatin1String icon)
 {
-    return {titleKey, QLatin1String(icon)};
+    return {titleKey, QString(icon)};
 }
 } // namespace
 
