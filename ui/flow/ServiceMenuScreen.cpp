@@ -10,11 +10,16 @@ ServiceMenuScreen::ServiceMenuScreen(const ApplicationContext& app, QObject* par
 void ServiceMenuScreen::viewDidLoad()
 {
     ListScreenBase::viewDidLoad();
-    if (m_listItem.isEmpty()) {
-        for (const auto& [key, icon] : menuItems())
-            m_listItem.append(ListAdapter(uiText(key), icon));
-    }
+    if (m_listItem.isEmpty())
+        rebuildListItem();
     tableView()->reloadData();
+}
+
+void ServiceMenuScreen::rebuildListItem()
+{
+    m_listItem.clear();
+    for (const auto& [key, icon] : menuItems())
+        m_listItem.append(ListAdapter(uiText(key), icon));
 }
 
 void ServiceMenuScreen::viewWillAppear(bool animated)
