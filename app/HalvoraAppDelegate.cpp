@@ -3,7 +3,7 @@
 #include <QDebug>
 
 #include "app/TransportServices.h"
-#include "model/KeyBC.h"
+#include "model/LaunchChoice.h"
 #include "model/RecordStore.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -24,9 +24,9 @@ HalvoraAppDelegate::~HalvoraAppDelegate()
 
 QString HalvoraAppDelegate::firstScreenClassName()
 {
-    // This first fetch is what opens the object store; it inserts nothing.
-    const bool anyKeyRecord = !KeyBC::initForApplicationLaunching(context()).keyInfoList().isEmpty();
-    return anyKeyRecord ? QStringLiteral("LoginViewController") : QStringLiteral("LanguageSelectionViewController");
+    return LaunchChoice::firstScreen(context()) == LaunchChoice::FirstScreen::Login
+               ? QStringLiteral("LoginViewController")
+               : QStringLiteral("LanguageSelectionViewController");
 }
 
 bool HalvoraAppDelegate::didFinishLaunching()

@@ -140,9 +140,10 @@ TEST_F(FirstRunTest, FromTheLanguageScreenThroughTheRulesToAStoredPasswordDigest
     typeInto(password->passwordTextField(), "12a4");
     EXPECT_EQ(password->passwordTextField()->text(), "124");
 
-    // Accepted: the send-type screen is not part of the client yet, so the user stays here.
+    // Accepted: the send-type screen of the edition follows.
     EXPECT_EQ(submit(password, "1234", "1234"), QString());
     settle();
+    EXPECT_EQ(top()->className(), "ChooseSMSSendTypeViewController");
 
     UserBC users(app());
     UserInfoPtr user = users.getUserInfo();
@@ -160,9 +161,10 @@ TEST_F(FirstRunTest, FromTheLanguageScreenThroughTheRulesToAStoredPasswordDigest
     ASSERT_EQ(KeyBC::initForApplicationLaunching(app()).keyInfoList().size(), 1);
     EXPECT_EQ(firstScreenClassName(), "LoginViewController");
 
-    // The login screen is not built yet: the screen table yields none, and no first-run screen shows.
+    // The next launch asks for the application password: the login is the only screen of the stack.
     launch();
-    EXPECT_TRUE(delegateStack()->viewControllers().isEmpty());
+    ASSERT_EQ(delegateStack()->viewControllers().size(), 1);
+    EXPECT_EQ(top()->className(), "LoginViewController");
 }
 
 TEST_F(FirstRunTest, AFailedSaveShowsAnErrorAndStaysOnTheScreen)

@@ -19,7 +19,7 @@ void OtherServiceViewController::viewWillAppear(bool animated)
 {
     clearRequestInfo();
     setTitle(uiText(QLatin1String(ServiceMenuKeys::TITILE_OTHER_SERVICE)));
-    rebuildItems();
+    rebuildListItem();
     ServiceMenuScreen::viewWillAppear(animated);
 }
 

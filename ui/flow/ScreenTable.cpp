@@ -1,8 +1,18 @@
 #include "ui/flow/ScreenTable.h"
 
 #include "ui/flow/AgreementViewController.h"
+#include "ui/flow/ChooseSMSSendTypeViewController.h"
+#include "ui/flow/CommandListViewController.h"
+#include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/ResponseViewController.h"
+#include "ui/flow/GetMobileNumberViewController.h"
+#include "ui/flow/GetNationalCodeInSMSTypeViewController.h"
+#include "ui/flow/KeyWaitViewController.h"
+#include "ui/flow/LoginViewController.h"
+#include "ui/flow/PasswordViewController.h"
+#include "ui/flow/SwitchExitViewController.h"
+#include "ui/flow/WKChooseSMSSendTypeViewController.h"
 #include "ui/settings/ConfigurationsListViewController.h"
 #include "ui/settings/BankNumberViewController.h"
 #include "ui/settings/ChangeLanguageViewController.h"
@@ -119,6 +129,16 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("FirstLoginViewController", factory<FirstLoginViewController>());
     built("AgreementViewController", factory<AgreementViewController>());
     built("ResponseViewController", factory<ResponseViewController>());
+    built("LoginViewController", factory<LoginViewController>());
+    built("ConfirmSendViewController", factory<ConfirmSendViewController>());
+    built("KeyWaitViewController", factory<KeyWaitViewController>());
+    built("CommandListViewController", factory<CommandListViewController>());
+    built("PasswordViewController", factory<PasswordViewController>());
+    built("ChooseSMSSendTypeViewController", factory<ChooseSMSSendTypeViewController>());
+    built("WKChooseSMSSendTypeViewController", factory<WKChooseSMSSendTypeViewController>());
+    built("GetMobileNumberViewController", factory<GetMobileNumberViewController>());
+    built("SwitchExitViewController", factory<SwitchExitViewController>());
+    built("GetNationalCodeInSMSTypeViewController", factory<GetNationalCodeInSMSTypeViewController>());
     built("ConfigurationsListViewController", factory<ConfigurationsListViewController>());
     built("BankNumberViewController", factory<BankNumberViewController>());
     built("ChangeLanguageViewController", factory<ChangeLanguageViewController>());

@@ -11,11 +11,11 @@ void ServiceMenuScreen::viewDidLoad()
 {
     ListScreenBase::viewDidLoad();
     if (m_listItem.isEmpty())
-        rebuildItems();
+        rebuildListItem();
     tableView()->reloadData();
 }
 
-void ServiceMenuScreen::rebuildItems()
+void ServiceMenuScreen::rebuildListItem()
 {
     m_listItem.clear();
     for (const auto& [key, icon] : menuItems())

@@ -39,9 +39,8 @@ protected:
     virtual QList<Action> actions() = 0;
     // The reuse identifier of the cells ("Cell"; the main menus use "FarsiCell" in Persian).
     virtual QString cellIdentifier() { return QStringLiteral("Cell"); }
-    // Builds the items again from menuItems() in the current language, for the menus that rebuild
-    // them on every appearance.
-    void rebuildItems();
+    // Builds the items again in the current language (for a menu that does so on every appearance).
+    void rebuildListItem();
 
 private:
     QList<ListAdapter> m_listItem;

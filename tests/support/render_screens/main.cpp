@@ -28,6 +28,7 @@
 #include "protocol/LogBC.h"
 #include "tests/support/TestApplication.h"
 #include "ui/flow/ResponseViewController.h"
+#include "ui/flow/KeyWaitViewController.h"
 #include "ui/flow/LanguageSelectionViewController.h"
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenTable.h"
@@ -174,6 +175,25 @@ void addServiceMenuShots(const ApplicationContext& context, QList<Shot>& shots)
     }
 }
 
+HalvoraViewController* fromTableWith(const ApplicationContext& app, const QString& className,
+                                     const QVariantMap& params, std::function<void(CommandRequestInfo&)> request = {})
+{
+    Navigate router(app);
+    if (request)
+        request(router.getCommandRequestInfo());
+    return router.prepareViewController(className, true, &params);
+}
+
+void setSendType(const ApplicationContext& app, const QString& sendType)
+{
+    UserBC users(app);
+    if (UserInfoPtr user = users.getUserInfo()) {
+        user->setSendType(sendType);
+        if (!users.saveCurrentContext())
+            std::fprintf(stderr, "render_screens: the send type could not be stored\n");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -262,6 +282,73 @@ int main(int argc, char** argv)
                   [&context]() {
                       return resultScreen(context, 104, 10,
                                           QStringLiteral("1;150000;20261217~0;2000000;20261218~1;35000;20261219~1815000"));
+                  },
+                  {}});
+
+    // The login, activation, PIN, confirm, wait and main-menu screens, and the send-type screens.
+    const QVariantMap firstRun{{QStringLiteral("LoadAfterFirstLogin"), QStringLiteral("YES")}};
+    shots.append(
+        {QStringLiteral("LoginViewController"), [&context]() { return fromTable(context, QStringLiteral("LoginViewController")); }, {}});
+    shots.append({QStringLiteral("GetMobileNumberViewController"),
+                  [&context]() {
+                      return fromTableWith(context, QStringLiteral("GetMobileNumberViewController"),
+                                           {{QStringLiteral("ShowOnlyMobileNumber"), QStringLiteral("YES")}});
+                  },
+                  {}});
+    shots.append({QStringLiteral("GetMobileNumberViewController_activationKey"),
+                  [&context]() {
+                      return fromTableWith(context, QStringLiteral("GetMobileNumberViewController"),
+                                           {{QStringLiteral("ShowOnlyMobileNumber"), QStringLiteral("NO")}});
+                  },
+                  {}});
+    for (const char* name :
+         {"GetNationalCodeInSMSTypeViewController", "SwitchExitViewController", "CommandListViewController"}) {
+        const QString className = QString::fromLatin1(name);
+        shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
+    }
+    shots.append({QStringLiteral("PasswordViewController"),
+                  [&context]() {
+                      return fromTable(context, QStringLiteral("PasswordViewController"),
+                                       [](CommandRequestInfo& r) { r.setType(8); });
+                  },
+                  {}});
+    shots.append({QStringLiteral("ConfirmSendViewController"),
+                  [&context]() {
+                      return fromTable(context, QStringLiteral("ConfirmSendViewController"), [](CommandRequestInfo& r) {
+                          r.setCommand(9);
+                          r.setParameters(QStringLiteral("989121234567"));
+                      });
+                  },
+                  {}});
+    shots.append({QStringLiteral("ConfirmSendViewController_balance"),
+                  [&context]() {
+                      return fromTable(context, QStringLiteral("ConfirmSendViewController"), [](CommandRequestInfo& r) {
+                          r.setCommand(101);
+                          r.setType(8);
+                          r.setCardNumber(QStringLiteral("6037990011223344"));
+                          r.setCardTitle(QStringLiteral("Salary card"));
+                      });
+                  },
+                  {}});
+    shots.append({QStringLiteral("KeyWaitViewController"),
+                  [&context]() { return fromTable(context, QStringLiteral("KeyWaitViewController")); },
+                  [](HalvoraViewController* screen) {
+                      auto* wait = static_cast<KeyWaitViewController*>(screen);
+                      for (int tick = 0; tick < 15; ++tick)
+                          wait->updateCountdown();
+                  }});
+    shots.append({QStringLiteral("ChooseSMSSendTypeViewController"),
+                  [&context, firstRun]() { return fromTableWith(context, QStringLiteral("ChooseSMSSendTypeViewController"), firstRun); },
+                  {}});
+    shots.append({QStringLiteral("WKChooseSMSSendTypeViewController"),
+                  [&context]() {
+                      setSendType(context, QStringLiteral("sms"));
+                      HalvoraViewController* screen = fromTable(context, QStringLiteral("WKChooseSMSSendTypeViewController"));
+                      // Loading the layout reads the stored send type.
+                      if (screen)
+                          screen->view();
+                      setSendType(context, QStringLiteral("webService"));
+                      return screen;
                   },
                   {}});
 

@@ -275,15 +275,19 @@ TEST_F(FirstLoginTest, AgreementShowsTheTermsOfACardOrAnAccount)
         // The title fits the bar between its buttons.
         QLabel* title = stack()->titleLabel();
         EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << c.language;
-        // OK leads to the PIN step with the back button and the request; the PIN step is not part
-        // of the client yet, so the stack stays.
+        // OK leads to the PIN step with the back button and the request.
         QTest::mouseClick(screen->findView<QPushButton>("okButton"), Qt::LeftButton);
         const auto& moves = static_cast<RecordingNavigate*>(screen->navigateDelegate())->moves;
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves.front().className, "PasswordViewController");
         EXPECT_FALSE(moves.front().hideBackButton);
         EXPECT_TRUE(moves.front().copy);
-        EXPECT_EQ(stack()->topViewController(), screen);
+        ASSERT_EQ(stack()->topViewController()->className(), "PasswordViewController");
+        EXPECT_EQ(static_cast<HalvoraViewController*>(stack()->topViewController())
+                      ->navigateDelegate()
+                      ->getCommandRequestInfo()
+                      .type(),
+                  c.type);
     }
 }
 

@@ -198,8 +198,8 @@ TEST_F(NavigateTest, ScreensNotBuiltOrUnknownYieldNothing)
 {
     setSettings("fa_IR");
     StackScreenA* root = installRoot();
-    EXPECT_TRUE(ScreenTable::contains("LoginViewController"));
-    EXPECT_EQ(ScreenTable::create("LoginViewController", app()), nullptr);
+    EXPECT_TRUE(ScreenTable::contains("ReaderSampleViewController"));
+    EXPECT_EQ(ScreenTable::create("ReaderSampleViewController", app()), nullptr);
     EXPECT_FALSE(ScreenTable::contains("LanguageSelectionViewController"));
     ASSERT_EQ(ScreenTable::entries().size(), 73u);
     EXPECT_EQ(ScreenTable::entries().front().className, "FirstLoginViewController");
@@ -207,7 +207,7 @@ TEST_F(NavigateTest, ScreensNotBuiltOrUnknownYieldNothing)
     EXPECT_EQ(ScreenTable::entries().at(12).className, "PasswordViewController");
     EXPECT_EQ(ScreenTable::entries().back().className, "EvoucherRFIDCardChargeViewController");
 
-    for (const char* name : {"LoginViewController", "NoSuchViewController", "LanguageSelectionViewController"}) {
+    for (const char* name : {"ReaderSampleViewController", "NoSuchViewController", "LanguageSelectionViewController"}) {
         routerOf(root).navigateToViewController(name, false, true);
         routerOf(root).moveToViewController(name, false);
         EXPECT_EQ(routerOf(root).prepareViewController(name, true, nullptr), nullptr) << name;

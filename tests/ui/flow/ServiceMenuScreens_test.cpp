@@ -8,6 +8,7 @@
 #include "model/CardBC.h"
 #include "protocol/CommandRequestInfo.h"
 #include "tests/ui/ScreenTestFixture.h"
+#include "ui/flow/PasswordViewController.h"
 #include "ui/flow/OtherServiceViewController.h"
 #include "ui/flow/ServiceListItemProviderFactory.h"
 #include "ui/flow/ServiceMenuKeys.h"
@@ -260,7 +261,8 @@ TEST_F(ServiceMenuScreensTest, TarvinReportsOpenTheirSubMenuWithTheRequest)
     tapRow(reports, text("TITLE_GET_TRANSACTIONS"));
     EXPECT_EQ(carried.command(), 104);
     EXPECT_EQ(carried.parameters(), "3");
-    EXPECT_EQ(stack()->viewControllers().size(), 2) << "the PIN step is not part of the client yet";
+    ASSERT_EQ(stack()->viewControllers().size(), 3);
+    EXPECT_NE(qobject_cast<PasswordViewController*>(stack()->viewControllers().last()), nullptr);
     reports->viewWillAppear(false);
     EXPECT_EQ(carried.command(), 0);
     EXPECT_EQ(carried.parameters(), "");
