@@ -55,8 +55,8 @@ TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnbuiltScreenCh
     EXPECT_EQ(static_cast<HalvoraViewController*>(stack()->topViewController())->navigateDelegate()
                   ->getCommandRequestInfo().command(), 105);
 
-    nav().pushScreenFromTop(QStringLiteral("PurchaseViewController"), request, nullptr);
-    nav().presentScreen(QStringLiteral("PurchaseViewController"), request, nullptr);
+    nav().pushScreenFromTop(QStringLiteral("ReaderSampleViewController"), request, nullptr);
+    nav().presentScreen(QStringLiteral("ReaderSampleViewController"), request, nullptr);
     settle();
     EXPECT_EQ(stack()->viewControllers().size(), 2);
     EXPECT_EQ(stack()->presentedViewController(), nullptr);
