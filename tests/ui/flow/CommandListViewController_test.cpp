@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "model/RecordStore.h"
 #include "tests/ui/flow/FlowScreenTest.h"
 #include "ui/flow/CommandListViewController.h"
@@ -132,7 +134,7 @@ TEST_F(MainMenuTest, ItemsOpenTheirScreensAndThoseNotBuiltYetDoNothing)
         EXPECT_EQ(m_router->moves.front().copy, c.copy);
         EXPECT_FALSE(m_router->moves.front().hideBackButton);
         EXPECT_EQ(m_router->getCommandRequestInfo().type(), c.type < 0 ? 4 : c.type);
-        if (ScreenTable::create(c.screen, app())) {
+        if (std::unique_ptr<HalvoraViewController> built{ScreenTable::create(c.screen, app())}) {
             EXPECT_EQ(top()->className(), c.screen);
         } else {
             EXPECT_EQ(top(), screen) << "a screen not built yet opens nothing";

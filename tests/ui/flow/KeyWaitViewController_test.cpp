@@ -1,5 +1,8 @@
 #include <QProgressBar>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/ui/flow/FlowScreenTest.h"
 #include "ui/flow/KeyWaitViewController.h"
 #include "ui/flow/RepeatingTimer.h"
@@ -11,6 +14,9 @@ namespace
 class ManualTimer : public RepeatingTimer
 {
 public:
+    // A timer its screen has destroyed leaves the list, so the test never reads it afterwards.
+    explicit ManualTimer(std::vector<ManualTimer*>& made) : m_made(made) { m_made.push_back(this); }
+    ~ManualTimer() override { std::erase(m_made, this); }
     void start(int milliseconds, Tick tick) override
     {
         interval = milliseconds;
@@ -31,6 +37,7 @@ public:
     bool active = false;
 
 private:
+    std::vector<ManualTimer*>& m_made;
     Tick m_tick;
 };
 
@@ -41,9 +48,7 @@ protected:
     {
         FlowScreenTest::SetUp();
         RepeatingTimer::setFactory([this]() {
-            auto timer = std::make_unique<ManualTimer>();
-            m_timers.push_back(timer.get());
-            return timer;
+            return std::make_unique<ManualTimer>(m_timers);
         });
     }
     void TearDown() override
