@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "edition/Edition.h"
+
 // The resource names of the four editions' dictionaries, per kind and language.
 // Shared by the lookup and by the build step that assembles the dictionaries.
 namespace DictionaryNames
@@ -16,19 +18,11 @@ inline const char* const languages[] = {"fa_IR", "en_US"};
 // english: the en_US dictionary, else the Farsi one.
 inline QString name(const QString& edition, Kind kind, bool english)
 {
-    if (kind == Kind::UI) {
-        const char* prefix = edition == QLatin1String("tarvin")     ? "Tarvin"
-                             : edition == QLatin1String("welkarin") ? "WK"
-                             : edition == QLatin1String("kestrin")  ? "KESTRIN"
-                                                                    : "Sorbel";
-        return QString::fromLatin1(prefix) +
+    const EditionTraits& t = traitsOf(editionFromName(edition).value_or(Edition::sorbel));
+    if (kind == Kind::UI)
+        return QString::fromLatin1(t.uiDictionaryPrefix) +
                (english ? QLatin1String("EnglishStrings") : QLatin1String("FarsiStrings"));
-    }
-    const char* prefix = edition == QLatin1String("tarvin")     ? "Tarvin_"
-                         : edition == QLatin1String("welkarin") ? "WK_"
-                         : edition == QLatin1String("kestrin")  ? "KESTRIN_"
-                                                                : "Sorbel";
-    return QString::fromLatin1(prefix) +
+    return QString::fromLatin1(t.resourcesDictionaryPrefix) +
            (english ? QLatin1String("Resources_en_US") : QLatin1String("Resources_fa_IR"));
 }
 

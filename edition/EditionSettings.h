@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "edition/Edition.h"
+
 class Bundle;
 
 // What one build of the client is: the values fixed when it is built (edition, build type, version,
@@ -37,6 +39,12 @@ struct EditionSettings {
     QString defaultApplicationPassword;
     // Why the deployment file gave nothing (missing, unreadable, empty or malformed); empty when read.
     QString deploymentFileProblem;
+
+    // Whether these are the settings of that edition. An edition key that names no edition is none of
+    // the four, so every comparison with it fails.
+    bool is(Edition e) const { return edition == editionName(e); }
+    // The edition of the key, when it names one.
+    std::optional<Edition> editionKind() const { return editionFromName(edition); }
 
     // This build's settings, with its edition's deployment file from the bundle.
     static EditionSettings forBuild(const Bundle& bundle);
