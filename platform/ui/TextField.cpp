@@ -109,6 +109,9 @@ bool TextField::userEditAllowed(QString& proposed)
         replacement = normalizedDigits(replacement);
     if (m_digitsOnly && !isAllDigits(replacement))
         return false;
+    for (const QChar c : m_refused)
+        if (replacement.contains(c))
+            return false;
 
     if (m_shouldChange) {
         m_inHook = true;

@@ -56,6 +56,10 @@ public:
     // are taken as theirs); turns the digit normalisation on. Deleting is always possible.
     bool isDigitsOnly() const { return m_digitsOnly; }
     void setDigitsOnly(bool on);
+    // Refuses every edit that brings in any of these characters, typed or pasted (a free-text field
+    // whose text goes into a request's parameters refuses the parameter delimiters). Empty: none.
+    QString refusedCharacters() const { return m_refused; }
+    void setRefusedCharacters(const QString& characters) { m_refused = characters; }
     // `text` with Persian and Arabic-Indic digits replaced by ASCII digits.
     static QString normalizedDigits(const QString& text);
 
@@ -87,6 +91,7 @@ private:
     KeyboardType m_keyboardType = KeyboardType::Default;
     bool m_normalizeDigits = false;
     bool m_digitsOnly = false;
+    QString m_refused;
     int m_userEditDepth = 0;
     bool m_inActions = false;
     bool m_inHook = false;

@@ -108,3 +108,8 @@ void ServiceFormScreen::fitToView()
     m_scrollView->setContentSize(view()->size());
     m_scrollView->fillParent();
 }
+
+void ServiceFormScreen::refuseParameterDelimiters(TextField* field)
+{
+    field->setRefusedCharacters(QStringLiteral("#|"));
+}

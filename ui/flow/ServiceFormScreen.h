@@ -31,6 +31,9 @@ public:
     // A change to the field (typing, pasting, deleting) is accepted only when the text's resulting
     // length stays within maxLength; a refused change leaves the text as it was.
     static void limitLength(TextField* field, int maxLength);
+    // The field's text goes into a request's parameters: it refuses the parameter delimiters "#" and
+    // "|", typed or pasted, so a name or a description can never add or move a parameter.
+    static void refuseParameterDelimiters(TextField* field);
     // The length rule above on its own, for screens with further rules of their own.
     static bool lengthAllowed(const TextField* field, int start, int length, const QString& replacement, int maxLength);
 

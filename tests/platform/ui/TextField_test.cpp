@@ -276,3 +276,29 @@ TEST(TextFieldKeyboard, KindsBecomeInputHintsAndSecureEntryMasks)
     EXPECT_FALSE(field.inputMethodHints().testFlag(Qt::ImhSensitiveData));
 }
 } // namespace
+
+TEST(TextFieldRefused, RefusedCharactersAreRefusedWholeTypedOrPastedAndTheRestStays)
+{
+    const struct {
+        const char* name;
+        QString input;
+        QString typed;
+        QString pasted;
+    } cases[] = {
+        {"plain name", QString::fromUtf8("Ali رضا"), QString::fromUtf8("Ali رضا"), QString::fromUtf8("Ali رضا")},
+        {"a hash inside", "ab#cd", "abcd", ""},
+        {"a bar first", "|x", "x", ""},
+        {"both", "#|", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        form.first->setRefusedCharacters(QStringLiteral("#|"));
+        typeText(form.first, c.input);
+        EXPECT_EQ(form.first->text(), c.typed);
+        Form pasted;
+        pasted.first->setRefusedCharacters(QStringLiteral("#|"));
+        pasteInto(pasted.first, c.input);
+        EXPECT_EQ(pasted.first->text(), c.pasted);
+    }
+}
