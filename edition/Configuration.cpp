@@ -3,41 +3,37 @@
 namespace
 {
 
-bool is(const EditionSettings& s, const char* edition)
+// A key that names no edition takes sorbel's values.
+const EditionTraits& traitsOrSorbel(const EditionSettings& s)
 {
-    return s.edition == QLatin1String(edition);
+    return traitsOr(s.editionKind(), Edition::sorbel);
 }
 
 } // namespace
 
 QColor Configuration::getResponseTextColor(const EditionSettings& s)
 {
-    return is(s, "welkarin") ? QColor(Qt::white) : QColor(Qt::black);
+    return traitsOrSorbel(s).lightResponseText ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 bool Configuration::EnableReReadResponse(const EditionSettings& s)
 {
-    return is(s, "welkarin");
+    return s.is(Edition::welkarin);
 }
 
 QString Configuration::getlistVendorsForBank(const EditionSettings& s)
 {
-    if (is(s, "welkarin"))
-        return QStringLiteral("transnumbers_list");
-    if (is(s, "kestrin"))
-        return QStringLiteral("transnumbers_list_kestrin");
-    return QString(QLatin1String(""));
+    return QString(QLatin1String(traitsOrSorbel(s).vendorsList));
 }
 
 QString Configuration::getAboutImageforBank(const EditionSettings& s)
 {
-    if (is(s, "welkarin"))
-        return QStringLiteral("mabout_wkbank.png");
-    if (is(s, "tarvin"))
-        return QStringLiteral("mabout_tarvin.png");
-    if (is(s, "kestrin"))
-        return QStringLiteral("mabout_kestrin");
-    return QStringLiteral("mabout_sorbel.png");
+    return QLatin1String(traitsOrSorbel(s).aboutImage);
+}
+
+QString Configuration::getLoginLogoForBank(const EditionSettings& s)
+{
+    return QLatin1String(traitsOrSorbel(s).loginLogo);
 }
 
 int Configuration::getFontSize(const EditionSettings&)

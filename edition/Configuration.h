@@ -16,6 +16,8 @@ public:
     // The UI resource list of transaction counts; the empty text where the edition has none.
     static QString getlistVendorsForBank(const EditionSettings& s);
     static QString getAboutImageforBank(const EditionSettings& s);
+    // The logo of the password screens (first run and login).
+    static QString getLoginLogoForBank(const EditionSettings& s);
     // The base point size that the font scale multiplies.
     static int getFontSize(const EditionSettings& s);
 };

@@ -11,7 +11,6 @@ namespace DictionaryNames
 
 enum class Kind { UI, Resources };
 
-inline const char* const editions[] = {"tarvin", "sorbel", "welkarin", "kestrin"};
 inline const char* const languages[] = {"fa_IR", "en_US"};
 
 // edition: an edition key; any key other than tarvin, welkarin and kestrin takes the sorbel names.

@@ -19,19 +19,84 @@ struct EditionTraits {
     const char* name;               // the edition key
     const char* uiDictionaryPrefix; // "<prefix>FarsiStrings" / "<prefix>EnglishStrings"
     const char* resourcesDictionaryPrefix;
+    const char* backgroundImage;    // the screens' pattern background
+    const char* bankLogo;           // the bank's logo beside its name
+    const char* loginLogo;          // the logo of the password screens (first run and login)
+    const char* aboutImage;         // the about image
+    const char* vendorsList;        // the stored list of transfer numbers; empty: the edition has none
+    const char* sendTypeScreen;     // the screen that chooses how requests are sent, at first run and after
+                                    // a failed activation
+    int maxAccountPasswordDigits;   // the longest account password
+    bool lightResponseText;         // the reply screen's texts are white (its background is dark)
 };
 
 inline constexpr std::array<EditionTraits, 4> editionTable{{
-    {Edition::sorbel, "sorbel", "Sorbel", "Sorbel"},
-    {Edition::tarvin, "tarvin", "Tarvin", "Tarvin_"},
-    {Edition::welkarin, "welkarin", "WK", "WK_"},
-    {Edition::kestrin, "kestrin", "KESTRIN", "KESTRIN_"},
+    {
+        .edition = Edition::sorbel,
+        .name = "sorbel",
+        .uiDictionaryPrefix = "Sorbel",
+        .resourcesDictionaryPrefix = "Sorbel",
+        .backgroundImage = "back-sorbel.png",
+        .bankLogo = "mabout_sorbel.png",
+        .loginLogo = "mabout_sorbel.png",
+        .aboutImage = "mabout_sorbel.png",
+        .vendorsList = "",
+        .sendTypeScreen = "ChooseSMSSendTypeViewController",
+        .maxAccountPasswordDigits = 4,
+        .lightResponseText = false,
+    },
+    {
+        .edition = Edition::tarvin,
+        .name = "tarvin",
+        .uiDictionaryPrefix = "Tarvin",
+        .resourcesDictionaryPrefix = "Tarvin_",
+        .backgroundImage = "tarvinbgfinal.png",
+        .bankLogo = "57.png",
+        .loginLogo = "57.png",
+        .aboutImage = "mabout_tarvin.png",
+        .vendorsList = "",
+        .sendTypeScreen = "ChooseSMSSendTypeViewController",
+        .maxAccountPasswordDigits = 4,
+        .lightResponseText = false,
+    },
+    {
+        .edition = Edition::welkarin,
+        .name = "welkarin",
+        .uiDictionaryPrefix = "WK",
+        .resourcesDictionaryPrefix = "WK_",
+        .backgroundImage = "welkarinbg.png",
+        .bankLogo = "wkbank57white.png",
+        .loginLogo = "wkbank57white.png",
+        .aboutImage = "mabout_wkbank.png",
+        .vendorsList = "transnumbers_list",
+        .sendTypeScreen = "WKChooseSMSSendTypeViewController",
+        .maxAccountPasswordDigits = 8,
+        .lightResponseText = true,
+    },
+    {
+        .edition = Edition::kestrin,
+        .name = "kestrin",
+        .uiDictionaryPrefix = "KESTRIN",
+        .resourcesDictionaryPrefix = "KESTRIN_",
+        .backgroundImage = "back-sorbel.png",
+        .bankLogo = "mabout_kestrin",
+        .loginLogo = "kestrin57.png",
+        .aboutImage = "mabout_kestrin",
+        .vendorsList = "transnumbers_list_kestrin",
+        .sendTypeScreen = "WKChooseSMSSendTypeViewController",
+        .maxAccountPasswordDigits = 4,
+        .lightResponseText = false,
+    },
 }};
 
 inline constexpr const EditionTraits& traitsOf(Edition e)
 {
     return editionTable[static_cast<std::size_t>(e)];
 }
+
+// The table is in the enum's order, so traitsOf is an index.
+static_assert(editionTable[0].edition == Edition::sorbel && editionTable[1].edition == Edition::tarvin &&
+              editionTable[2].edition == Edition::welkarin && editionTable[3].edition == Edition::kestrin);
 
 inline QLatin1String editionName(Edition e)
 {
@@ -45,4 +110,11 @@ inline std::optional<Edition> editionFromName(QStringView name)
         if (name == QLatin1String(t.name))
             return t.edition;
     return std::nullopt;
+}
+
+// The traits of an edition key; a key that names no edition takes the fallback edition's values
+// (each reader says which one it falls back to).
+inline const EditionTraits& traitsOr(std::optional<Edition> e, Edition fallback)
+{
+    return traitsOf(e.value_or(fallback));
 }

@@ -18,7 +18,7 @@ class Bundle;
 // (forBuild()), tests construct their own (as an aggregate, or with load()).
 struct EditionSettings {
     // Build values.
-    QString edition;   // "sorbel", "tarvin", "welkarin" or "kestrin"
+    QString edition;   // the edition key (editionTable's names); editionKind() gives its type
     QString buildType; // "product", "test" or "localTest"
     QString version;   // four dotted numbers, optionally ";" and more
     QString cipher;    // "AES" selects AES-128, any other word two-key 3DES

@@ -3,9 +3,10 @@
 namespace
 {
 
-bool is(const EditionSettings& s, const char* edition)
+// A key that names no edition takes sorbel's values.
+const EditionTraits& traitsOrSorbel(const EditionSettings& s)
 {
-    return s.edition == QLatin1String(edition);
+    return traitsOr(s.editionKind(), Edition::sorbel);
 }
 
 } // namespace
@@ -38,12 +39,12 @@ int HlvInfo::getVersionMajor(const EditionSettings& s)
 
 QString HlvInfo::getSMSProviderTestNumber(const EditionSettings& s)
 {
-    return is(s, "sorbel") ? s.smsCenterTestNumber : QString(QLatin1String(""));
+    return s.is(Edition::sorbel) ? s.smsCenterTestNumber : QString(QLatin1String(""));
 }
 
 QString HlvInfo::getSMSProviderProductionNumber(const EditionSettings& s)
 {
-    return is(s, "sorbel") ? s.smsCenterProductionNumber : QString(QLatin1String(""));
+    return s.is(Edition::sorbel) ? s.smsCenterProductionNumber : QString(QLatin1String(""));
 }
 
 QByteArray HlvInfo::GetDefaultKey(const EditionSettings& s)
@@ -58,25 +59,26 @@ EncryptionType HlvInfo::GetEncriptionType(const EditionSettings& s)
 
 std::optional<QString> HlvInfo::GetDefaultAESkey(const EditionSettings& s)
 {
-    if (!is(s, "sorbel"))
+    if (!s.is(Edition::sorbel))
         return std::nullopt;
     return s.defaultAesKey;
 }
 
 QStringList HlvInfo::GetTrustedhosts(const EditionSettings& s)
 {
-    if (is(s, "sorbel"))
+    if (s.is(Edition::sorbel))
         return {s.webServiceTestHost, s.webServiceProductionHost};
     // welkarin trusts one host whose test and production forms are both the empty text; whatever its
     // deployment file holds, only sorbel has web-service hosts (as getCurrentWebServiceURL answers).
-    if (is(s, "welkarin"))
+    if (s.is(Edition::welkarin))
         return {QString(QLatin1String(""))};
     return {};
 }
 
 int HlvInfo::GetMaxnumDigitAccountPass(const EditionSettings& s)
 {
-    return is(s, "welkarin") ? 8 : 4;
+    // A key that names no edition takes the short form.
+    return traitsOrSorbel(s).maxAccountPasswordDigits;
 }
 
 QByteArray HlvInfo::Get3Deskey(const EditionSettings& s)
@@ -87,7 +89,7 @@ QByteArray HlvInfo::Get3Deskey(const EditionSettings& s)
 QString HlvInfo::getFullPathURL(const QString& host, const EditionSettings& s)
 {
     if (s.urlScheme == QLatin1String("https")) {
-        if (is(s, "sorbel") || is(s, "welkarin"))
+        if (s.is(Edition::sorbel) || s.is(Edition::welkarin))
             return QStringLiteral("https://%1/NotificationVt.asmx").arg(host);
         return QString();
     }
@@ -96,18 +98,14 @@ QString HlvInfo::getFullPathURL(const QString& host, const EditionSettings& s)
 
 QString HlvInfo::getCurrentWebServiceURL(const EditionSettings& s)
 {
-    if (s.buildType == QLatin1String("localTest") || !is(s, "sorbel"))
+    if (s.buildType == QLatin1String("localTest") || !s.is(Edition::sorbel))
         return QString(QLatin1String(""));
     return s.buildType == QLatin1String("test") ? s.webServiceTestHost : s.webServiceProductionHost;
 }
 
 QString HlvInfo::backGroundImageName(const EditionSettings& s)
 {
-    if (is(s, "tarvin"))
-        return QStringLiteral("tarvinbgfinal.png");
-    if (is(s, "welkarin"))
-        return QStringLiteral("welkarinbg.png");
-    return QStringLiteral("back-sorbel.png");
+    return QLatin1String(traitsOrSorbel(s).backgroundImage);
 }
 
 QString HlvInfo::tableBackGroundImageName(const EditionSettings& s)
@@ -117,18 +115,12 @@ QString HlvInfo::tableBackGroundImageName(const EditionSettings& s)
 
 QString HlvInfo::getBankLogoAddress(const EditionSettings& s)
 {
-    if (is(s, "tarvin"))
-        return QStringLiteral("57.png");
-    if (is(s, "kestrin"))
-        return QStringLiteral("mabout_kestrin");
-    if (is(s, "welkarin"))
-        return QStringLiteral("wkbank57white.png");
-    return QStringLiteral("mabout_sorbel.png");
+    return QLatin1String(traitsOrSorbel(s).bankLogo);
 }
 
 bool HlvInfo::CheckIsTransferLocal(const QString& cardNumber, const EditionSettings& s)
 {
-    if (is(s, "kestrin"))
+    if (s.is(Edition::kestrin))
         return true;
     if (cardNumber.size() < 6 || s.ownCardIssuerPrefix.isEmpty())
         return false;

@@ -7,7 +7,7 @@
 std::unique_ptr<BillAnalysisProviderBase>
 BillAnalysisProviderFactory::getBillAnalysisProvider(quint8 type, const EditionSettings& settings)
 {
-    if (HlvInfo::getBankName(settings) == QLatin1String("sorbel") && HlvInfo::getVersionMajor(settings) >= 4 &&
+    if (settings.is(Edition::sorbel) && HlvInfo::getVersionMajor(settings) >= 4 &&
         type == 8)
         return std::make_unique<BillAnalysisProviderFromHlv>();
     return std::make_unique<BillAnalysisProvider>();

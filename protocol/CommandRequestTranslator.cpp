@@ -69,7 +69,7 @@ void CommandRequestTranslator::appendLines(NameValueList& list, const CommandReq
         put(K::servicetype, bill ? bill->billType() : QString());
         put(K::amount, grouped(QString::number(bill ? bill->priceNumber() : 0)));
     };
-    const bool serverBillKinds = c.isEdition("sorbel") && c.versionMajor() >= 4;
+    const bool serverBillKinds = c.isEdition(Edition::sorbel) && c.versionMajor() >= 4;
 
     switch (request.command()) {
     case CommandCode::TITLE_UPDATE_SERVICE:
@@ -127,7 +127,7 @@ void CommandRequestTranslator::appendLines(NameValueList& list, const CommandReq
                 put(K::destinationAccountOwner, info(0));
         }
         list.put(c.text(K::withamount) + c.text(K::rial), grouped(pair(1)));
-        if (c.isEdition("tarvin") && isInterbank(request)) {
+        if (c.isEdition(Edition::tarvin) && isInterbank(request)) {
             put(K::name, pair(3).trimmed());
             put(K::family, pair(4).trimmed());
             put(K::desbankname, pair(5).trimmed());
@@ -164,7 +164,7 @@ void CommandRequestTranslator::appendLines(NameValueList& list, const CommandReq
             put(K::accountnumber, trimmedAccount);
         if (request.isPaymentCardMode())
             put(K::TitlePaymentCardLabel, inFours(p(0).trimmed()).trimmed());
-        else if (c.isEdition("sorbel"))
+        else if (c.isEdition(Edition::sorbel))
             put(K::accinstallmentnumber, p(0).trimmed());
         else
             put(K::PaymentAccountLabel, inFours(p(0).trimmed()).trimmed());
@@ -198,7 +198,7 @@ void CommandRequestTranslator::appendLines(NameValueList& list, const CommandReq
     case CommandCode::cmdchequeblock:
         put(K::accountnumber, account);
         put(K::chequeSerial, p(0));
-        if (!c.isEdition("sorbel"))
+        if (!c.isEdition(Edition::sorbel))
             put(K::chequeSeries, p(1));
         break;
     case CommandCode::cmdchequeissuerequest:
@@ -219,7 +219,7 @@ void CommandRequestTranslator::appendLines(NameValueList& list, const CommandReq
         break;
     case CommandCode::cmdthreelastevoucher:
         cardOrAccount();
-        if (!c.isEdition("tarvin"))
+        if (!c.isEdition(Edition::tarvin))
             put(K::opratorname, info(0));
         break;
     case CommandCode::evoucherrfid:

@@ -68,7 +68,7 @@ private:
     }
     bool cardMode() const { return request_ && request_->isCardMode(); }
     bool paymentCardMode() const { return request_ && request_->isPaymentCardMode(); }
-    bool edition(const char* key) const { return c_.isEdition(key); }
+    bool edition(Edition e) const { return c_.isEdition(e); }
     QString withRial(const char* key) const { return R(key) + R(K::with) + R(K::rial); }
     QString date20(const QString& text) const { return t_.getDateTime(QStringLiteral("20") + text); }
 
@@ -232,7 +232,7 @@ void CommandResponseTranslator::Layout::appendSuccessLines()
         break;
     case CommandCode::directevocher:
         successLine();
-        if (edition("tarvin"))
+        if (edition(Edition::tarvin))
             put(K::trackingcode, field(0));
         break;
     case CommandCode::payastaus:
@@ -262,7 +262,7 @@ void CommandResponseTranslator::Layout::appendSuccessLines()
         }
         break;
     case CommandCode::fundrequestverify:
-        if (edition("tarvin")) {
+        if (edition(Edition::tarvin)) {
             const QString owner = response_.trimmed();
             const QStringList parts = Strings::split(owner, QStringLiteral("~"));
             put(K::destinationCardOwner, parts.size() >= 2 ? parts.at(0) : owner);
@@ -279,7 +279,7 @@ void CommandResponseTranslator::Layout::appendSuccessLines()
         break;
     case CommandCode::payment:
         successLine();
-        if (edition("sorbel")) {
+        if (edition(Edition::sorbel)) {
             put(journalNumber, field(1));
             put(K::trackingcode, field(0));
         } else {
@@ -293,7 +293,7 @@ void CommandResponseTranslator::Layout::appendSuccessLines()
         if (n() >= 3) {
             put(K::chargeserial, field(0));
             put(K::chargepassword, field(1));
-            if (edition("tarvin") && c_.versionMajor() >= 5)
+            if (edition(Edition::tarvin) && c_.versionMajor() >= 5)
                 put(K::chargemethod, getEVoucherChargeMethodWithResponse(field(3), field(1)));
             put(K::trackingcode, field(2));
             successLine();
@@ -424,7 +424,7 @@ void CommandResponseTranslator::Layout::billVerify()
 {
     if (response_.indexOf(QLatin1Char('~'), 1) < 0) {
         put(K::transactioncode, response_);
-    } else if (edition("sorbel") && c_.versionMajor() >= 4) {
+    } else if (edition(Edition::sorbel) && c_.versionMajor() >= 4) {
         // The message handler reads these four lines by position for the payment that follows.
         if (n() >= 1)
             put(journalNumber, field(0));
@@ -443,7 +443,7 @@ void CommandResponseTranslator::Layout::billVerify()
 
 void CommandResponseTranslator::Layout::paymentVerify()
 {
-    if (edition("sorbel")) {
+    if (edition(Edition::sorbel)) {
         put(K::payername, field(0));
         put(K::dueamount, field(1));
         put(K::currentloanamount, field(2));
@@ -459,7 +459,7 @@ void CommandResponseTranslator::Layout::paymentVerify()
 
 void CommandResponseTranslator::Layout::installmentStatus()
 {
-    const bool tarvin = edition("tarvin");
+    const bool tarvin = edition(Edition::tarvin);
     if (Helper::integerValue(fields_.last()) == 2) {
         const char* owner = tarvin ? (paymentCardMode() ? K::CardOwnerFullName : K::AccountOwnerFullName)
                                    : (paymentCardMode() ? K::payername : K::payernameaccount);
@@ -551,7 +551,7 @@ void CommandResponseTranslator::Layout::transactions()
         noReport();
         return;
     }
-    if (edition("tarvin") || edition("welkarin")) {
+    if (edition(Edition::tarvin) || edition(Edition::welkarin)) {
         if (n() >= 3) {
             constexpr int shown = 10;
             for (int k = 0; k < shown && n() >= 3 * (k + 1); ++k) {
@@ -564,7 +564,7 @@ void CommandResponseTranslator::Layout::transactions()
             spacer();
         }
         successLine();
-    } else if (edition("kestrin")) {
+    } else if (edition(Edition::kestrin)) {
         for (int k = 0; k < 3 && n() >= 3 * (k + 1); ++k) {
             // The sign of the amount tells the direction; the amount is shown without it.
             put(K::action, Helper::integerValue(field(3 * k)) >= 1 ? R(K::removal) : R(K::deposit));
@@ -586,8 +586,8 @@ void CommandResponseTranslator::Layout::lastTransfers()
         noReport();
         return;
     }
-    const bool welkarin = edition("welkarin");
-    if (welkarin || edition("tarvin")) {
+    const bool welkarin = edition(Edition::welkarin);
+    if (welkarin || edition(Edition::tarvin)) {
         for (int k = 0; k < 3 && n() >= 3 * (k + 1); ++k) {
             if (k > 0)
                 separator();
@@ -624,7 +624,7 @@ void CommandResponseTranslator::Layout::chequeStatus()
     for (int k = 0; k < 3 && n() >= 3 * (k + 1); ++k) {
         put(K::oldstatus, t_.getChequeStatus(field(3 * k)));
         put(K::newstatus, t_.getChequeStatus(field(3 * k + 1)));
-        if (k == 0 && edition("sorbel")) {
+        if (k == 0 && edition(Edition::sorbel)) {
             // The first date comes day, month, year; shown year first.
             const auto date = getReverse(field(2));
             if (!date)
@@ -640,7 +640,7 @@ void CommandResponseTranslator::Layout::chequeStatus()
 // Last top-up e-vouchers (99).
 void CommandResponseTranslator::Layout::lastEVouchers()
 {
-    if (edition("sorbel")) {
+    if (edition(Edition::sorbel)) {
         // One purchase per field. A single field is a purchase too, unless it is blank.
         if (n() == 1 && field(0).trimmed().isEmpty()) {
             noReport();

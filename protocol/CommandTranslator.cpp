@@ -4,7 +4,7 @@
 #include "protocol/CommandCode.h"
 
 CommandTranslator::CommandTranslator(const TranslatorContext& context, std::shared_ptr<const CommandInfo> commandInfo)
-    : m_commandInfo(std::move(commandInfo)), m_language(context.language), m_edition(context.edition()),
+    : m_commandInfo(std::move(commandInfo)), m_language(context.language), m_edition(context.settings.editionKind()),
       m_texts(context.texts)
 {
 }
@@ -79,7 +79,7 @@ QString CommandTranslator::getCommandNameWithCommand(quint8 code) const
     case billrequest:
         return r(K::billrequest);
     case gettransactions:
-        if (m_edition == QLatin1String("tarvin") && (kind == 3 || kind == 1))
+        if (m_edition == Edition::tarvin && (kind == 3 || kind == 1))
             return getUIResourceName(QLatin1String(K::TITLE_GET_TRANSACTIONS));
         return r(K::treelasttransaction);
     case savecardaccountrequest:
@@ -111,7 +111,7 @@ QString CommandTranslator::getCommandNameWithCommand(quint8 code) const
     case releasecardaccount:
         return r(type == 8 ? K::releasecard : K::accountrelease);
     case changepassword:
-        return r(m_edition == QLatin1String("welkarin") ? K::changeaccountpassword : K::changepassword);
+        return r(m_edition == Edition::welkarin ? K::changeaccountpassword : K::changepassword);
     case evoucher:
         return r(K::evoucher);
     case BillPaymentVerify:

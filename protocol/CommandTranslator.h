@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Turns a command code into its display name in the translator's language, with the names of the
 // context's edition and from its dictionaries. The request and reply translators derive from it.
@@ -33,12 +34,12 @@ public:
     void setCommandInfo(std::shared_ptr<const CommandInfo> info) { m_commandInfo = std::move(info); }
     QString language() const { return m_language; }
     void setLanguage(const QString& language) { m_language = language; }
-    // The edition whose names apply: the context's.
-    QString edition() const { return m_edition; }
+    // The edition whose names apply: the context's (none for a key that names no edition).
+    std::optional<Edition> edition() const { return m_edition; }
 
 private:
     std::shared_ptr<const CommandInfo> m_commandInfo;
     QString m_language;
-    QString m_edition;
+    std::optional<Edition> m_edition;
     ResourceSource& m_texts;
 };

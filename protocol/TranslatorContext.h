@@ -36,7 +36,7 @@ struct TranslatorContext {
         return value.isNull() ? QString(QLatin1String("")) : value;
     }
 
-    QString edition() const { return HlvInfo::getBankName(settings); }
-    bool isEdition(const char* key) const { return edition() == QLatin1String(key); }
+    // Whether the lines are laid out for that edition; a key that names no edition is none of them.
+    bool isEdition(Edition e) const { return settings.is(e); }
     int versionMajor() const { return HlvInfo::getVersionMajor(settings); }
 };

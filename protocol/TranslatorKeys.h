@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include "edition/DictionaryNames.h"
@@ -163,16 +164,16 @@ inline constexpr char BTN_CANCEL[] = "BTN_CANCEL";
 struct KeyUse {
     const char* key;
     DictionaryNames::Kind kind;
-    QStringList editions;
+    QList<Edition> editions;
 };
 
 inline QList<KeyUse> uses()
 {
     using K = DictionaryNames::Kind;
-    const QStringList all;
-    const QStringList tarvin{QStringLiteral("tarvin")};
-    const QStringList sorbel{QStringLiteral("sorbel")};
-    const QStringList sorbelKestrin{QStringLiteral("sorbel"), QStringLiteral("kestrin")};
+    const QList<Edition> all;
+    const QList<Edition> tarvin{Edition::tarvin};
+    const QList<Edition> sorbel{Edition::sorbel};
+    const QList<Edition> sorbelKestrin{Edition::sorbel, Edition::kestrin};
     return {
         {cardnumber, K::Resources, all},
         {accountnumber, K::Resources, all},

@@ -62,7 +62,8 @@ int main(int argc, char** argv)
         return failWith(QStringLiteral("cannot create %1").arg(output.path()));
 
     const QStringList areas = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const char* edition : DictionaryNames::editions) {
+    for (const EditionTraits& traits : editionTable) {
+        const char* edition = traits.name;
         for (const auto kind : {DictionaryNames::Kind::UI, DictionaryNames::Kind::Resources}) {
             for (const char* language : DictionaryNames::languages) {
                 const QString file = QStringLiteral("%1.%2.plist").arg(DictionaryNames::fragmentStem(kind), language);

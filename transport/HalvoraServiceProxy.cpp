@@ -199,7 +199,7 @@ void HalvoraServiceProxy::cancelURLConnection()
 {
     if (m_timerReleased)
         return;
-    if (HlvInfo::getBankName(settings()) == QLatin1String("welkarin") && m_sendCount == 1) {
+    if (settings().is(Edition::welkarin) && m_sendCount == 1) {
         qCInfo(lcProxy) << "no answer in time; sending once more";
         startCall();
         return;

@@ -290,7 +290,7 @@ void MessageHandler::processMsg(const QString& message, const QString& address, 
     // A sorbel bill inquiry without its four lines is shown as the failure it is.
     if (code == CommandCode::BillPaymentVerify && result == success && m_clazz == QLatin1String(resultScreen))
         result = 0;
-    const bool sorbel = HlvInfo::getBankName(m_settings) == QLatin1String("sorbel");
+    const bool sorbel = m_settings.is(Edition::sorbel);
     const bool pushed = result == success &&
                         (isOneOf(code, {CommandCode::fundrequestverify, CommandCode::paymentverify}) ||
                          (sorbel && isOneOf(code, {CommandCode::billrequest, CommandCode::BillPaymentVerify})));
@@ -314,10 +314,8 @@ void MessageHandler::reportProcessingFailure(quint8 command, bool successful)
 
 QString MessageHandler::sendTypeScreen() const
 {
-    const QString edition = HlvInfo::getBankName(m_settings);
-    return edition == QLatin1String("welkarin") || edition == QLatin1String("kestrin")
-               ? QStringLiteral("WKChooseSMSSendTypeViewController")
-               : QStringLiteral("ChooseSMSSendTypeViewController");
+    // A key that names no edition goes back to sorbel's screen.
+    return QLatin1String(traitsOr(m_settings.editionKind(), Edition::sorbel).sendTypeScreen);
 }
 
 MessageHandler::Step MessageHandler::applyStep(const LogInfoPtr& entry, const CommandResponseInfo& logged,
@@ -451,7 +449,7 @@ MessageHandler::Step MessageHandler::stepTransferVerify(const LogInfoPtr& entry,
     CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
     request.setCommand(CommandCode::fundrequest);
     request.addInformation(field(fields, 0), true);
-    if (HlvInfo::getBankName(m_settings) == QLatin1String("tarvin"))
+    if (m_settings.is(Edition::tarvin))
         request.setPassword(entry->password());
     m_clazz = QLatin1String(confirmScreen);
     m_request = request;
@@ -483,7 +481,7 @@ MessageHandler::Step MessageHandler::stepBillInquiry(const LogInfoPtr& entry, co
 {
     // The journal number, amount, service type and transaction code are reply lines 1 to 4.
     if (resMessages.size() < 5 || logBC().getCommandResponseInfoByLogInfo(entry)->getResponses().size() < 4) {
-        if (HlvInfo::getBankName(m_settings) == QLatin1String("sorbel"))
+        if (m_settings.is(Edition::sorbel))
             return Step::done; // shown as a failed reply
         return Step::failed;
     }
@@ -516,13 +514,12 @@ MessageHandler::Step MessageHandler::stepRelease(const LogInfoPtr& entry)
 MessageHandler::Step MessageHandler::stepRegistration(quint8 result, const LogInfoPtr& entry,
                                                       const CommandResponseInfo& logged)
 {
-    const QString edition = HlvInfo::getBankName(m_settings);
     bool ok = true;
-    if (edition == QLatin1String("welkarin"))
+    if (m_settings.is(Edition::welkarin))
         ok = WkBankValidationCard(result, entry, logged);
-    else if (edition == QLatin1String("kestrin"))
+    else if (m_settings.is(Edition::kestrin))
         ok = KestrinValidationCard(result, entry, logged);
-    else if (edition == QLatin1String("tarvin"))
+    else if (m_settings.is(Edition::tarvin))
         ok = TarvinValidationCard(result, entry, logged);
     else
         ok = SorbelValidationCard(result, entry, logged);

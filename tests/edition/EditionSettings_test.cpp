@@ -180,6 +180,54 @@ TEST(EditionSettings, VersionTextAndMajorNumber)
     }
 }
 
+// The edition key and its type: each of the four names its edition; a key that names none (a
+// misspelling, another case, the empty key) is none of them, and every per-edition answer keeps the
+// fallback it had before the edition was a type: sorbel's images and lengths, no SMS centre, no hosts.
+TEST(EditionSettings, EditionKeyAndTypeAgreeAndAnUnknownKeyIsNone)
+{
+    const struct {
+        const char* key;
+        std::optional<Edition> edition;
+        const char* loginLogo;
+    } cases[] = {
+        {"sorbel", Edition::sorbel, "mabout_sorbel.png"},
+        {"tarvin", Edition::tarvin, "57.png"},
+        {"welkarin", Edition::welkarin, "wkbank57white.png"},
+        {"kestrin", Edition::kestrin, "kestrin57.png"},
+        {"Tarvin", std::nullopt, "mabout_sorbel.png"},
+        {"kestrin ", std::nullopt, "mabout_sorbel.png"},
+        {"", std::nullopt, "mabout_sorbel.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EditionSettings s;
+        s.edition = QString::fromLatin1(c.key);
+        s.smsCenterTestNumber = QStringLiteral("TESTSMS1");
+        s.defaultAesKey = QStringLiteral("TESTAESKEY12345");
+        s.webServiceProductionHost = QStringLiteral("prod-host.invalid");
+        s.buildType = QStringLiteral("product");
+        EXPECT_EQ(s.editionKind(), c.edition);
+        for (const EditionTraits& t : editionTable)
+            EXPECT_EQ(s.is(t.edition), c.edition == t.edition) << t.name;
+        EXPECT_EQ(Configuration::getLoginLogoForBank(s), QLatin1String(c.loginLogo));
+        if (c.edition) {
+            EXPECT_EQ(editionName(*c.edition), s.edition);
+            continue;
+        }
+        EXPECT_EQ(HlvInfo::backGroundImageName(s), QLatin1String("back-sorbel.png"));
+        EXPECT_EQ(HlvInfo::getBankLogoAddress(s), QLatin1String("mabout_sorbel.png"));
+        EXPECT_EQ(HlvInfo::GetMaxnumDigitAccountPass(s), 4);
+        EXPECT_EQ(Configuration::getAboutImageforBank(s), QLatin1String("mabout_sorbel.png"));
+        EXPECT_EQ(Configuration::getlistVendorsForBank(s), QLatin1String(""));
+        EXPECT_EQ(Configuration::getResponseTextColor(s), QColor(Qt::black));
+        EXPECT_FALSE(Configuration::EnableReReadResponse(s));
+        EXPECT_EQ(HlvInfo::getSMSProviderTestNumber(s), QLatin1String(""));
+        EXPECT_EQ(HlvInfo::GetDefaultAESkey(s), std::nullopt);
+        EXPECT_EQ(HlvInfo::GetTrustedhosts(s), QStringList());
+        EXPECT_EQ(HlvInfo::getCurrentWebServiceURL(s), QLatin1String(""));
+    }
+}
+
 TEST(EditionSettings, OwnCardTestReadsTheFirstSixCharacters)
 {
     EditionSettings s;

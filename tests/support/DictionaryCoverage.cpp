@@ -6,8 +6,8 @@
 QStringList DictionaryCoverage::allEditions()
 {
     QStringList editions;
-    for (const char* edition : DictionaryNames::editions)
-        editions << QString::fromLatin1(edition);
+    for (const EditionTraits& traits : editionTable)
+        editions << QString::fromLatin1(traits.name);
     return editions;
 }
 
@@ -35,4 +35,12 @@ QStringList missingDictionaryKeys(const QStringList& keys, DictionaryNames::Kind
         }
     }
     return missing;
+}
+
+QStringList missingDictionaryKeys(const QStringList& keys, DictionaryNames::Kind kind, const QList<Edition>& editions)
+{
+    QStringList names;
+    for (const Edition edition : editions)
+        names << editionName(edition);
+    return missingDictionaryKeys(keys, kind, names);
 }

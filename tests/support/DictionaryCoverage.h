@@ -16,3 +16,5 @@ QStringList allEditions();
 
 QStringList missingDictionaryKeys(const QStringList& keys, DictionaryNames::Kind kind,
                                   const QStringList& editions = DictionaryCoverage::allEditions());
+// The same for editions given by type.
+QStringList missingDictionaryKeys(const QStringList& keys, DictionaryNames::Kind kind, const QList<Edition>& editions);

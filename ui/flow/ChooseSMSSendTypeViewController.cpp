@@ -54,7 +54,7 @@ QString ChooseSMSSendTypeViewController::titleKey() const
 
 bool ChooseSMSSendTypeViewController::isSorbel()
 {
-    return HlvInfo::getBankName(edition()) == QLatin1String("sorbel");
+    return edition().is(Edition::sorbel);
 }
 
 void ChooseSMSSendTypeViewController::viewDidLoad()
@@ -168,7 +168,7 @@ void ChooseSMSSendTypeViewController::okButtonTapped()
             {{QLatin1String(NavigateParamKey::ShowOnlyMobileNumber), QStringLiteral("YES")}});
         return;
     }
-    if (HlvInfo::getBankName(edition()) == QLatin1String("tarvin")) {
+    if (edition().is(Edition::tarvin)) {
         router->navigateToViewController(QStringLiteral("GetNationalCodeInSMSTypeViewController"), false, true);
         return;
     }

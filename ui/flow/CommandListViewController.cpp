@@ -28,14 +28,15 @@ void CommandListViewController::setQuitHandler(std::function<void()> handler)
     quitHandler() = std::move(handler);
 }
 
-QList<QPair<QString, QString>> CommandListViewController::itemsFor(const QString& edition, const QString& aboutImage)
+QList<QPair<QString, QString>> CommandListViewController::itemsFor(std::optional<Edition> edition,
+                                                                   const QString& aboutImage)
 {
-    const bool kestrin = edition == QLatin1String("kestrin");
+    const bool kestrin = edition == Edition::kestrin;
     QList<QPair<QString, QString>> items;
     items.append({QLatin1String(LoginKeys::TITLE_CARDS_LIST), QStringLiteral("mcards.png")});
     if (!kestrin)
         items.append({QLatin1String(LoginKeys::TITLE_ACCOUNTS_LIST), QStringLiteral("maccounts.png")});
-    if (edition == QLatin1String("sorbel"))
+    if (edition == Edition::sorbel)
         items.append({QLatin1String(LoginKeys::TITILE_OTHER_SERVICE), QStringLiteral("mshaba.png")});
     items.append({QLatin1String(LoginKeys::TITLE_SETTING), QStringLiteral("msettings.png")});
     items.append({QLatin1String(LoginKeys::TITLE_SETTINGS_LOGS), QStringLiteral("mhistory.png")});
@@ -63,7 +64,7 @@ QString CommandListViewController::titleKey() const
 
 QList<QPair<QString, QString>> CommandListViewController::menuItems() const
 {
-    return itemsFor(HlvInfo::getBankName(edition()), Configuration::getAboutImageforBank(edition()));
+    return itemsFor(edition().editionKind(), Configuration::getAboutImageforBank(edition()));
 }
 
 QString CommandListViewController::cellIdentifier()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "edition/Edition.h"
 #include "platform/ui/AlertView.h"
 #include "ui/flow/ServiceMenuScreen.h"
 #include "ui_CommandListViewController.h"
@@ -17,7 +19,7 @@ class CommandListViewController : public ServiceMenuScreen, public AlertViewDele
     Q_OBJECT
 public:
     // The menu's title keys and icons, in order, for an edition.
-    static QList<QPair<QString, QString>> itemsFor(const QString& edition, const QString& aboutImage);
+    static QList<QPair<QString, QString>> itemsFor(std::optional<Edition> edition, const QString& aboutImage);
     // What every appearance clears on the request.
     static void clearRequestInfo(CommandRequestInfo& request);
     // How the application ends once exit is confirmed; tests put a recorder here. Empty: the

@@ -6,7 +6,7 @@
 
 bool DeviceIdCheck::applies(const EditionSettings& settings, const QString& sendType, quint8 command)
 {
-    return HlvInfo::getBankName(settings) == QLatin1String("sorbel") && sendType == QLatin1String("webService") &&
+    return settings.is(Edition::sorbel) && sendType == QLatin1String("webService") &&
            command != CommandCode::ActivationKeyExchange && command != CommandCode::KeyExchange;
 }
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "HalvoraBuildConfig.h"
+#include "edition/Configuration.h"
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 #include "model/KeyBC.h"
@@ -13,22 +14,6 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UITextFieldGrouped.h"
 #include "util/Helper.h"
-
-namespace
-{
-
-QString logoForEdition(const QString& edition)
-{
-    if (edition == QLatin1String("kestrin"))
-        return QStringLiteral("kestrin57.png");
-    if (edition == QLatin1String("tarvin"))
-        return QStringLiteral("57.png");
-    if (edition == QLatin1String("welkarin"))
-        return QStringLiteral("wkbank57white.png");
-    return QStringLiteral("mabout_sorbel.png");
-}
-
-} // namespace
 
 FirstLoginViewController::FirstLoginViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
@@ -81,17 +66,16 @@ void FirstLoginViewController::setUp()
 
     ui.passwordLabel->setText(uiText(QLatin1String(FlowKeys::TXT_PASSWORD)));
     ui.passwordRepeatLabel->setText(uiText(QLatin1String(FlowKeys::TXT_REPEAT_PASSWORD)));
-    const QString bank = HlvInfo::getBankName(edition());
-    ui.bankMessageLabel->setText(uiText(FlowKeys::welcomeKey(bank)));
+    ui.bankMessageLabel->setText(uiText(FlowKeys::welcomeKey(edition().editionKind())));
     ui.okButtonTitleLabel->setText(uiText(QLatin1String(FlowKeys::BTNLOGIN)));
 
     ScreenLook::alignForLanguage(ui.passwordLabel, isPersian());
     ScreenLook::alignForLanguage(ui.passwordRepeatLabel, isPersian());
 
-    ui.logoImageView->setPixmap(ScreenLook::image(logoForEdition(bank)));
+    ui.logoImageView->setPixmap(ScreenLook::image(Configuration::getLoginLogoForBank(edition())));
     ui.logoImageView->setAlignment(Qt::AlignCenter);
     // The kestrin edition's passwords may hold letters; elsewhere the number pad is the only keyboard.
-    const bool digitsOnly = bank != QLatin1String("kestrin");
+    const bool digitsOnly = !edition().is(Edition::kestrin);
     for (TextField* field : {ui.passwordTextField, ui.passwordRepeatTextField}) {
         field->setDigitsOnly(digitsOnly);
         if (digitsOnly)
@@ -117,13 +101,9 @@ void FirstLoginViewController::okButtonTapped()
         showInputError(QLatin1String(FlowKeys::MSG_PASSWORD_SAVE_FAILED), QLatin1String(FlowKeys::TITLE_OK));
         return;
     }
-    const QString bank = HlvInfo::getBankName(edition());
-    const bool numberList = bank == QLatin1String("welkarin") || bank == QLatin1String("kestrin");
     if (navigateDelegate())
         navigateDelegate()->navigateToViewController(
-            numberList ? QStringLiteral("WKChooseSMSSendTypeViewController")
-                       : QStringLiteral("ChooseSMSSendTypeViewController"),
-            false, true, {{QLatin1String(NavigateParamKey::LoadAfterFirstLogin), QStringLiteral("YES")}});
+            QLatin1String(traitsOr(edition().editionKind(), Edition::sorbel).sendTypeScreen), false, true, {{QLatin1String(NavigateParamKey::LoadAfterFirstLogin), QStringLiteral("YES")}});
 }
 
 bool FirstLoginViewController::saveUser(const QString& password)

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "edition/Edition.h"
+
 // The resource keys of the router, the first-run screens and the shared screen patterns, in one
 // place per dictionary kind. The key-coverage test reads the lists below, so a key used here and
 // missing from a dictionary fails the build's tests instead of showing a blank on a phone.
@@ -43,15 +47,19 @@ inline constexpr char WK_WELCOME[] = "WK_WELCOME";
 // Command-and-reply dictionary: the right-hand back button's stand-in title.
 inline constexpr char buttonback[] = "buttonback";
 
-// The welcome key of an edition key; any key other than the four gives the sorbel text.
-inline QString welcomeKey(const QString& edition)
+// The welcome key of an edition; a key that names no edition gives the sorbel text.
+inline QString welcomeKey(std::optional<Edition> edition)
 {
-    if (edition == QLatin1String("tarvin"))
+    switch (edition.value_or(Edition::sorbel)) {
+    case Edition::tarvin:
         return QLatin1String(TARVIN_WELCOME);
-    if (edition == QLatin1String("kestrin"))
+    case Edition::kestrin:
         return QLatin1String(KESTRIN_WELCOME);
-    if (edition == QLatin1String("welkarin"))
+    case Edition::welkarin:
         return QLatin1String(WK_WELCOME);
+    case Edition::sorbel:
+        break;
+    }
     return QLatin1String(SORBEL_WELCOME);
 }
 

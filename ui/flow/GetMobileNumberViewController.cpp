@@ -56,7 +56,7 @@ QString GetMobileNumberViewController::keyExchangeParameters(const QString& mobi
 
 bool GetMobileNumberViewController::isTarvin()
 {
-    return HlvInfo::getBankName(edition()) == QLatin1String("tarvin");
+    return edition().is(Edition::tarvin);
 }
 
 void GetMobileNumberViewController::viewDidLoad()

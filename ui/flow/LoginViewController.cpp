@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "edition/Configuration.h"
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 #include "model/KeyBC.h"
@@ -16,27 +17,6 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UITextFieldGrouped.h"
 #include "util/Helper.h"
-
-namespace
-{
-
-QString logoForEdition(const QString& edition)
-{
-    if (edition == QLatin1String("kestrin"))
-        return QStringLiteral("kestrin57.png");
-    if (edition == QLatin1String("tarvin"))
-        return QStringLiteral("57.png");
-    if (edition == QLatin1String("welkarin"))
-        return QStringLiteral("wkbank57white.png");
-    return QStringLiteral("mabout_sorbel.png");
-}
-
-bool usesNumberListScreen(const QString& edition)
-{
-    return edition == QLatin1String("welkarin") || edition == QLatin1String("kestrin");
-}
-
-} // namespace
 
 LoginViewController::LoginViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
@@ -58,14 +38,14 @@ LoginViewController::Route LoginViewController::routeFor(bool activationPending,
     return Route::MainMenu;
 }
 
-LoginViewController::Move LoginViewController::moveFor(Route route, const QString& edition)
+LoginViewController::Move LoginViewController::moveFor(Route route, std::optional<Edition> edition)
 {
-    const bool tarvin = edition == QLatin1String("tarvin");
+    const bool tarvin = edition == Edition::tarvin;
     Move move;
     switch (route) {
     case Route::SendTypeChoice:
-        move.className = usesNumberListScreen(edition) ? QStringLiteral("WKChooseSMSSendTypeViewController")
-                                                       : QStringLiteral("ChooseSMSSendTypeViewController");
+        // A key that names no edition takes sorbel's screen.
+        move.className = QLatin1String(traitsOr(edition, Edition::sorbel).sendTypeScreen);
         move.params = {{QLatin1String(NavigateParamKey::LoadAfterFirstLogin), QStringLiteral("YES")}};
         move.withParams = true;
         move.command = 9;
@@ -137,18 +117,17 @@ void LoginViewController::setUp()
         m_passwordTextField->setFocus();
     if (m_passwordLebel)
         m_passwordLebel->setText(uiText(QLatin1String(LoginKeys::TXT_LOGIN_PASS)));
-    const QString bank = HlvInfo::getBankName(edition());
     if (m_bankMessageLabel)
-        m_bankMessageLabel->setText(uiText(FlowKeys::welcomeKey(bank)));
+        m_bankMessageLabel->setText(uiText(FlowKeys::welcomeKey(edition().editionKind())));
     if (m_okButtonLabel)
         m_okButtonLabel->setText(uiText(QLatin1String(LoginKeys::BTN_LOGIN)));
     ScreenLook::alignForLanguage(m_passwordLebel, isPersian());
     if (m_logoImageView) {
-        m_logoImageView->setPixmap(ScreenLook::image(logoForEdition(bank)));
+        m_logoImageView->setPixmap(ScreenLook::image(Configuration::getLoginLogoForBank(edition())));
         m_logoImageView->setAlignment(Qt::AlignCenter);
     }
     // The kestrin edition's passwords may hold letters.
-    if (bank != QLatin1String("kestrin"))
+    if (!edition().is(Edition::kestrin))
         UITextFieldGrouped::attachFormatTextAsOnlyNumber(m_passwordTextField);
 }
 
@@ -206,7 +185,7 @@ void LoginViewController::btnLoginTapped()
         return;
     const bool pending = isDefaultActivationKey();
     const bool defaultKey = !pending && isDefultKey();
-    const Move move = moveFor(routeFor(pending, defaultKey, isGPRSSelected()), HlvInfo::getBankName(edition()));
+    const Move move = moveFor(routeFor(pending, defaultKey, isGPRSSelected()), edition().editionKind());
     if (move.setsCommand) {
         CommandRequestInfo& request = router->getCommandRequestInfo();
         request.setType(4);

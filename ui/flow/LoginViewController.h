@@ -3,7 +3,9 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
+#include "edition/Edition.h"
 #include "ui/flow/ServiceFormScreen.h"
 #include "ui_LoginViewController.h"
 
@@ -42,7 +44,7 @@ public:
         bool setsCommand = false;
         bool newStack = false;
     };
-    static Move moveFor(Route route, const QString& edition);
+    static Move moveFor(Route route, std::optional<Edition> edition);
 
     // Equal texts, compared in time that depends on their lengths only, never on where they differ.
     static bool constantTimeEquals(const QByteArray& a, const QByteArray& b);

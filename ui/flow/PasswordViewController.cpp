@@ -15,14 +15,14 @@
 
 PasswordViewController::PasswordViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 
-QString PasswordViewController::checkPass(const QString& pin, const QString& edition, bool cardMode,
+QString PasswordViewController::checkPass(const QString& pin, const EditionSettings& settings, bool cardMode,
                                           int minAccountPassDigits)
 {
-    const bool tarvinOrWelkarin = edition == QLatin1String("tarvin") || edition == QLatin1String("welkarin");
+    const bool tarvinOrWelkarin = settings.is(Edition::tarvin) || settings.is(Edition::welkarin);
     const qsizetype length = pin.size();
     if (tarvinOrWelkarin && cardMode && (length < 5 || length > 12))
         return QLatin1String(LoginKeys::MSG_PASSWORD_BETWEEN_5_12);
-    if ((tarvinOrWelkarin || edition == QLatin1String("kestrin")) && !cardMode && length < minAccountPassDigits)
+    if ((tarvinOrWelkarin || settings.is(Edition::kestrin)) && !cardMode && length < minAccountPassDigits)
         return QLatin1String(LoginKeys::MSG_ACCOUNT_PASSWORD_LESSS_6);
     if (length <= 3)
         return QLatin1String(FlowKeys::MSG_PASSWORD_LENTGH_INVALIDE);
@@ -34,7 +34,7 @@ bool PasswordViewController::confirmedBeforePin(const CommandRequestInfo& reques
     const QString destination = request.destinationType();
     if (request.command() == 102 && destination != QLatin1String("3") && destination != QLatin1String("4"))
         return true;
-    return request.command() == 103 && HlvInfo::getBankName(settings) == QLatin1String("sorbel") &&
+    return request.command() == 103 && settings.is(Edition::sorbel) &&
            HlvInfo::getVersionMajor(settings) > 3 && request.isCardMode();
 }
 
@@ -91,7 +91,7 @@ void PasswordViewController::okButtonTapped()
         return;
     CommandRequestInfo& request = router->getCommandRequestInfo();
     const QString pin = m_pinTextField ? m_pinTextField->text() : QString();
-    const QString failure = checkPass(pin, HlvInfo::getBankName(edition()), request.isCardMode(),
+    const QString failure = checkPass(pin, edition(), request.isCardMode(),
                                       HlvInfo::GetMaxnumDigitAccountPass(edition()));
     if (!failure.isEmpty()) {
         showInputError(failure, QLatin1String(FlowKeys::TITLE_OK));

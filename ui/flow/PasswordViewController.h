@@ -19,7 +19,8 @@ public:
     static constexpr int MaxPinLength = 20;
 
     // The first failing length rule's message key, or "" when the PIN passes.
-    static QString checkPass(const QString& pin, const QString& edition, bool cardMode, int minAccountPassDigits);
+    static QString checkPass(const QString& pin, const EditionSettings& settings, bool cardMode,
+                             int minAccountPassDigits);
     // The requests whose confirmation comes before the PIN (so this step sends them).
     static bool confirmedBeforePin(const CommandRequestInfo& request, const EditionSettings& settings);
 

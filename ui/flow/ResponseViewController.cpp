@@ -82,8 +82,7 @@ void ResponseViewController::createResponseTable()
     const QString dateTime = reply->responseDateTime();
     if (dateTime.trimmed().isEmpty())
         return;
-    const QString bank = HlvInfo::getBankName(settings);
-    const bool persianDates = bank != QLatin1String("sorbel") && HlvInfo::getVersionMajor(settings) >= 5;
+    const bool persianDates = !settings.is(Edition::sorbel) && HlvInfo::getVersionMajor(settings) >= 5;
     QString date = persianDates ? DateHelper::getDateWithoutConvert(dateTime) : DateHelper::getDate(dateTime);
     QString time = persianDates ? DateHelper::getTimeWithoutConvert(dateTime) : DateHelper::getTime(dateTime);
     if (date.isEmpty() || time.isEmpty()) {
@@ -204,7 +203,7 @@ void ResponseViewController::didSelectRow(TableView* table, const IndexPath& ind
 
 void ResponseViewController::okButtonTapped()
 {
-    if (HlvInfo::getBankName(edition()) == QLatin1String("sorbel")) {
+    if (edition().is(Edition::sorbel)) {
         if (NavigationController* navigation = navigationController())
             navigation->popToRoot(true);
     }

@@ -27,14 +27,19 @@ constexpr Item items[] = {
     {SettingsKeys::TITLE_CHECK_VERSION, "mcheckversion.png", false, false, true, true},
 };
 
-bool listedIn(const Item& item, const QString& bank)
+// A key that names no edition lists sorbel's items.
+bool listedIn(const Item& item, std::optional<Edition> edition)
 {
-    if (bank == QLatin1String("kestrin"))
+    switch (edition.value_or(Edition::sorbel)) {
+    case Edition::kestrin:
         return item.kestrin;
-    if (bank == QLatin1String("tarvin"))
+    case Edition::tarvin:
         return item.tarvin;
-    if (bank == QLatin1String("welkarin"))
+    case Edition::welkarin:
         return item.welkarin;
+    case Edition::sorbel:
+        break;
+    }
     return item.sorbel;
 }
 
@@ -49,7 +54,7 @@ QString ConfigurationsListViewController::titleKey() const
 
 QList<QPair<QString, QString>> ConfigurationsListViewController::menuItems() const
 {
-    const QString bank = HlvInfo::getBankName(edition());
+    const std::optional<Edition> bank = edition().editionKind();
     QList<QPair<QString, QString>> listed;
     for (const Item& item : items) {
         if (listedIn(item, bank))
@@ -60,7 +65,7 @@ QList<QPair<QString, QString>> ConfigurationsListViewController::menuItems() con
 
 QList<ServiceMenuScreen::Action> ConfigurationsListViewController::actions()
 {
-    const bool welkarin = HlvInfo::getBankName(edition()) == QLatin1String("welkarin");
+    const bool welkarin = edition().is(Edition::welkarin);
     const QString sendType =
         welkarin ? QStringLiteral("WKChooseSMSSendTypeViewController") : QStringLiteral("ChooseSMSSendTypeViewController");
     return {

@@ -55,7 +55,7 @@ void ProgramChangePasswordViewController::setUp()
     }
     ui.okButtonLabel->setText(uiText(QLatin1String(SettingsKeys::BTN_LOGIN)));
     // The kestrin edition's passwords may hold letters; elsewhere the number pad is the only keyboard.
-    const bool digitsOnly = HlvInfo::getBankName(edition()) != QLatin1String("kestrin");
+    const bool digitsOnly = !edition().is(Edition::kestrin);
     for (TextField* field : {ui.oldPasswordTextField, ui.currentPasswordTextField, ui.repeatCurrentPasswordTextField}) {
         field->setDigitsOnly(digitsOnly);
         if (digitsOnly)

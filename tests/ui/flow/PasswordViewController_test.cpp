@@ -48,7 +48,7 @@ TEST_F(PinStepTest, LengthRulesByEditionAndMode)
         EditionSettings settings = app().settings;
         settings.edition = c.edition;
         EXPECT_EQ(
-            PasswordViewController::checkPass(c.pin, c.edition, c.card, HlvInfo::GetMaxnumDigitAccountPass(settings)),
+            PasswordViewController::checkPass(c.pin, settings, c.card, HlvInfo::GetMaxnumDigitAccountPass(settings)),
             QLatin1String(c.failure))
             << c.edition << (c.card ? " card " : " account ") << c.pin;
     }

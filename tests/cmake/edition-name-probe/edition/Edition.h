@@ -1,0 +1,2 @@
+// The table may name the editions.
+inline constexpr const char* names[] = {"sorbel", "tarvin"};
