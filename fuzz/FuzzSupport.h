@@ -52,6 +52,9 @@ inline void initStore(const char* cipher)
     run.texts = std::make_shared<MapResourceSource>();
     run.deviceId = QStringLiteral("FUZZ-DEVICE");
     run.start();
+    // Nothing else reads this store: keeping it locked spares every transaction its file checks.
+    if (ObjectContext* context = run.store().managedObjectContext())
+        context->setHoldsLockBetweenTransactions(true);
     KeyBC keys(run.app());
     keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
 }

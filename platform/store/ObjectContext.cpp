@@ -260,7 +260,8 @@ bool ObjectContext::open(const QString& filePath)
         if (busy != SQLITE_OK)
             error = lastError(busy);
     }
-    const bool ready = error.error.isEmpty() && checkOrCreateTables(&error) && createIndexes(&error);
+    const bool ready = error.error.isEmpty() && (!m_holdsLock || applyLockingMode(&error)) &&
+                       checkOrCreateTables(&error) && createIndexes(&error);
     if (!ready) {
         closeFile();
         m_failure.fatal(error.error, error.detail);
@@ -269,6 +270,19 @@ bool ObjectContext::open(const QString& filePath)
     m_statements = 0;
     m_failed = false;
     return true;
+}
+
+bool ObjectContext::applyLockingMode(StoreError* error)
+{
+    return exec(m_holdsLock ? "PRAGMA locking_mode=EXCLUSIVE" : "PRAGMA locking_mode=NORMAL", error);
+}
+
+void ObjectContext::setHoldsLockBetweenTransactions(bool hold)
+{
+    m_holdsLock = hold;
+    StoreError error;
+    if (m_db && !applyLockingMode(&error))
+        qWarning("the store's locking mode could not be set");
 }
 
 void ObjectContext::setBusyTimeout(int milliseconds)

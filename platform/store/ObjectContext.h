@@ -52,6 +52,10 @@ public:
     void setSealer(std::shared_ptr<const ValueSealer> sealer) { m_sealer = std::move(sealer); }
     // Applies now and to the next open.
     void setBusyTimeout(int milliseconds);
+    // Keeps the file locked between transactions, so a transaction no longer checks for other
+    // connections and a journal left behind. Only for a store no other process ever reads (a backup
+    // would be refused while it is held), such as a fuzzing run's. Applies now and to the next open.
+    void setHoldsLockBetweenTransactions(bool hold);
 
     // Whether the file holds sealed values, and whether the sealer opens them (one value of each
     // sealed attribute is tried). Writes nothing. A read error ends as a store failure: nothing then.
@@ -122,6 +126,7 @@ private:
 
     StoreError lastError(int code) const;
     bool exec(const char* sql, StoreError* error);
+    bool applyLockingMode(StoreError* error);
     // The statement for the text, prepared on its first use and kept until the file closes; reset
     // and without bindings. Null (and the error) when it cannot be prepared.
     sqlite3_stmt* prepared(const QString& sql, StoreError* error);
@@ -144,6 +149,7 @@ private:
     QHash<QString, EntityObjects> m_objects;
     QHash<QString, sqlite3_stmt*> m_prepared;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
+    bool m_holdsLock = false;
     bool m_failed = false;
     quint64 m_statements = 0;
 };

@@ -606,3 +606,35 @@ TEST_F(ObjectContextTest, ASaveWaitsForAReaderHoldingTheFile)
     auto again = openContext();
     EXPECT_EQ(titles(notes(*again)), (QStringList{"first", "second"}));
 }
+
+// A store that holds its lock between transactions keeps every other connection out until it lets go,
+// and reads and saves as before meanwhile.
+TEST_F(ObjectContextTest, AStoreHoldingItsLockKeepsOtherConnectionsOutUntilItLetsGo)
+{
+    auto c = openContext();
+    c->setHoldsLockBetweenTransactions(true);
+    addNote(*c, "first");
+    ASSERT_TRUE(c->save());
+    addNote(*c, "second");
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(titles(notes(*c)), (QStringList{"first", "second"}));
+
+    const auto otherReads = [this] {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        const bool read = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+                              SQLITE_OK &&
+                          sqlite3_prepare_v2(db, "SELECT count(*) FROM Note", -1, &stmt, nullptr) == SQLITE_OK &&
+                          sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return read;
+    };
+    EXPECT_FALSE(otherReads());
+
+    // Letting go takes effect at the store's next transaction.
+    c->setHoldsLockBetweenTransactions(false);
+    EXPECT_EQ(notes(*c).size(), 2);
+    EXPECT_TRUE(otherReads());
+    EXPECT_EQ(failure.count, 0);
+}
