@@ -12,9 +12,6 @@ QStringList Strings::split(const QString& text, const QString& delimiter)
     };
     const QString space = QStringLiteral(" ");
     QStringList parts;
-    // One counting pass is cheaper than growing the list part by part; a longer delimiter's count is
-    // only a hint (its matches may overlap).
-    parts.reserve(1 + (delimiter.size() == 1 ? view.count(delimiter.front()) : view.count(delimiter)));
     qsizetype from = 0;
     for (qsizetype at = find(0); at >= 0; at = find(from)) {
         parts.append(at == from ? space : view.sliced(from, at - from).toString());
