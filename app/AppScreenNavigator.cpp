@@ -3,9 +3,7 @@
 #include <QDebug>
 
 #include "platform/ui/AlertView.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
+#include "ui/flow/AppRouter.h"
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ResponseViewController.h"
 
@@ -27,41 +25,26 @@ HalvoraViewController* makeScreen(const ApplicationContext& app, const QString& 
     return screen;
 }
 
-NavigationController* rootStack()
-{
-    Window* window = Window::keyWindow();
-    return window ? qobject_cast<NavigationController*>(window->rootViewController()) : nullptr;
-}
-
 } // namespace
 
 void AppScreenNavigator::pushScreenFromTop(const QString& className, const CommandRequestInfo& request,
                                            const LogInfoPtr& logInfo)
 {
-    NavigationController* navigation = rootStack();
-    if (!navigation)
+    if (!m_app.router || !m_app.router->stack())
         return;
     HalvoraViewController* screen = makeScreen(m_app, className, request, logInfo);
-    if (!screen)
-        return;
-    navigation->setNavigationBarHidden(true);
-    navigation->setNextTransition(Transition{Transition::Type::MoveIn, Transition::Direction::FromTop, 0.4});
-    navigation->push(screen, false);
+    if (screen && !m_app.router->pushFromTop(screen))
+        delete screen;
 }
 
 void AppScreenNavigator::presentScreen(const QString& className, const CommandRequestInfo& request,
                                        const LogInfoPtr& logInfo)
 {
-    NavigationController* navigation = rootStack();
-    if (!navigation)
+    if (!m_app.router || !m_app.router->stack())
         return;
     HalvoraViewController* screen = makeScreen(m_app, className, request, logInfo);
-    if (!screen)
-        return;
-    ViewController* over = navigation;
-    while (ViewController* next = over->presentedViewController())
-        over = next;
-    over->presentViewController(screen, true);
+    if (screen && !m_app.router->present(screen))
+        delete screen;
 }
 
 void AppScreenNavigator::replaceStack(const QString& className)

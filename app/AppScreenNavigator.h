@@ -3,8 +3,9 @@
 #include "model/ApplicationContext.h"
 #include "transport/ScreenNavigator.h"
 
-// The transport floor's way to the screens, on the one navigation stack of the key window: screens come
-// from the screen table with a router of their own, as a forward move would make them.
+// The transport floor's way to the screens: screens come from the screen table with a router of their
+// own, as a forward move would make them, and every move goes through the context's AppRouter, the one
+// keeper of the window's stack. Without a router (or a stack) the moves do nothing.
 class AppScreenNavigator : public ScreenNavigator
 {
 public:

@@ -5,8 +5,8 @@
 #include "app/TransportServices.h"
 #include "model/LaunchChoice.h"
 #include "model/RecordStore.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "ui/flow/AppRouter.h"
 #include "ui/flow/LanguageSelectionViewController.h"
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenTable.h"
@@ -37,14 +37,17 @@ bool HalvoraAppDelegate::didFinishLaunching()
     HalvoraViewController* screen = first == QLatin1String("LanguageSelectionViewController")
                                         ? new LanguageSelectionViewController(context())
                                         : ScreenTable::create(first, context());
-    auto* navigation = new NavigationController;
-    if (screen) {
+    if (screen)
         screen->setNavigateDelegate(std::make_shared<Navigate>(context()));
-        navigation->push(screen, false);
-    } else {
+    else
         qWarning().noquote() << "the first screen" << first << "is not part of this build";
+    // The run's router keeps this window's stack from here on.
+    if (AppRouter* router = context().router) {
+        router->start(screen);
+    } else {
+        qWarning("no router: the window shows no screen");
+        delete screen;
     }
-    m_window->setRootViewController(navigation);
     m_window->makeKeyAndVisible();
     registerCallback();
     return true;
@@ -110,4 +113,6 @@ void HalvoraAppDelegate::setWindow(Window* window)
         return;
     delete m_window;
     m_window = window;
+    if (AppRouter* router = context().router)
+        router->attach(window);
 }

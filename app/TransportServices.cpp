@@ -5,6 +5,7 @@
 #include "transport/HalvoraServiceProxy.h"
 #include "transport/IncomingSmsObserver.h"
 #include "transport/MessageHandler.h"
+#include "ui/flow/AppRouter.h"
 
 namespace
 {
@@ -21,19 +22,20 @@ bool startWebCall(ReceivedMessageHandlerProtocol& handler, const MessageHandler:
 } // namespace
 
 TransportServices::TransportServices(const ApplicationContext& app)
-    : m_navigator(app), m_sms(TelephonySettings::fromEnvironment().createService())
+    : m_app(app), m_navigator(app), m_sms(TelephonySettings::fromEnvironment().createService())
 {
     m_handler = std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), &startWebCall);
     m_observer = std::make_unique<IncomingSmsObserver>(app, *m_sms, [this, &app]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
         return std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), &startWebCall);
     });
-    CommandSender::setShared(this);
+    if (app.router)
+        app.router->setCommandSender(this);
 }
 
 TransportServices::~TransportServices()
 {
-    if (CommandSender::shared() == this)
-        CommandSender::setShared(nullptr);
+    if (m_app.router && m_app.router->commandSender() == this)
+        m_app.router->setCommandSender(nullptr);
 }
 
 bool TransportServices::sendCommand(const CommandRequestInfo& request)

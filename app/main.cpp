@@ -7,6 +7,7 @@
 #include "app/HalvoraAppDelegate.h"
 #include "app/StoreFailureEnding.h"
 #include "edition/DeploymentCheck.h"
+#include "ui/flow/AppRouter.h"
 
 int main(int argc, char** argv)
 {
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
         {[&running] { return running ? running->window() : nullptr; },
          [texts = parts.texts] { return texts.get(); }, {}, {}}));
 
+    // The screens' one router; the delegate gives it the window.
+    parts.router = std::make_shared<AppRouter>();
     // The one set of shared services of this run, handed down from here.
     ApplicationServices services(std::move(parts));
     HalvoraAppDelegate delegate(services);

@@ -1,5 +1,6 @@
 #pragma once
 
+class AppRouter;
 class Bundle;
 class Clock;
 class DeviceIdentifier;
@@ -10,7 +11,8 @@ class StoreFailure;
 struct EditionSettings;
 
 // The one set of shared services of a run: what the edition is, its dictionaries, the object store,
-// the keychain, the clock, the device identifier, the bundle, and what a failed store does. app/ builds
+// the keychain, the clock, the device identifier, the bundle, what a failed store does, and the
+// screens' router. app/ builds
 // it once at launch (ApplicationServices) and hands it to what needs it: store classes, requests and
 // replies, screens and routers take it at construction. Tests build one the same way.
 //
@@ -24,4 +26,7 @@ struct ApplicationContext {
     const DeviceIdentifier& device;
     const Bundle& bundle;
     const StoreFailure& storeFailure;
+    // The screens' one router over the window's navigation stack (ui/flow/AppRouter.h); null in a run
+    // without screens (the floors below them, tools). The floors below only pass it on.
+    AppRouter* router = nullptr;
 };

@@ -29,6 +29,8 @@ public:
         DeviceIdentifier device;
         StoreFailure storeFailure;
         QString storeDirectory;
+        // The screens' router; empty for a run without screens. Made by whoever shows the screens.
+        std::shared_ptr<AppRouter> router;
 
         // The program's: the bundle's resources, the build's edition with its deployment file and
         // dictionaries, the platform's keychain, the system clock, the machine's identifier, a store

@@ -36,6 +36,7 @@ public:
             fatalError = error;
         });
         parts.storeDirectory = storeDir();
+        parts.router = router;
         m_services = std::make_unique<ApplicationServices>(std::move(parts));
     }
     void stop() { m_services.reset(); }
@@ -69,6 +70,8 @@ public:
     QString deviceId = QStringLiteral("DEVICE-A");
     // Microseconds since 1970 UTC; empty for the system clock.
     std::optional<qint64> nowMicros;
+    // The screens' router (the screen tests make one); kept across start()s, like the window it keeps.
+    std::shared_ptr<AppRouter> router;
     int fatalCount = 0;
     QString fatalError;
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/RecordingAnimator.h"
+#include "ui/flow/AppRouter.h"
 #include "ui/flow/DwComboBox.h"
 #include "ui/flow/Navigate.h"
 
@@ -52,11 +53,15 @@ protected:
     void SetUp() override
     {
         test.deviceId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+        // The run's router, as the client makes it; it keeps the fixture's window (a launched
+        // delegate gives it its own).
+        test.router = std::make_shared<AppRouter>();
         AppFixture::SetUp();
         DwComboBox::setFadeDurations(0, 0);
         m_window = std::make_unique<Window>();
         m_window->setAnimator(&m_animator);
         m_window->makeKeyAndVisible();
+        router().attach(m_window.get());
     }
 
     void TearDown() override
@@ -90,6 +95,7 @@ protected:
     }
 
     NavigationController* stack() const { return qobject_cast<NavigationController*>(m_window->rootViewController()); }
+    AppRouter& router() const { return *test.router; }
 
     // Lets posted work (deleted screens, "one turn later" tasks) run.
     static void settle()

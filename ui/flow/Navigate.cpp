@@ -4,6 +4,7 @@
 #include <QDebug>
 
 #include "edition/ResourceManager.h"
+#include "ui/flow/AppRouter.h"
 #include "model/UserBC.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Animator.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/MainLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/Window.h"
 #include "ui/flow/CommandSender.h"
 #include "ui/flow/DeviceIdCheck.h"
 #include "ui/flow/FlowKeys.h"
@@ -60,18 +60,19 @@ CommandRequestInfo& Navigate::getCommandRequestInfo()
 
 Transition Navigate::forwardTransition()
 {
-    return Transition{Transition::Type::Push, Transition::Direction::FromLeft, 0.4};
+    return AppRouter::forwardTransition();
 }
 
 Transition Navigate::backwardTransition()
 {
-    return Transition{Transition::Type::Push, Transition::Direction::FromRight, 0.4};
+    return AppRouter::backwardTransition();
 }
 
-NavigationController* Navigate::rootNavigationController()
+AppRouter* Navigate::router(const QString& forWhat) const
 {
-    Window* window = Window::keyWindow();
-    return window ? qobject_cast<NavigationController*>(window->rootViewController()) : nullptr;
+    if (!m_app.router)
+        qWarning() << "no router for" << forWhat;
+    return m_app.router;
 }
 
 HalvoraViewController* Navigate::prepareViewController(const QString& className, bool copyCommandRequestInfo,
@@ -103,23 +104,17 @@ void Navigate::navigateForward(const QString& className, bool hideBackButton, bo
         return;
     if (hideBackButton)
         screen->navigationItem()->setHidesBackButton(true);
-    NavigationController* navigation = rootNavigationController();
-    if (!navigation) {
+    AppRouter* moves = router(className);
+    const QString lang = language();
+    const bool english = isEnglish(lang);
+    if (!moves || !moves->push(screen, english)) {
         qWarning() << "no navigation stack for" << className;
         delete screen;
         return;
     }
-    navigation->setNavigationBarHidden(false);
-    const QString lang = language();
-    if (isEnglish(lang)) {
-        navigation->push(screen, true);
+    if (english || hideBackButton)
         return;
-    }
-    navigation->setNextTransition(forwardTransition());
-    navigation->push(screen, false);
-    if (hideBackButton)
-        return;
-    const QList<ViewController*> stack = navigation->viewControllers();
+    const QList<ViewController*> stack = moves->stack()->viewControllers();
     const QString below = stack.size() >= 2 ? stack.at(stack.size() - 2)->title() : QString();
     const QString title = rightBackButtonTitle(
         below, params != nullptr, ResourceManager::getResourceName(m_app.texts, QLatin1String(FlowKeys::buttonback), lang));
@@ -148,57 +143,23 @@ void Navigate::moveToViewController(const QString& className, bool copyCommandRe
     HalvoraViewController* screen = prepareViewController(className, copyCommandRequestInfo, nullptr);
     if (!screen)
         return;
-    Window* window = Window::keyWindow();
-    if (!window) {
+    AppRouter* moves = router(className);
+    if (!moves || !moves->replaceStack(screen, isEnglish(language()))) {
         qWarning() << "no window for" << className;
         delete screen;
-        return;
     }
-    auto* navigation = new NavigationController;
-    navigation->setNavigationBarHidden(false);
-    if (isEnglish(language())) {
-        navigation->push(screen, true);
-    } else {
-        navigation->setNextTransition(forwardTransition());
-        navigation->push(screen, false);
-    }
-    window->setRootViewController(navigation);
 }
 
 void Navigate::navigateBackToViewController(const QString& className, bool animated)
 {
-    NavigationController* navigation = rootNavigationController();
-    if (!navigation)
-        return;
-    navigation->setNavigationBarHidden(false);
-    ViewController* target = navigation->rootViewController();
-    for (ViewController* screen : navigation->viewControllers()) {
-        if (screen->className() == className) {
-            target = screen;
-            break;
-        }
-    }
-    if (!target)
-        return;
-    if (!animated || isEnglish(language())) {
-        navigation->popTo(target, animated);
-        return;
-    }
-    navigation->setNextTransition(backwardTransition());
-    navigation->popTo(target, false);
+    if (AppRouter* moves = router(className))
+        moves->popTo(className, animated, isEnglish(language()));
 }
 
 void Navigate::popCurrentViewController()
 {
-    NavigationController* navigation = rootNavigationController();
-    if (!navigation)
-        return;
-    if (isEnglish(language())) {
-        navigation->pop(true);
-        return;
-    }
-    navigation->setNextTransition(backwardTransition());
-    navigation->pop(false);
+    if (AppRouter* moves = router(QStringLiteral("a pop")))
+        moves->pop(isEnglish(language()));
 }
 
 void Navigate::sendCommandAndSwitch(ViewController* caller)
@@ -219,9 +180,10 @@ void Navigate::sendCommandAndSwitch(ViewController* caller)
     std::optional<CommandRequestInfo> copy;
     if (!self)
         copy = request;
-    MainLoop::runLater(QCoreApplication::instance(), [self, copy]() {
+    AppRouter* moves = m_app.router;
+    MainLoop::runLater(QCoreApplication::instance(), [self, copy, moves]() {
         const CommandRequestInfo& sent = self ? self->getCommandRequestInfo() : *copy;
-        if (CommandSender* sender = CommandSender::shared())
+        if (CommandSender* sender = moves ? moves->commandSender() : nullptr)
             sender->sendCommand(sent);
         else
             qWarning() << "no message handler; command" << sent.command() << "not sent";

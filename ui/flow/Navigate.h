@@ -10,6 +10,7 @@
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/NavigateDelegate.h"
 
+class AppRouter;
 class HalvoraViewController;
 class NavigationController;
 class UserBC;
@@ -17,9 +18,9 @@ struct Transition;
 
 // A screen's router. Every screen holds one of its own; it carries the request being built on that
 // screen, creates the next screen by class from the ScreenTable (with a router of its own), and
-// moves on the one navigation stack: the navigation controller that is the key window's root at the
-// time of the call. In "fa_IR" animated moves play a 0.4 s push transition, from the left forward and
-// from the right back, so the motion runs against the left-to-right default.
+// moves on the one navigation stack through the run's router (the context's AppRouter), which plays the
+// language's transition: in "fa_IR" animated moves play a 0.4 s push transition, from the left forward
+// and from the right back, so the motion runs against the left-to-right default.
 class Navigate : public NavigateDelegate, public std::enable_shared_from_this<Navigate>
 {
 public:
@@ -28,7 +29,7 @@ public:
 
     // Sends the router's request: picks the return screen by command (ReturnScreenByCommand), refuses
     // a device that fails the bank's binding (DeviceIdCheck) with an alert, else hands the request to
-    // the CommandSender one turn of the main loop later and moves to the return screen at once, so
+    // the router's CommandSender one turn of the main loop later and moves to the return screen at once, so
     // the screens the move removes are gone before the request is logged. The queued step keeps the
     // router alive until it has run and sends the request as it is then.
     void sendCommandAndSwitch(ViewController* caller) override;
@@ -75,7 +76,8 @@ public:
 
 private:
     void navigateForward(const QString& className, bool hideBackButton, bool copy, const QVariantMap* params);
-    static NavigationController* rootNavigationController();
+    // The context's router; warns (naming what it was for) when the run has none.
+    AppRouter* router(const QString& forWhat) const;
 
     const ApplicationContext& m_app;
     std::optional<CommandRequestInfo> m_commandRequestInfo;

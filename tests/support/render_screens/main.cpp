@@ -23,6 +23,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
 #include "platform/ui/Window.h"
+#include "ui/flow/AppRouter.h"
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandTranslator.h"
 #include "protocol/LogBC.h"
@@ -220,6 +221,7 @@ int main(int argc, char** argv)
         return 1;
     }
     run.deviceId = QStringLiteral("RENDERSCREENSDEVICE");
+    run.router = std::make_shared<AppRouter>();
     run.start();
     const ApplicationContext& context = run.app();
     // A few stored records, so the record lists show rows.
@@ -360,14 +362,13 @@ int main(int argc, char** argv)
             auto window = std::make_unique<Window>();
             window->setAnimator(&animator);
             window->makeKeyAndVisible();
+            run.router->attach(window.get());
             HalvoraViewController* screen = shot.make();
             if (!screen) {
                 std::fprintf(stderr, "render_screens: %s is not built\n", qPrintable(shot.name));
                 continue;
             }
-            auto* navigation = new NavigationController;
-            navigation->push(screen, false);
-            window->setRootViewController(navigation);
+            run.router->start(screen);
             settle();
             if (shot.afterShown) {
                 shot.afterShown(screen);

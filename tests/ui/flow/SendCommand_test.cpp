@@ -78,11 +78,11 @@ protected:
     {
         ScreenTest::SetUp();
         sender = std::make_unique<RecordingSender>([this]() { return stack() ? int(stack()->viewControllers().size()) : 0; });
-        CommandSender::setShared(sender.get());
+        router().setCommandSender(sender.get());
     }
     void TearDown() override
     {
-        CommandSender::setShared(nullptr);
+        router().setCommandSender(nullptr);
         ScreenTest::TearDown();
     }
 

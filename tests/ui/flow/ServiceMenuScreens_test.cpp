@@ -39,7 +39,7 @@ protected:
         const EditionSettings& kept = m_keptSettings.emplace_back(m_settings);
         ResourceSource& texts = m_keptTexts.emplace_back(m_settings.edition, a.bundle);
         m_edition = &m_contexts.emplace_back(
-            ApplicationContext{kept, texts, a.store, a.keychain, a.clock, a.device, a.bundle, a.storeFailure});
+            ApplicationContext{kept, texts, a.store, a.keychain, a.clock, a.device, a.bundle, a.storeFailure, a.router});
     }
 
     const ApplicationContext& app() const { return m_edition ? *m_edition : ScreenTest::app(); }
