@@ -16,18 +16,12 @@ ActionSheet::ActionSheet(const QString& title, const QStringList& buttonTitles, 
 
 void ActionSheet::setDelegate(ActionSheetDelegate* delegate)
 {
-    m_delegate = delegate;
-    // A delegate that is a QObject (a screen) may be gone by the time the user answers.
-    QObject* object = dynamic_cast<QObject*>(delegate);
-    m_delegateGuard = object;
-    m_delegateIsObject = object != nullptr;
+    m_delegate.set(delegate);
 }
 
 ActionSheetDelegate* ActionSheet::delegate() const
 {
-    if (m_delegateIsObject && !m_delegateGuard)
-        return nullptr;
-    return m_delegate;
+    return m_delegate.get();
 }
 
 QList<ActionSheet*> ActionSheet::shownSheets()

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QPointer>
-
 #include "platform/ui/OverlayPanel.h"
+#include "platform/ui/PanelDelegate.h"
 
 class ActionSheet;
 
 // Told which button of an action sheet was clicked. Optional: the default does nothing.
-class ActionSheetDelegate
+class ActionSheetDelegate : public PanelDelegate
 {
 public:
-    virtual ~ActionSheetDelegate();
+    ~ActionSheetDelegate() override;
     virtual void actionSheetClickedButtonAtIndex(ActionSheet* sheet, int buttonIndex);
 };
 
@@ -33,8 +32,6 @@ protected:
     void notifyDelegate(int index) override;
 
 private:
-    ActionSheetDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
-    bool m_delegateIsObject = false;
+    DelegateGuard<ActionSheetDelegate> m_delegate;
     std::function<void(int)> m_handler;
 };

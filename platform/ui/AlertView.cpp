@@ -17,18 +17,12 @@ AlertView::AlertView(const QString& title, const QString& message, const QString
 
 void AlertView::setDelegate(AlertViewDelegate* delegate)
 {
-    m_delegate = delegate;
-    // A delegate that is a QObject (a screen) may be gone by the time the user answers.
-    QObject* object = dynamic_cast<QObject*>(delegate);
-    m_delegateGuard = object;
-    m_delegateIsObject = object != nullptr;
+    m_delegate.set(delegate);
 }
 
 AlertViewDelegate* AlertView::delegate() const
 {
-    if (m_delegateIsObject && !m_delegateGuard)
-        return nullptr;
-    return m_delegate;
+    return m_delegate.get();
 }
 
 QList<AlertView*> AlertView::shownAlerts()

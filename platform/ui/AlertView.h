@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QPointer>
-
 #include "platform/ui/OverlayPanel.h"
+#include "platform/ui/PanelDelegate.h"
 
 class AlertView;
 
 // Told which button of an alert was clicked. Optional: the default does nothing.
-class AlertViewDelegate
+class AlertViewDelegate : public PanelDelegate
 {
 public:
-    virtual ~AlertViewDelegate();
+    ~AlertViewDelegate() override;
     virtual void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex);
 };
 
@@ -20,8 +19,7 @@ class AlertView : public OverlayPanel
 {
     Q_OBJECT
 public:
-    // The delegate is not owned. When it is also a QObject and has been deleted by the time of the
-    // click, it is not told.
+    // The delegate is not owned; one deleted by the time of the click (a screen, a router) is not told.
     AlertView(const QString& title, const QString& message, const QStringList& buttonTitles,
               AlertViewDelegate* delegate = nullptr);
 
@@ -37,8 +35,6 @@ protected:
     void notifyDelegate(int index) override;
 
 private:
-    AlertViewDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
-    bool m_delegateIsObject = false;
+    DelegateGuard<AlertViewDelegate> m_delegate;
     std::function<void(int)> m_handler;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/ui/AppearanceChange.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
@@ -292,20 +293,13 @@ void NavigationController::change(const QList<ViewController*>& newStack, bool a
     }
 
     // 3. Tell the screens.
-    if (oldTop)
-        oldTop->viewWillDisappear(animated);
-    if (newTop)
-        newTop->viewWillAppear(animated);
-    if (topViewController() != newTop) {
+    const AppearanceChange step(oldTop, newTop, animated, release);
+    step.tellWill();
+    if (ViewController* nowTop = topViewController(); nowTop != newTop) {
         // A screen changed the stack again while it was told (a push from viewWillAppear): that change
         // has played already. This one only finishes: the old top has disappeared, the screens that
         // left go.
-        if (oldTop && oldTop != topViewController()) {
-            if (oldTop->isViewLoaded())
-                oldTop->view()->hide();
-            oldTop->viewDidDisappear(animated);
-        }
-        release();
+        AppearanceChange(oldTop != nowTop ? oldTop : nullptr, nullptr, animated, release).finish();
         return;
     }
     if (isViewLoaded())
@@ -316,23 +310,15 @@ void NavigationController::change(const QList<ViewController*>& newStack, bool a
     }
 
     // 4./5. The transition, then the did-calls; 6. the screens that left go.
-    QPointer<ViewController> oldGuard(oldTop);
-    QPointer<ViewController> newGuard(newTop);
     auto finished = std::make_shared<bool>(false);
-    auto done = [self, oldGuard, newGuard, animated, release, finished] {
+    auto done = [self, step, finished] {
         if (*finished)
             return;
         *finished = true;
         if (self)
             self->m_finishTransition = nullptr;
-        if (oldGuard) {
-            if (oldGuard->isViewLoaded() && oldGuard != (self ? self->topViewController() : nullptr))
-                oldGuard->view()->hide();
-            oldGuard->viewDidDisappear(animated);
-        }
-        if (newGuard)
-            newGuard->viewDidAppear(animated);
-        release();
+        // An old top pushed back on meanwhile stays shown.
+        step.finish(step.leaving() != (self ? self->topViewController() : nullptr));
     };
     QWidget* fromView = oldTop && oldTop->isViewLoaded() ? oldTop->view() : nullptr;
     if (!transition || !toView || !isViewLoaded()) {

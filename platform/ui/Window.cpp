@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QResizeEvent>
 
+#include "platform/ui/AppearanceChange.h"
 #include "platform/ui/NavigationController.h"
 
 namespace
@@ -164,26 +165,17 @@ void Window::setRootViewController(ViewController* controller)
         return;
     }
 
-    if (old)
-        old->viewWillDisappear(false);
-    if (controller)
-        controller->viewWillAppear(false);
-    QPointer<ViewController> oldGuard(old);
-    QPointer<ViewController> newGuard(controller);
     // A new root is not an animated change of its own: the screens are told animated = false.
+    QPointer<ViewController> oldGuard(old);
+    const AppearanceChange step(old, controller, false, [oldGuard] {
+        if (oldGuard)
+            oldGuard->deleteLater();
+    });
+    step.tellWill();
     QWidget* fromView = old && old->isViewLoaded() ? old->view() : nullptr;
     if (controller && fromView)
         controller->view()->raise();
-    runTransition(fromView, controller ? controller->view() : nullptr, transition, [oldGuard, newGuard] {
-        if (oldGuard) {
-            if (oldGuard->isViewLoaded())
-                oldGuard->view()->hide();
-            oldGuard->viewDidDisappear(false);
-            oldGuard->deleteLater();
-        }
-        if (newGuard)
-            newGuard->viewDidAppear(false);
-    });
+    runTransition(fromView, controller ? controller->view() : nullptr, transition, [step] { step.finish(); });
 }
 
 void Window::present(ViewController* controller, bool animated)
@@ -203,24 +195,13 @@ void Window::present(ViewController* controller, bool animated)
     view->show();
     view->raise();
 
-    if (presenter)
-        presenter->viewWillDisappear(animated);
-    controller->viewWillAppear(animated);
+    const AppearanceChange step(presenter, controller, animated);
+    step.tellWill();
     std::optional<Transition> transition;
     if (animated)
         transition = Transition{Transition::Type::MoveIn, Transition::Direction::FromBottom, PresentSeconds};
-    QPointer<ViewController> presenterGuard(presenter);
-    QPointer<ViewController> presentedGuard(controller);
     QWidget* fromView = presenter && presenter->isViewLoaded() ? presenter->view() : nullptr;
-    runTransition(fromView, view, transition, [presenterGuard, presentedGuard, animated] {
-        if (presenterGuard) {
-            if (presenterGuard->isViewLoaded())
-                presenterGuard->view()->hide();
-            presenterGuard->viewDidDisappear(animated);
-        }
-        if (presentedGuard)
-            presentedGuard->viewDidAppear(animated);
-    });
+    runTransition(fromView, view, transition, [step] { step.finish(); });
 }
 
 void Window::dismissFrom(ViewController* presenter, bool animated)
@@ -245,35 +226,24 @@ void Window::dismissFrom(ViewController* presenter, bool animated)
         presenterView = presenter->view();
         presenterView->show();
     }
-    top->viewWillDisappear(animated);
-    if (presenter)
-        presenter->viewWillAppear(animated);
+    QList<QPointer<ViewController>> goneGuards;
+    for (ViewController* c : gone)
+        goneGuards.append(c);
+    const AppearanceChange step(top, presenter, animated, [goneGuards] {
+        for (const QPointer<ViewController>& c : goneGuards) {
+            if (c) {
+                c->m_presenting = nullptr;
+                c->deleteLater();
+            }
+        }
+    });
+    step.tellWill();
 
     std::optional<Transition> transition;
     if (animated)
         transition = Transition{Transition::Type::Push, Transition::Direction::FromTop, PresentSeconds};
-    QList<QPointer<ViewController>> goneGuards;
-    for (ViewController* c : gone)
-        goneGuards.append(c);
-    QPointer<ViewController> presenterGuard(presenter);
-    QPointer<ViewController> topGuard(top);
     // The modal screen stays on top while it leaves; the transition reveals the presenter.
-    runTransition(top->isViewLoaded() ? top->view() : nullptr, presenterView, transition,
-                  [goneGuards, presenterGuard, topGuard, animated] {
-                      if (topGuard) {
-                          if (topGuard->isViewLoaded())
-                              topGuard->view()->hide();
-                          topGuard->viewDidDisappear(animated);
-                      }
-                      if (presenterGuard)
-                          presenterGuard->viewDidAppear(animated);
-                      for (const QPointer<ViewController>& c : goneGuards) {
-                          if (c) {
-                              c->m_presenting = nullptr;
-                              c->deleteLater();
-                          }
-                      }
-                  });
+    runTransition(top->isViewLoaded() ? top->view() : nullptr, presenterView, transition, [step] { step.finish(); });
 }
 
 void Window::dismiss(bool animated)
@@ -288,9 +258,9 @@ void Window::dismiss(bool animated)
         // Presented over an empty window: close it alone.
         ViewController* top = chain.last();
         m_presented.removeLast();
-        top->viewWillDisappear(false);
-        top->viewDidDisappear(false);
-        top->deleteLater();
+        const AppearanceChange step(top, nullptr, false, [top] { top->deleteLater(); });
+        step.tellWill();
+        step.finish();
     }
 }
 

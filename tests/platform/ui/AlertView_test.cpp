@@ -107,6 +107,61 @@ TEST(AlertView, ADelegateGoneBeforeTheAnswerIsNotTold)
     processDeletes();
 }
 
+// Whatever kind of delegate it is (a screen, a plain object such as a router) and whichever panel tells
+// it, a delegate gone before the answer is not told, and one still there is.
+TEST(AlertView, EveryKindOfDelegateGoneBeforeTheAnswerIsNotTold)
+{
+    Window window;
+    window.makeKeyAndVisible();
+    struct SheetScreen : public QObject, public ActionSheetDelegate {
+        void actionSheetClickedButtonAtIndex(ActionSheet*, int) override { ++answers; }
+        int answers = 0;
+    };
+    int plainAnswers = 0;
+    struct Plain : public AlertViewDelegate, public ActionSheetDelegate {
+        explicit Plain(int& count) : answers(count) {}
+        void alertViewClickedButtonAtIndex(AlertView*, int) override { ++answers; }
+        void actionSheetClickedButtonAtIndex(ActionSheet*, int) override { ++answers; }
+        int& answers;
+    };
+    for (const bool gone : {true, false}) {
+        const std::string label = gone ? "gone" : "still there";
+        plainAnswers = 0;
+        auto plain = std::make_unique<Plain>(plainAnswers);
+        auto* plainAlert = new AlertView("", "Message", {"OK"}, plain.get());
+        auto* plainSheet = new ActionSheet("Title", {"OK"}, plain.get());
+        // A copy of a delegate lives on its own: the original's going leaves it told.
+        Plain copy = *plain;
+        auto* copyAlert = new AlertView("", "Message", {"OK"}, &copy);
+        auto screen = std::make_unique<SheetScreen>();
+        auto* screenSheet = new ActionSheet("Title", {"OK"}, screen.get());
+        for (OverlayPanel* panel : std::initializer_list<OverlayPanel*>{plainAlert, plainSheet, copyAlert, screenSheet})
+            panel->show(&window);
+        const SheetScreen* screenWas = screen.get();
+        int screenAnswers = 0;
+        if (gone) {
+            plain.reset();
+            screen.reset();
+            EXPECT_EQ(plainAlert->delegate(), nullptr);
+            EXPECT_EQ(plainSheet->delegate(), nullptr);
+            EXPECT_EQ(screenSheet->delegate(), nullptr);
+        } else {
+            EXPECT_EQ(screenSheet->delegate(), screenWas);
+        }
+        EXPECT_EQ(copyAlert->delegate(), &copy) << label;
+        plainAlert->clickButton(0);
+        plainSheet->clickButton(0);
+        screenSheet->clickButton(0);
+        if (screen)
+            screenAnswers = screen->answers;
+        EXPECT_EQ(plainAnswers, gone ? 0 : 2) << label;
+        EXPECT_EQ(screenAnswers, gone ? 0 : 1) << label;
+        copyAlert->clickButton(0);
+        EXPECT_EQ(plainAnswers, gone ? 1 : 3) << label; // the copy counts into the same place
+        processDeletes();
+    }
+}
+
 TEST(AlertView, TheOverlayCoversTheWindowSoTheScreenBelowTakesNoClicks)
 {
     Window window;
