@@ -25,6 +25,13 @@ protected:
 
     // A new run over the same folder, with the parts as they are now; what was not saved is lost.
     void restart() { test.start(); }
+    // A first run again: a new run over a new, empty folder (the parts kept as they are now).
+    void freshStore()
+    {
+        test.newFolder();
+        test.start();
+        test.store().managedObjectContext();
+    }
     // Ends the run without saving (as a crash would); the next use opens the file again.
     void reopen() { test.store().close(); }
 

@@ -73,6 +73,18 @@ protected:
         AppFixture::TearDown();
     }
 
+    // A row of a table starts as a first run: the last row's screens and panels go (they were made
+    // with the old run's context), then a new, empty store.
+    void freshStore()
+    {
+        for (OverlayPanel* panel : OverlayPanel::shownPanels())
+            panel->deleteLater();
+        if (m_window)
+            m_window->setRootViewController(nullptr);
+        settle();
+        AppFixture::freshStore();
+    }
+
     // Stores the language and the font size in the settings record.
     void setSettings(const QString& language, int fontSize = 2)
     {

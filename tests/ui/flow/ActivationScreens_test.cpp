@@ -117,6 +117,7 @@ TEST_F(ActivationScreensTest, ActivationKeyModeSendsNumberCodeAndKeyWithCommandH
                  {"tarvin", "0012345678", "989121234567#0012345678#ABC1234", "0012345678"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edition);
+        freshStore();
         useEdition(c.edition);
         KeyBC(app()).saveMobileNumber("989121234567");
         auto* screen = mobileScreen("NO");

@@ -74,6 +74,7 @@ TEST_F(FirstLoginTest, AcceptedPasswordStoresTheFirstRunValuesAndMovesToTheEditi
                  {"welkarin", "WKChooseSMSSendTypeViewController"},
                  {"kestrin", "WKChooseSMSSendTypeViewController"}};
     for (const auto& c : cases) {
+        freshStore();
         setSettings("en_US", 3);
         useEdition(c.edition, "product");
         auto [screen, router] = submit("4321", "4321");
@@ -115,6 +116,7 @@ TEST_F(FirstLoginTest, RefusedPasswordsShowTheirErrorAndStoreNothing)
     };
     useEdition("sorbel", "product");
     for (const auto& c : cases) {
+        freshStore();
         setSettings(c.language);
         const QString storedPass = UserBC(app()).getUserInfo()->pass();
         auto [screen, router] = submit(c.first, c.second);
@@ -177,6 +179,7 @@ TEST_F(FirstLoginTest, TextsByLanguageAndEdition)
         {"en_US", "welkarin", "Welcome to Welkarin mobile banking", "Repeat the password:"},
     };
     for (const auto& c : cases) {
+        freshStore();
         setSettings(c.language);
         useEdition(c.edition, "product");
         auto* screen = showScreen<FirstLoginViewController>();
@@ -218,6 +221,7 @@ TEST_F(FirstLoginTest, TheSmsCentreNumberIsStoredOnlyInAnEmptyStore)
                  {"beta", nullptr, nullptr}};
     setSettings("fa_IR");
     for (const auto& c : cases) {
+        freshStore();
         useEdition("sorbel", c.buildType);
         SmsCenterPhoneBC centres(app());
         for (const auto& record : centres.smsCenterList())
@@ -266,6 +270,7 @@ TEST_F(FirstLoginTest, AgreementShowsTheTermsOfACardOrAnAccount)
                  {"fa_IR", 8, "شرایط ثبت کارت", true},
                  {"fa_IR", 4, "شرایط ثبت حساب", true}};
     for (const auto& c : cases) {
+        freshStore();
         setSettings(c.language);
         auto* screen = showScreen<AgreementViewController>([&c](CommandRequestInfo& r) { r.setType(c.type); });
         EXPECT_TRUE(screen->textView()->toPlainText().startsWith(QString::fromUtf8(c.startsWith))) << c.type;

@@ -64,6 +64,16 @@ protected:
         setSettings("en_US");
     }
 
+    // A first run for the next row of a table, in English, with the build's context again.
+    void freshStore()
+    {
+        m_router.reset();
+        m_root = nullptr;
+        ScreenTest::freshStore();
+        m_ctx = &app();
+        setSettings("en_US");
+    }
+
     // The context the screens of the test are made with: the build's, or another edition's.
     const ApplicationContext& ctx() const { return *m_ctx; }
 

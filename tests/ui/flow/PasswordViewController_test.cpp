@@ -100,6 +100,7 @@ TEST_F(PinStepTest, AnAcceptedPinGoesToTheConfirmScreenOrIsSentWhenTheConfirmati
                  {"sorbel", 103, "1", 12, false}, {"tarvin", 103, "1", 8, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.command) + " " + c.destination);
+        freshStore();
         useEdition(c.edition);
         auto* screen = pinStep([&c](CommandRequestInfo& r) {
             r.setCommand(c.command);
