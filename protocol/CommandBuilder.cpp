@@ -84,9 +84,9 @@ void CommandBuilder::createCommandStringRSA(quint8 code)
     addToCommandWithByte(code);
     if (!m_request || isKeyCommand(code))
         return;
-    if (m_request->type() == 8)
+    if (m_request->type() == RequestType::cardMode)
         addToCommand(m_request->cardNumber());
-    else if (m_request->type() == 12)
+    else if (m_request->type() == RequestType::accountMode)
         addToCommand(m_request->accountNumber());
     addToCommand(m_request->password());
 }

@@ -8,8 +8,8 @@
 
 CommandRequestInfo::CommandRequestInfo()
 {
-    setType(4);
-    setPaymentType(4);
+    setType(RequestType::generalMode);
+    setPaymentType(PaymentType::generalMode);
     setCardAccountType(1);
 }
 

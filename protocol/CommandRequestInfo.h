@@ -2,6 +2,7 @@
 
 #include "model/ApplicationContext.h"
 #include "protocol/CommandInfo.h"
+#include "protocol/CommandCode.h"
 
 #include <memory>
 
@@ -33,8 +34,8 @@ public:
     // A new tracking code from the clock; one that already keys a log entry is advanced until free.
     static QString getNewTrackingCode(const ApplicationContext& app);
 
-    bool isCardMode() const { return type() == 8; }
-    bool isPaymentCardMode() const { return paymentType() == 8; }
+    bool isCardMode() const { return type() == RequestType::cardMode; }
+    bool isPaymentCardMode() const { return paymentType() == PaymentType::cardMode; }
 
     QString alias() const { return m_alias; }
     void setAlias(const QString& v) { m_alias = v; }

@@ -90,10 +90,10 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
         pushed->setTrackingCode(code);
         const qint64 subCode = Helper::integerValue(responses.at(0));
         if (subCode == PushSubCode::pushSingleField) {
-            pushed->setType(8);
+            pushed->setType(RequestType::cardMode);
             pushed->setParameters(responses.at(1));
         } else if (subCode == PushSubCode::pushFullPurchase && responses.size() >= 5) {
-            pushed->setType(8);
+            pushed->setType(RequestType::cardMode);
             pushed->setParameters(responses.mid(0, 5).join(m_paramSpliter));
         }
     }

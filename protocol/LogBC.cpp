@@ -58,7 +58,7 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     entry->setResult(QByteArray());
     entry->setReceivedDate(currentCompactDateTime(app().clock));
     if (request.command() == CommandCode::savecardaccountrequest)
-        entry->setDescriptionField(request.type() == 12 ? request.accountTitle() : request.cardTitle());
+        entry->setDescriptionField(request.type() == RequestType::accountMode ? request.accountTitle() : request.cardTitle());
     if (!saveCurrentContext())
         return nullptr;
     return entry;
@@ -125,7 +125,7 @@ std::shared_ptr<CommandRequestInfo> LogBC::getCommandRequestInfoByLogInfo(const 
     request->setInformations(entry->information());
     request->setPaymentType(byteOf(entry->paymentType(), request->paymentType()));
     if (request->command() == CommandCode::savecardaccountrequest) {
-        if (request->type() == 12)
+        if (request->type() == RequestType::accountMode)
             request->setAccountTitle(entry->descriptionField());
         else
             request->setCardTitle(entry->descriptionField());

@@ -406,7 +406,7 @@ MessageHandler::Step MessageHandler::stepServiceUpdate(const LogInfoPtr& entry, 
     if (fields.size() < 3)
         return Step::failed;
     const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
-    if (request.type() == 12) {
+    if (request.type() == RequestType::accountMode) {
         const QList<AccountInfoPtr> accounts = accountBC().accountInfoListByAccountNumber(request.accountNumber());
         if (!accounts.isEmpty()) {
             const AccountInfoPtr& account = accounts.constFirst();

@@ -10,7 +10,6 @@ namespace
 {
 
 constexpr quint8 success = 10;
-constexpr quint8 accountRequest = 12;
 
 
 QString servicesOf(const QStringList& fields)
@@ -98,7 +97,7 @@ bool MessageHandler::SorbelValidationCard(quint8 result, const LogInfoPtr& logIn
     const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(logInfo);
     const QStringList f = reply.getResponses();
     Registrar registrar(cardBC(), accountBC(), request);
-    if (request.type() == accountRequest) {
+    if (request.type() == RequestType::accountMode) {
         if (AccountInfoPtr account = registrar.newAccount()) {
             if (f.size() >= 2)
                 account->setAccountType(f.at(0) == QLatin1String("2") ? 2 : 1);
@@ -125,7 +124,7 @@ bool MessageHandler::TarvinValidationCard(quint8 result, const LogInfoPtr& logIn
     const QStringList f = reply.getResponses();
     const QString services = servicesOf(f);
     Registrar registrar(cardBC(), accountBC(), request);
-    if (request.type() == accountRequest) {
+    if (request.type() == RequestType::accountMode) {
         const QString kind = f.size() >= 2 ? f.at(0) : QString();
         AccountInfoPtr account;
         quint8 type = 1;
@@ -168,7 +167,7 @@ bool MessageHandler::WkBankValidationCard(quint8 result, const LogInfoPtr& logIn
     const QStringList f = reply.getResponses();
     const QString services = servicesOf(f);
     Registrar registrar(cardBC(), accountBC(), request);
-    if (request.type() == accountRequest) {
+    if (request.type() == RequestType::accountMode) {
         const bool second = f.size() >= 2 && f.at(0) == QLatin1String("2");
         if (AccountInfoPtr account = second ? registrar.reuseAccount(2) : registrar.newAccount()) {
             account->setAccountType(second ? 2 : 1);

@@ -4,6 +4,15 @@
 
 class QWidget;
 
+// How long the screen changes last, in seconds: the platform's own push, a modal screen's arrival and
+// departure, and the transitions the screens' router plays itself.
+namespace TransitionSeconds
+{
+inline constexpr double platformPush = 0.35;
+inline constexpr double modal = 0.3;
+inline constexpr double router = 0.4;
+} // namespace TransitionSeconds
+
 // One screen change's animation, as a layer transition describes it: how the new screen arrives,
 // from which edge, and for how long.
 struct Transition {
@@ -19,7 +28,7 @@ struct Transition {
     };
     Type type = Type::Push;
     Direction direction = Direction::FromRight;
-    double durationSeconds = 0.35;
+    double durationSeconds = TransitionSeconds::platformPush;
 
     bool operator==(const Transition&) const = default;
 };

@@ -22,8 +22,8 @@ QString withoutMnemonic(QString text)
 
 namespace
 {
-constexpr int BarHeight = 44;
-constexpr double DefaultSeconds = 0.35;
+constexpr int BarHeight = NavigationController::Bar::height;
+constexpr double DefaultSeconds = TransitionSeconds::platformPush;
 } // namespace
 
 NavigationController::NavigationController(QObject* parent) : ViewController(parent) {}
@@ -46,8 +46,9 @@ QWidget* NavigationController::loadView()
     m_bar = new QWidget(view);
     m_bar->setObjectName(QStringLiteral("navigationBar"));
     m_bar->setAttribute(Qt::WA_StyledBackground, true);
-    m_bar->setStyleSheet(QStringLiteral("#navigationBar { background-color: #1f3a60; }"
-                                        "#navigationBar QLabel { color: white; font-weight: bold; }"));
+    m_bar->setStyleSheet(QStringLiteral("#navigationBar { background-color: %1; }"
+                                        "#navigationBar QLabel { color: white; font-weight: bold; }")
+                             .arg(QLatin1String(Bar::colour)));
     m_titleLabel = new QLabel(m_bar);
     m_titleLabel->setObjectName(QStringLiteral("navigationTitle"));
     m_titleLabel->setAlignment(Qt::AlignCenter | Qt::AlignAbsolute);
@@ -85,9 +86,10 @@ void NavigationController::layoutContent()
     m_bar->setVisible(!m_barHidden);
     m_content->setGeometry(0, barHeight, root->width(), root->height() - barHeight);
 
-    const int buttonWidth = 90;
-    m_backButton->setGeometry(5, 7, buttonWidth, BarHeight - 14);
-    m_rightButton->setGeometry(root->width() - buttonWidth - 5, 7, buttonWidth, BarHeight - 14);
+    const int buttonHeight = BarHeight - 2 * Bar::buttonTop;
+    m_backButton->setGeometry(Bar::buttonInset, Bar::buttonTop, Bar::buttonWidth, buttonHeight);
+    m_rightButton->setGeometry(root->width() - Bar::buttonWidth - Bar::buttonInset, Bar::buttonTop, Bar::buttonWidth,
+                               buttonHeight);
     layoutTitle();
 
     if (ViewController* top = topViewController(); top && top->isViewLoaded())
@@ -379,9 +381,8 @@ void NavigationController::layoutTitle()
     if (!m_bar)
         return;
     // The title takes the whole bar when no button flanks it, and is shortened with "…" rather than cut.
-    const int buttonWidth = 90;
     const bool flanked = !m_backButton->isHidden() || !m_rightButton->isHidden();
-    const int margin = flanked ? buttonWidth + 10 : 10;
+    const int margin = flanked ? Bar::buttonWidth + Bar::titleMargin : Bar::titleMargin;
     const int width = qMax(0, m_bar->width() - 2 * margin);
     m_titleLabel->setGeometry(margin, 0, width, BarHeight);
     m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_titleText, Qt::ElideRight, width));

@@ -29,12 +29,22 @@ class QPushButton;
 // animated or not (as a layer transition is). Like a layer transition it lasts for the current turn of
 // the event loop only: set and then followed by no change (a pop of the root), it does not linger to
 // animate some later change. An animated change without one uses the platform's
-// default (push from the right forward, from the left back, 0.35 s). A change that starts while a
+// default (push from the right forward, from the left back, TransitionSeconds::platformPush). A change that starts while a
 // transition is running first ends that one.
 class NavigationController : public ViewController
 {
     Q_OBJECT
 public:
+    // The bar's measures in points, and its colour.
+    struct Bar {
+        static constexpr int height = 44;
+        static constexpr int buttonWidth = 90;
+        static constexpr int buttonInset = 5; // from the bar's side
+        static constexpr int buttonTop = 7;   // from the bar's top (and bottom)
+        static constexpr int titleMargin = 10;
+        static constexpr const char* colour = "#1f3a60";
+    };
+
     explicit NavigationController(QObject* parent = nullptr);
     ~NavigationController() override;
 

@@ -14,7 +14,7 @@ QPointer<Window>& keyWindowSlot()
     return key;
 }
 
-constexpr double PresentSeconds = 0.3;
+constexpr double PresentSeconds = TransitionSeconds::modal;
 } // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent)

@@ -11,8 +11,7 @@
 namespace
 {
 
-// Every transition the router plays itself lasts this long.
-constexpr double RouterTransitionSeconds = 0.4;
+constexpr double RouterTransitionSeconds = TransitionSeconds::router;
 
 // The one language rule of a move (see the class comment): `change` is called with the animation flag
 // the stack is to use.

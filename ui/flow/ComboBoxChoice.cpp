@@ -2,13 +2,11 @@
 
 #include <QVariant>
 
+#include "ui/flow/UserSettings.h"
+
 double ComboBoxChoice::scaleForFontSize(int fontSize)
 {
-    if (fontSize == 1)
-        return 0.5;
-    if (fontSize == 3)
-        return 1.5;
-    return 1.0;
+    return UserSettings::fontScale(fontSize);
 }
 
 DwComboBox* ComboBoxChoice::create(QWidget* parent, int x, int top, int width, double scale, const QStringList& choices,

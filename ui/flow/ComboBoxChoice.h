@@ -14,7 +14,7 @@ public:
     static constexpr int Height = 31;
     static constexpr char SelectLabel[] = "- SELECT -";
 
-    // The screen's scale for a font size: 0.5 for 1, 1.5 for 3, else 1.0.
+    // The screen's scale for a font size (UserSettings::fontScale).
     static double scaleForFontSize(int fontSize);
 
     // Makes the combo box at (x, top) of the width in `parent`, with the choices and the delegate.

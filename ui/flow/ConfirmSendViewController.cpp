@@ -101,7 +101,7 @@ double ConfirmSendViewController::rowHeight(const ListItemInfo& row, int fontSiz
 {
     if (row.value().trimmed().isEmpty())
         return 1.0;
-    return fontSize == 3 ? 120.0 : 42.0;
+    return fontSize == FontSize::large ? RowHeight::largeFontRow : RowHeight::nameValueRow;
 }
 
 void ConfirmSendViewController::viewDidLoad()

@@ -17,7 +17,7 @@ namespace
 
 int showFadeMs = 300;
 int hideFadeMs = 200;
-constexpr double RowHeight = 30;
+constexpr double ChoiceRowHeight = 30;
 constexpr int WindowMargin = 5;
 constexpr double CornerRadius = 5;
 
@@ -104,7 +104,7 @@ void DwComboBox::setLabelText(const QString& text)
 void DwComboBox::setArrayData(const QStringList& data)
 {
     m_arrayData = data;
-    m_dropDownHeight = data.size() * RowHeight * m_fontScale;
+    m_dropDownHeight = data.size() * ChoiceRowHeight * m_fontScale;
     placeList();
     m_table->reloadData();
 }
@@ -136,7 +136,7 @@ void DwComboBox::placeList()
     const int wanted = qRound(m_dropDownHeight);
     int top = below.y();
     int listHeight = qMin(wanted, qMax(0, windowHeight - WindowMargin - top));
-    const int oneRow = qRound(RowHeight * m_fontScale);
+    const int oneRow = qRound(ChoiceRowHeight * m_fontScale);
     if (listHeight < qMin(wanted, oneRow)) {
         // No room for a row below the button: open above it instead.
         listHeight = qMin(wanted, qMax(0, above.y() - WindowMargin));
@@ -224,7 +224,7 @@ double DwComboBox::heightForRow(TableView* table, const IndexPath& indexPath)
 {
     Q_UNUSED(table);
     Q_UNUSED(indexPath);
-    return RowHeight * m_fontScale;
+    return ChoiceRowHeight * m_fontScale;
 }
 
 void DwComboBox::didSelectRow(TableView* table, const IndexPath& indexPath)

@@ -2,6 +2,7 @@
 
 #include "edition/HlvInfo.h"
 #include "ui/flow/ScreenLook.h"
+#include "ui/flow/UserSettings.h"
 
 ListScreenBase::ListScreenBase(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
@@ -39,5 +40,5 @@ double ListScreenBase::heightForRow(TableView* table, const IndexPath& indexPath
 {
     Q_UNUSED(table);
     Q_UNUSED(indexPath);
-    return navigateDelegate() ? navigateDelegate()->heightForRowOfTables() : 80.0;
+    return navigateDelegate() ? navigateDelegate()->heightForRowOfTables() : RowHeight::listRow;
 }

@@ -188,7 +188,7 @@ void LoginViewController::btnLoginTapped()
     const Move move = moveFor(routeFor(pending, defaultKey, isGPRSSelected()), edition().editionKind());
     if (move.setsCommand) {
         CommandRequestInfo& request = router->getCommandRequestInfo();
-        request.setType(4);
+        request.setType(RequestType::generalMode);
         request.setCommand(move.command);
     }
     if (move.newStack)

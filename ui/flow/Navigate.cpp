@@ -229,7 +229,7 @@ void Navigate::updateFontsOnView(QWidget* view)
 
 double Navigate::heightForRowOfTables()
 {
-    return UserSettings::fontSize(userBC()) == 3 ? 120.0 : 80.0;
+    return UserSettings::fontSize(userBC()) == FontSize::large ? RowHeight::largeFontRow : RowHeight::listRow;
 }
 
 QFont Navigate::retrieveFontForTableViewCell(int cellType, bool isTextLabel, bool isTransactionDetailInfo)

@@ -64,7 +64,7 @@ public:
     UserBC& userBC();
     // The settings record's language at every call ("" when it cannot be read: Persian).
     QString language();
-    // 1.5 for font size 3, 0.5 for 1, else 1.0.
+    // The scale of the record's font size (UserSettings::fontScale).
     double fontScale();
 
     // The right-hand back button's title in "fa_IR": the title of the screen below; without a

@@ -21,7 +21,7 @@
 namespace
 {
 
-constexpr int rowStyleDetailBelow = 3; // the font size whose rows show the value under the label
+constexpr int rowStyleDetailBelow = FontSize::large; // the font size whose rows show the value under the label
 
 QString trimmedOfLines(const QString& text)
 {
@@ -192,7 +192,7 @@ double ResponseViewController::heightForRow(TableView* table, const IndexPath& i
     const QString value = items().value(indexPath.section).value();
     if (value.trimmed().isEmpty())
         return 1.0;
-    return UserSettings::fontSize(userBC()) == rowStyleDetailBelow ? 120.0 : 42.0;
+    return UserSettings::fontSize(userBC()) == rowStyleDetailBelow ? RowHeight::largeFontRow : RowHeight::nameValueRow;
 }
 
 void ResponseViewController::didSelectRow(TableView* table, const IndexPath& indexPath)

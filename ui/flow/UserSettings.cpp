@@ -19,16 +19,16 @@ QString language(UserBC& store)
 int fontSize(UserBC& store)
 {
     const UserInfoPtr user = store.getUserInfo();
-    return user ? user->fontSize() : 2;
+    return user ? user->fontSize() : FontSize::normal;
 }
 
 double fontScale(int fontSize)
 {
-    if (fontSize == 3)
-        return 1.5;
-    if (fontSize == 1)
-        return 0.5;
-    return 1.0;
+    if (fontSize == FontSize::large)
+        return FontScale::large;
+    if (fontSize == FontSize::small)
+        return FontScale::small;
+    return FontScale::normal;
 }
 
 bool setLanguage(UserBC& store, const QString& language)
