@@ -1,0 +1,31 @@
+// The client's own run with one change left unsaved once it has launched, for the tests that end a
+// real client process with a signal. It prints "launched" when the change is pending and the main
+// loop is about to run. With QUIT_CLIENT_REPORT set it only prints the stored font size and ends.
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/ClientRun.h"
+#include "app/HalvoraAppDelegate.h"
+#include "model/UserBC.h"
+
+int main(int argc, char** argv)
+{
+    const bool report = qEnvironmentVariableIsSet("QUIT_CLIENT_REPORT");
+    return ClientRun::run(argc, argv, [report](HalvoraAppDelegate& delegate) {
+        UserBC users(delegate.context());
+        UserInfoPtr user = users.getUserInfo();
+        if (report) {
+            std::printf("font size %d\n", user ? user->fontSize() : -1);
+            std::fflush(stdout);
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            return;
+        }
+        // A change a screen made and has not saved yet.
+        if (user)
+            user->setFontSize(3);
+        std::printf("launched\n");
+        std::fflush(stdout);
+    });
+}
