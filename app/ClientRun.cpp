@@ -42,9 +42,10 @@ int ClientRun::run(int argc, char** argv, const std::function<void(HalvoraAppDel
     running = &delegate;
     QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
                      [&delegate]() { delegate.applicationWillTerminate(); });
-    delegate.didFinishLaunching();
+    // Watched from before the launch: a nested wait during the launch may already paint the window.
     if (FirstPaintExit::requested())
-        FirstPaintExit::watch(delegate.window(), services.parts().bundle.resourceRoot());
+        FirstPaintExit::watch(services.parts().bundle.resourceRoot(), [signalQuit] { signalQuit->requestQuit(); });
+    delegate.didFinishLaunching();
     if (launched)
         launched(delegate);
     signalQuit->mainLoopStarts();

@@ -16,23 +16,24 @@ bool FirstPaintExit::requested()
     return qEnvironmentVariableIsSet("HALVORA_EXIT_AFTER_FIRST_PAINT");
 }
 
-void FirstPaintExit::watch(Window* window, const QString& resourceRoot)
+void FirstPaintExit::watch(const QString& resourceRoot, std::function<void()> quit)
 {
-    auto* watcher = new FirstPaintExit(window, resourceRoot);
+    auto* watcher = new FirstPaintExit(resourceRoot, std::move(quit));
     QCoreApplication::instance()->installEventFilter(watcher);
 }
 
-FirstPaintExit::FirstPaintExit(Window* window, const QString& resourceRoot)
-    : QObject(window), m_window(window), m_resourceRoot(resourceRoot)
+FirstPaintExit::FirstPaintExit(const QString& resourceRoot, std::function<void()> quit)
+    : QObject(QCoreApplication::instance()), m_resourceRoot(resourceRoot), m_quit(std::move(quit))
 {
 }
 
 bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_seen && event->type() == QEvent::Paint && m_window) {
+    if (!m_seen && event->type() == QEvent::Paint) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == m_window.data()) {
+        if (Window* window = widget ? Window::of(widget) : nullptr) {
             m_seen = true;
+            m_window = window;
             // One turn later: every widget of the frame has painted by then.
             QTimer::singleShot(0, this, [this]() {
                 ViewController* top = m_window ? m_window->topViewController() : nullptr;
@@ -42,7 +43,7 @@ bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
                                         (top ? top->className() : QStringLiteral("none")).toUtf8() + " from " +
                                         m_resourceRoot.toUtf8() + '\n';
                 std::fputs(line.constData(), stderr);
-                QCoreApplication::quit();
+                m_quit();
             });
         }
     }

@@ -99,9 +99,15 @@ void SignalQuit::mainLoopStarts()
     });
 }
 
+void SignalQuit::requestQuit()
+{
+    m_requested = true;
+    quitWhenDue();
+}
+
 void SignalQuit::quitWhenDue()
 {
-    if (!m_received || m_quitting || !m_mainLoopRunning)
+    if ((!m_received && !m_requested) || m_quitting || !m_mainLoopRunning)
         return;
     if (QThread::currentThread()->loopLevel() > 1) {
         // A nested loop waits for something; ask again once it may have ended.

@@ -28,6 +28,10 @@ public:
     // To be called just before the main loop starts: from its first turn on, a signal quits it.
     void mainLoopStarts();
 
+    // Quits the main loop on the same terms as a signal does (once it runs on its own); for the
+    // client's own early exits (the first-paint exit).
+    void requestQuit();
+
     // The signal that started the quit, or 0.
     int received() const { return m_received; }
 
@@ -38,6 +42,7 @@ private:
 
     QSocketNotifier* m_notifier = nullptr;
     int m_received = 0;
+    bool m_requested = false;
     bool m_mainLoopRunning = false;
     bool m_quitting = false;
 };

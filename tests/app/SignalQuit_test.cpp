@@ -95,6 +95,24 @@ TEST(SignalQuit, APendingChangeIsSavedWhenASignalEndsTheClient)
     }
 }
 
+// The first-paint exit sees a first paint that happens while the client is still launching (a nested
+// wait there runs the events), and its quit is not lost before the main loop starts.
+TEST(SignalQuit, TheFirstPaintExitSeesAPaintMadeDuringTheLaunch)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ClientProcess client(home, program(QStringLiteral("quit_client")), false);
+    QProcessEnvironment env = client.process.processEnvironment();
+    env.insert(QStringLiteral("QUIT_CLIENT_LAUNCH_EVENTS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HALVORA_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    client.process.setProcessEnvironment(env);
+    client.process.start();
+    ASSERT_TRUE(client.process.waitForFinished(60000)) << "the first paint was never seen";
+    EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.process.exitCode(), 0);
+    EXPECT_TRUE(client.process.readAllStandardError().contains("first screen painted: LanguageSelectionViewController"));
+}
+
 // The program itself: a signal at any time after its start ends it normally, also one that comes
 // while it is still launching.
 TEST(SignalQuit, TheProgramEndsNormallyOnEitherSignal)

@@ -1,6 +1,8 @@
 // The client's own run with one change left unsaved once it has launched, for the tests that end a
 // real client process with a signal. It prints "launched" when the change is pending and the main
-// loop is about to run. With QUIT_CLIENT_REPORT set it only prints the stored font size and ends.
+// loop is about to run. With QUIT_CLIENT_REPORT set it only prints the stored font size and ends. With
+// QUIT_CLIENT_LAUNCH_EVENTS set the launch ends by running the pending events once, as a nested wait
+// during the launch (a keychain read) does, so the window may paint before the main loop starts.
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -13,7 +15,10 @@
 int main(int argc, char** argv)
 {
     const bool report = qEnvironmentVariableIsSet("QUIT_CLIENT_REPORT");
-    return ClientRun::run(argc, argv, [report](HalvoraAppDelegate& delegate) {
+    const bool launchEvents = qEnvironmentVariableIsSet("QUIT_CLIENT_LAUNCH_EVENTS");
+    return ClientRun::run(argc, argv, [report, launchEvents](HalvoraAppDelegate& delegate) {
+        if (launchEvents)
+            QCoreApplication::processEvents();
         UserBC users(delegate.context());
         UserInfoPtr user = users.getUserInfo();
         if (report) {
