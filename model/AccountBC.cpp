@@ -4,7 +4,7 @@
 
 AccountInfoPtr AccountBC::createNewAccountInfo()
 {
-    AccountInfoPtr info = insertWithNextId<AccountInfo>("accountInfoId");
+    AccountInfoPtr info = insertWithNextId<AccountInfo>(AccountInfo::F::accountInfoId);
     if (info)
         info->setAccountType(quint8(1));
     return info;
@@ -17,25 +17,25 @@ QList<AccountInfoPtr> AccountBC::byNumber(const QString& accountNumber, FetchReq
     const std::optional<QByteArray> enciphered = NumberCipher::encipher(accountNumber, app().settings);
     if (!enciphered)
         return {};
-    return fetch<AccountInfo>(request.where(QStringLiteral("accountNumber"), *enciphered));
+    return fetch<AccountInfo>(request.where(AccountInfo::F::accountNumber, *enciphered));
 }
 
 QList<AccountInfoPtr> AccountBC::accountInfoListByAccountNumber(const QString& accountNumber, bool saveFromAccounts)
 {
     return byNumber(accountNumber,
-                    requestFor<AccountInfo>().where(QStringLiteral("saveFromAccounts"), saveFromAccounts));
+                    requestFor<AccountInfo>().where(AccountInfo::F::saveFromAccounts, saveFromAccounts));
 }
 
 QList<AccountInfoPtr> AccountBC::accountInfoListBySaveFromAccounts(bool saveFromAccounts)
 {
-    return fetch<AccountInfo>(requestFor<AccountInfo>().where(QStringLiteral("saveFromAccounts"), saveFromAccounts));
+    return fetch<AccountInfo>(requestFor<AccountInfo>().where(AccountInfo::F::saveFromAccounts, saveFromAccounts));
 }
 
 QList<AccountInfoPtr> AccountBC::accountInfoListByAccountName(const QString& accountTitle, bool)
 {
     if (accountTitle.isEmpty())
         return {};
-    return fetch<AccountInfo>(requestFor<AccountInfo>().where(QStringLiteral("accountTitle"), accountTitle));
+    return fetch<AccountInfo>(requestFor<AccountInfo>().where(AccountInfo::F::accountTitle, accountTitle));
 }
 
 QList<AccountInfoPtr> AccountBC::accountInfoListByAccountNumber(const QString& accountNumber)
@@ -47,14 +47,14 @@ QList<AccountInfoPtr> AccountBC::accountInfoListByAccountNumber(const QString& a
                                                                 quint8 accountType)
 {
     return byNumber(accountNumber, requestFor<AccountInfo>()
-                                       .where(QStringLiteral("saveFromAccounts"), saveFromAccounts)
-                                       .where(QStringLiteral("accountType"), StoredObject::oneByte(accountType)));
+                                       .where(AccountInfo::F::saveFromAccounts, saveFromAccounts)
+                                       .where(AccountInfo::F::accountType, StoredObject::oneByte(accountType)));
 }
 
 QList<AccountInfoPtr> AccountBC::accountInfoListByAccountType(quint8 accountType)
 {
     return fetch<AccountInfo>(
-        requestFor<AccountInfo>().where(QStringLiteral("accountType"), StoredObject::oneByte(accountType)));
+        requestFor<AccountInfo>().where(AccountInfo::F::accountType, StoredObject::oneByte(accountType)));
 }
 
 QByteArray AccountBC::getEncryptedAccountNumber(const QString& accountNumber)

@@ -10,20 +10,32 @@ class AccountInfo : public StoredObject
 public:
     static constexpr const char* entityName = "AccountInfo";
 
-    qint32 accountInfoId() const { return int32("accountInfoId"); }
-    void setAccountInfoId(qint32 v) { setInt32("accountInfoId", v); }
-    QByteArray accountNumber() const { return bytes("accountNumber"); }
-    void setAccountNumber(const QByteArray& v) { setBytes("accountNumber", v); }
-    QString accountTitle() const { return text("accountTitle"); }
-    void setAccountTitle(const QString& v) { setText("accountTitle", v); }
+    // The record's attributes, each declared once: the store's model is built from this list.
+    struct F {
+        static constexpr StoredField::Integer accountInfoId{"accountInfoId"};
+        static constexpr StoredField::Bytes accountNumber{"accountNumber"};
+        static constexpr StoredField::Text accountTitle{"accountTitle"};
+        static constexpr StoredField::Bytes accountType{"accountType"};
+        static constexpr StoredField::Flag saveFromAccounts{"saveFromAccounts"};
+        static constexpr StoredField::Text services{"services"};
+    };
+    static constexpr StoredField::Info fields[] = {F::accountInfoId, F::accountNumber, F::accountTitle,
+                                                   F::accountType, F::saveFromAccounts, F::services};
+
+    qint32 accountInfoId() const { return int32(F::accountInfoId); }
+    void setAccountInfoId(qint32 v) { setInt32(F::accountInfoId, v); }
+    QByteArray accountNumber() const { return bytes(F::accountNumber); }
+    void setAccountNumber(const QByteArray& v) { setBytes(F::accountNumber, v); }
+    QString accountTitle() const { return text(F::accountTitle); }
+    void setAccountTitle(const QString& v) { setText(F::accountTitle, v); }
     // One byte; null while unset.
-    QByteArray accountType() const { return bytes("accountType"); }
-    void setAccountType(const QByteArray& v) { setBytes("accountType", v); }
-    void setAccountType(quint8 v) { setBytes("accountType", oneByte(v)); }
-    bool saveFromAccounts() const { return flag("saveFromAccounts"); }
-    void setSaveFromAccounts(bool v) { setFlag("saveFromAccounts", v); }
-    QString services() const { return text("services"); }
-    void setServices(const QString& v) { setText("services", v); }
+    QByteArray accountType() const { return bytes(F::accountType); }
+    void setAccountType(const QByteArray& v) { setBytes(F::accountType, v); }
+    void setAccountType(quint8 v) { setBytes(F::accountType, oneByte(v)); }
+    bool saveFromAccounts() const { return flag(F::saveFromAccounts); }
+    void setSaveFromAccounts(bool v) { setFlag(F::saveFromAccounts, v); }
+    QString services() const { return text(F::services); }
+    void setServices(const QString& v) { setText(F::services, v); }
 };
 
 using AccountInfoPtr = std::shared_ptr<AccountInfo>;

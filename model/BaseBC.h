@@ -44,12 +44,12 @@ protected:
     template <class T> FetchRequest requestFor() const { return FetchRequest{QLatin1String(T::entityName), {}, 0}; }
 
     // A new record of the type with the next id in its id attribute, pending until a save.
-    template <class T> std::shared_ptr<T> insertWithNextId(const char* idField) const
+    template <class T> std::shared_ptr<T> insertWithNextId(const StoredField::Integer& idField) const
     {
-        const qint32 id = maxIdWithEntityName(QLatin1String(T::entityName), QLatin1String(idField)) + 1;
+        const qint32 id = maxIdWithEntityName(QLatin1String(T::entityName), QLatin1String(idField.name)) + 1;
         std::shared_ptr<T> record = managedObjectContext()->template insert<T>();
         if (record)
-            record->setValue(QLatin1String(idField), qint64(id));
+            record->setValue(QLatin1String(idField.name), qint64(id));
         return record;
     }
 

@@ -4,7 +4,7 @@
 
 CardInfoPtr CardBC::createNewCardInfo()
 {
-    return insertWithNextId<CardInfo>("cardInfoId");
+    return insertWithNextId<CardInfo>(CardInfo::F::cardInfoId);
 }
 
 QList<CardInfoPtr> CardBC::byNumber(const QString& cardNumber, FetchRequest request)
@@ -14,24 +14,24 @@ QList<CardInfoPtr> CardBC::byNumber(const QString& cardNumber, FetchRequest requ
     const std::optional<QByteArray> enciphered = NumberCipher::encipher(cardNumber, app().settings);
     if (!enciphered)
         return {};
-    return fetch<CardInfo>(request.where(QStringLiteral("cardNumber"), *enciphered));
+    return fetch<CardInfo>(request.where(CardInfo::F::cardNumber, *enciphered));
 }
 
 QList<CardInfoPtr> CardBC::cardInfoListByCardNumber(const QString& cardNumber, bool saveFromCards)
 {
-    return byNumber(cardNumber, requestFor<CardInfo>().where(QStringLiteral("saveFromCards"), saveFromCards));
+    return byNumber(cardNumber, requestFor<CardInfo>().where(CardInfo::F::saveFromCards, saveFromCards));
 }
 
 QList<CardInfoPtr> CardBC::cardInfoListBySaveFromCards(bool saveFromCards)
 {
-    return fetch<CardInfo>(requestFor<CardInfo>().where(QStringLiteral("saveFromCards"), saveFromCards));
+    return fetch<CardInfo>(requestFor<CardInfo>().where(CardInfo::F::saveFromCards, saveFromCards));
 }
 
 QList<CardInfoPtr> CardBC::cardInfoListByCardName(const QString& cardTitle, bool)
 {
     if (cardTitle.isEmpty())
         return {};
-    return fetch<CardInfo>(requestFor<CardInfo>().where(QStringLiteral("cardTitle"), cardTitle));
+    return fetch<CardInfo>(requestFor<CardInfo>().where(CardInfo::F::cardTitle, cardTitle));
 }
 
 QList<CardInfoPtr> CardBC::cardInfoListByCardNumber(const QString& cardNumber)
@@ -42,13 +42,13 @@ QList<CardInfoPtr> CardBC::cardInfoListByCardNumber(const QString& cardNumber)
 QList<CardInfoPtr> CardBC::cardInfoListByCardNumber(const QString& cardNumber, bool saveFromCards, quint8 cardType)
 {
     return byNumber(cardNumber, requestFor<CardInfo>()
-                                    .where(QStringLiteral("saveFromCards"), saveFromCards)
-                                    .where(QStringLiteral("cardType"), StoredObject::oneByte(cardType)));
+                                    .where(CardInfo::F::saveFromCards, saveFromCards)
+                                    .where(CardInfo::F::cardType, StoredObject::oneByte(cardType)));
 }
 
 QList<CardInfoPtr> CardBC::cardInfoListByCardType(quint8 cardType)
 {
-    return fetch<CardInfo>(requestFor<CardInfo>().where(QStringLiteral("cardType"), StoredObject::oneByte(cardType)));
+    return fetch<CardInfo>(requestFor<CardInfo>().where(CardInfo::F::cardType, StoredObject::oneByte(cardType)));
 }
 
 QByteArray CardBC::getEncryptedCardNumber(const QString& cardNumber)

@@ -2,7 +2,7 @@
 
 EmailInfoPtr EmailBC::saveNewEmailInfoByEmailTitle(const QString& emailTitle, const QString& emailAddress)
 {
-    EmailInfoPtr info = insertWithNextId<EmailInfo>("emailInfoId");
+    EmailInfoPtr info = insertWithNextId<EmailInfo>(EmailInfo::F::emailInfoId);
     if (!info)
         return nullptr;
     info->setEmailAddress(emailAddress);
@@ -22,5 +22,5 @@ QList<EmailInfoPtr> EmailBC::emailInfoListByEmailAddress(const QString& emailAdd
 {
     if (emailAddress.isEmpty())
         return {};
-    return fetch<EmailInfo>(requestFor<EmailInfo>().where(QStringLiteral("emailAddress"), emailAddress));
+    return fetch<EmailInfo>(requestFor<EmailInfo>().where(EmailInfo::F::emailAddress, emailAddress));
 }

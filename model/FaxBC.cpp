@@ -2,7 +2,7 @@
 
 FaxInfoPtr FaxBC::saveNewFaxInfoByFaxTitle(const QString& faxTitle, const QString& faxNumber)
 {
-    FaxInfoPtr info = insertWithNextId<FaxInfo>("faxInfoId");
+    FaxInfoPtr info = insertWithNextId<FaxInfo>(FaxInfo::F::faxInfoId);
     if (!info)
         return nullptr;
     info->setFaxNumber(faxNumber);
@@ -22,5 +22,5 @@ QList<FaxInfoPtr> FaxBC::faxInfoListByFaxNumber(const QString& faxNumber)
 {
     if (faxNumber.isEmpty())
         return {};
-    return fetch<FaxInfo>(requestFor<FaxInfo>().where(QStringLiteral("faxNumber"), faxNumber));
+    return fetch<FaxInfo>(requestFor<FaxInfo>().where(FaxInfo::F::faxNumber, faxNumber));
 }

@@ -59,7 +59,7 @@ QString KeyBC::defaultTripleDesKeyHex() const
 
 bool KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType)
 {
-    KeyInfoPtr record = insertWithNextId<KeyInfo>("keyInfoId");
+    KeyInfoPtr record = insertWithNextId<KeyInfo>(KeyInfo::F::keyInfoId);
     if (!record)
         return false;
     record->setAesKey(aesKey);
@@ -73,7 +73,7 @@ bool KeyBC::saveKeyWithEncKey(const QString& aesKey, const QString& encKey, cons
                               const QString& mobileNumber, EncryptionType)
 {
     const QString deviceId = createDeviceId(QString());
-    KeyInfoPtr record = insertWithNextId<KeyInfo>("keyInfoId");
+    KeyInfoPtr record = insertWithNextId<KeyInfo>(KeyInfo::F::keyInfoId);
     if (!record)
         return false;
     record->setAesKey(aesKey);
@@ -217,7 +217,7 @@ bool KeyBC::replaceAllKeys(const KeyExchangeReply& reply)
         logFetchError(existing.error);
         return false;
     }
-    const qint32 id = maxIdWithEntityName(QLatin1String(KeyInfo::entityName), QStringLiteral("keyInfoId")) + 1;
+    const qint32 id = maxIdWithEntityName(QLatin1String(KeyInfo::entityName), QLatin1String(KeyInfo::F::keyInfoId.name)) + 1;
     KeyInfoPtr record = context->insert<KeyInfo>();
     if (!record)
         return false;

@@ -12,48 +12,74 @@ class LogInfo : public StoredObject
 public:
     static constexpr const char* entityName = "LogInfo";
 
-    QString accountNumber() const { return text("accountNumber"); }
-    void setAccountNumber(const QString& v) { setText("accountNumber", v); }
-    QString cardNumber() const { return text("cardNumber"); }
-    void setCardNumber(const QString& v) { setText("cardNumber", v); }
-    QString chrSpltr() const { return text("chrSpltr"); }
-    void setChrSpltr(const QString& v) { setText("chrSpltr", v); }
+    // The record's attributes, each declared once: the store's model is built from this list.
+    struct F {
+        static constexpr StoredField::Sealed accountNumber{"accountNumber"};
+        static constexpr StoredField::Sealed cardNumber{"cardNumber"};
+        static constexpr StoredField::Text chrSpltr{"chrSpltr"};
+        static constexpr StoredField::Bytes command{"command"};
+        static constexpr StoredField::Text commandName{"commandName"};
+        static constexpr StoredField::Text descriptionField{"descriptionField"};
+        static constexpr StoredField::Text destinationType{"destinationType"};
+        static constexpr StoredField::Sealed information{"information"};
+        static constexpr StoredField::Integer logInfoId{"logInfoId"};
+        static constexpr StoredField::Sealed parameters{"parameters"};
+        static constexpr StoredField::Text password{"password"};
+        static constexpr StoredField::Text receivedDate{"receivedDate"};
+        static constexpr StoredField::Text response{"response"};
+        static constexpr StoredField::Bytes result{"result"};
+        static constexpr StoredField::Text trackingCode{"trackingCode"};
+        static constexpr StoredField::Bytes type{"type"};
+        static constexpr StoredField::Bytes paymentType{"paymentType"};
+    };
+    static constexpr StoredField::Info fields[] = {F::accountNumber, F::cardNumber, F::chrSpltr, F::command,
+                                                   F::commandName, F::descriptionField, F::destinationType,
+                                                   F::information, F::logInfoId, F::parameters, F::password,
+                                                   F::receivedDate, F::response, F::result, F::trackingCode, F::type,
+                                                   F::paymentType};
+
+    QString accountNumber() const { return text(F::accountNumber); }
+    void setAccountNumber(const QString& v) { setText(F::accountNumber, v); }
+    QString cardNumber() const { return text(F::cardNumber); }
+    void setCardNumber(const QString& v) { setText(F::cardNumber, v); }
+    QString chrSpltr() const { return text(F::chrSpltr); }
+    void setChrSpltr(const QString& v) { setText(F::chrSpltr, v); }
     // One byte; null while unset.
-    QByteArray command() const { return bytes("command"); }
-    void setCommand(const QByteArray& v) { setBytes("command", v); }
-    void setCommand(quint8 v) { setBytes("command", oneByte(v)); }
-    QString commandName() const { return text("commandName"); }
-    void setCommandName(const QString& v) { setText("commandName", v); }
-    QString descriptionField() const { return text("descriptionField"); }
-    void setDescriptionField(const QString& v) { setText("descriptionField", v); }
-    QString destinationType() const { return text("destinationType"); }
-    void setDestinationType(const QString& v) { setText("destinationType", v); }
-    QString information() const { return text("information"); }
-    void setInformation(const QString& v) { setText("information", v); }
-    qint32 logInfoId() const { return int32("logInfoId"); }
-    void setLogInfoId(qint32 v) { setInt32("logInfoId", v); }
-    QString parameters() const { return text("parameters"); }
-    void setParameters(const QString& v) { setText("parameters", v); }
-    QString password() const { return text("password"); }
-    void setPassword(const QString& v) { setText("password", v); }
-    QString receivedDate() const { return text("receivedDate"); }
-    void setReceivedDate(const QString& v) { setText("receivedDate", v); }
-    QString response() const { return text("response"); }
-    void setResponse(const QString& v) { setText("response", v); }
+    QByteArray command() const { return bytes(F::command); }
+    void setCommand(const QByteArray& v) { setBytes(F::command, v); }
+    void setCommand(quint8 v) { setBytes(F::command, oneByte(v)); }
+    QString commandName() const { return text(F::commandName); }
+    void setCommandName(const QString& v) { setText(F::commandName, v); }
+    QString descriptionField() const { return text(F::descriptionField); }
+    void setDescriptionField(const QString& v) { setText(F::descriptionField, v); }
+    QString destinationType() const { return text(F::destinationType); }
+    void setDestinationType(const QString& v) { setText(F::destinationType, v); }
+    QString information() const { return text(F::information); }
+    void setInformation(const QString& v) { setText(F::information, v); }
+    qint32 logInfoId() const { return int32(F::logInfoId); }
+    void setLogInfoId(qint32 v) { setInt32(F::logInfoId, v); }
+    QString parameters() const { return text(F::parameters); }
+    void setParameters(const QString& v) { setText(F::parameters, v); }
+    QString password() const { return text(F::password); }
+    void setPassword(const QString& v) { setText(F::password, v); }
+    QString receivedDate() const { return text(F::receivedDate); }
+    void setReceivedDate(const QString& v) { setText(F::receivedDate, v); }
+    QString response() const { return text(F::response); }
+    void setResponse(const QString& v) { setText(F::response, v); }
     // One byte; null while unset.
-    QByteArray result() const { return bytes("result"); }
-    void setResult(const QByteArray& v) { setBytes("result", v); }
-    void setResult(quint8 v) { setBytes("result", oneByte(v)); }
-    QString trackingCode() const { return text("trackingCode"); }
-    void setTrackingCode(const QString& v) { setText("trackingCode", v); }
+    QByteArray result() const { return bytes(F::result); }
+    void setResult(const QByteArray& v) { setBytes(F::result, v); }
+    void setResult(quint8 v) { setBytes(F::result, oneByte(v)); }
+    QString trackingCode() const { return text(F::trackingCode); }
+    void setTrackingCode(const QString& v) { setText(F::trackingCode, v); }
     // One byte; null while unset.
-    QByteArray type() const { return bytes("type"); }
-    void setType(const QByteArray& v) { setBytes("type", v); }
-    void setType(quint8 v) { setBytes("type", oneByte(v)); }
+    QByteArray type() const { return bytes(F::type); }
+    void setType(const QByteArray& v) { setBytes(F::type, v); }
+    void setType(quint8 v) { setBytes(F::type, oneByte(v)); }
     // One byte; null while unset.
-    QByteArray paymentType() const { return bytes("paymentType"); }
-    void setPaymentType(const QByteArray& v) { setBytes("paymentType", v); }
-    void setPaymentType(quint8 v) { setBytes("paymentType", oneByte(v)); }
+    QByteArray paymentType() const { return bytes(F::paymentType); }
+    void setPaymentType(const QByteArray& v) { setBytes(F::paymentType, v); }
+    void setPaymentType(quint8 v) { setBytes(F::paymentType, oneByte(v)); }
 };
 
 using LogInfoPtr = std::shared_ptr<LogInfo>;

@@ -2,7 +2,7 @@
 
 MerchantInfoPtr MerchantBC::saveNewMerchantInfoByMerchantId(const QString& merchantId)
 {
-    MerchantInfoPtr info = insertWithNextId<MerchantInfo>("merchantInfoId");
+    MerchantInfoPtr info = insertWithNextId<MerchantInfo>(MerchantInfo::F::merchantInfoId);
     if (!info)
         return nullptr;
     info->setMerchantId(merchantId);
@@ -21,5 +21,5 @@ QList<MerchantInfoPtr> MerchantBC::merchantInfoListByMerchantId(const QString& m
 {
     if (merchantId.isEmpty())
         return {};
-    return fetch<MerchantInfo>(requestFor<MerchantInfo>().where(QStringLiteral("merchantId"), merchantId));
+    return fetch<MerchantInfo>(requestFor<MerchantInfo>().where(MerchantInfo::F::merchantId, merchantId));
 }

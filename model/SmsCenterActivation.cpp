@@ -63,7 +63,7 @@ bool SmsCenterActivation::activate(const ApplicationContext& app, const QString&
     SmsCenterPhoneInfoPtr added;
     if (!chosen) {
         const qint32 id = store.maxIdWithEntityName(QLatin1String(SmsCenterPhoneInfo::entityName),
-                                                    QStringLiteral("smsCenterPhoneInfoId"));
+                                                    QLatin1String(SmsCenterPhoneInfo::F::smsCenterPhoneInfoId.name));
         added = context->insert<SmsCenterPhoneInfo>();
         if (!added) {
             for (auto& [center, active] : before)

@@ -7,7 +7,7 @@ QList<SmsCenterPhoneInfoPtr> SmsCenterPhoneBC::smsCenterList()
 
 SmsCenterPhoneInfoPtr SmsCenterPhoneBC::createNewSmsCenterInfo()
 {
-    SmsCenterPhoneInfoPtr info = insertWithNextId<SmsCenterPhoneInfo>("smsCenterPhoneInfoId");
+    SmsCenterPhoneInfoPtr info = insertWithNextId<SmsCenterPhoneInfo>(SmsCenterPhoneInfo::F::smsCenterPhoneInfoId);
     // A record whose save failed is not handed out as if it were kept.
     if (!saveCurrentContext())
         return nullptr;
@@ -17,10 +17,10 @@ SmsCenterPhoneInfoPtr SmsCenterPhoneBC::createNewSmsCenterInfo()
 QList<SmsCenterPhoneInfoPtr> SmsCenterPhoneBC::smsCenterListByCenterNumber(const QString& centerNumber)
 {
     return fetch<SmsCenterPhoneInfo>(
-        requestFor<SmsCenterPhoneInfo>().where(QStringLiteral("centerNumber"), centerNumber));
+        requestFor<SmsCenterPhoneInfo>().where(SmsCenterPhoneInfo::F::centerNumber, centerNumber));
 }
 
 QList<SmsCenterPhoneInfoPtr> SmsCenterPhoneBC::smsCenterListByActiveStatus(bool isActive)
 {
-    return fetch<SmsCenterPhoneInfo>(requestFor<SmsCenterPhoneInfo>().where(QStringLiteral("isActive"), isActive));
+    return fetch<SmsCenterPhoneInfo>(requestFor<SmsCenterPhoneInfo>().where(SmsCenterPhoneInfo::F::isActive, isActive));
 }

@@ -10,12 +10,20 @@ class SmsCenterPhoneInfo : public StoredObject
 public:
     static constexpr const char* entityName = "SmsCenterPhoneInfo";
 
-    QString centerNumber() const { return text("centerNumber"); }
-    void setCenterNumber(const QString& v) { setText("centerNumber", v); }
-    bool isActive() const { return flag("isActive"); }
-    void setIsActive(bool v) { setFlag("isActive", v); }
-    qint32 smsCenterPhoneInfoId() const { return int32("smsCenterPhoneInfoId"); }
-    void setSmsCenterPhoneInfoId(qint32 v) { setInt32("smsCenterPhoneInfoId", v); }
+    // The record's attributes, each declared once: the store's model is built from this list.
+    struct F {
+        static constexpr StoredField::Text centerNumber{"centerNumber"};
+        static constexpr StoredField::Flag isActive{"isActive"};
+        static constexpr StoredField::Integer smsCenterPhoneInfoId{"smsCenterPhoneInfoId"};
+    };
+    static constexpr StoredField::Info fields[] = {F::centerNumber, F::isActive, F::smsCenterPhoneInfoId};
+
+    QString centerNumber() const { return text(F::centerNumber); }
+    void setCenterNumber(const QString& v) { setText(F::centerNumber, v); }
+    bool isActive() const { return flag(F::isActive); }
+    void setIsActive(bool v) { setFlag(F::isActive, v); }
+    qint32 smsCenterPhoneInfoId() const { return int32(F::smsCenterPhoneInfoId); }
+    void setSmsCenterPhoneInfoId(qint32 v) { setInt32(F::smsCenterPhoneInfoId, v); }
 };
 
 using SmsCenterPhoneInfoPtr = std::shared_ptr<SmsCenterPhoneInfo>;

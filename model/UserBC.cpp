@@ -14,7 +14,7 @@ UserInfoPtr UserBC::getUserInfo()
     const QList<UserInfoPtr> records = context->cast<UserInfo>(result.objects);
     if (!records.isEmpty())
         return records.last();
-    UserInfoPtr info = insertWithNextId<UserInfo>("userInfoId");
+    UserInfoPtr info = insertWithNextId<UserInfo>(UserInfo::F::userInfoId);
     if (!info)
         return nullptr;
     setDefaults(*info);

@@ -37,7 +37,7 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     if (request.command() == CommandCode::rereadresponse)
         return entry; // asks again for the reply of a logged entry; the entry stays as it is
     if (!entry) {
-        entry = insertWithNextId<LogInfo>("logInfoId");
+        entry = insertWithNextId<LogInfo>(LogInfo::F::logInfoId);
         if (!entry) {
             qWarning("error is %s %s", "InsertFailed", "the log entry could not be created");
             return nullptr;
@@ -75,7 +75,7 @@ QList<LogInfoPtr> LogBC::logInfoList()
 QList<LogInfoPtr> LogBC::get3LastEvoucherlogInfoList()
 {
     QList<LogInfoPtr> entries = fetch<LogInfo>(
-        requestFor<LogInfo>().where(QStringLiteral("command"), StoredObject::oneByte(CommandCode::evoucher)));
+        requestFor<LogInfo>().where(LogInfo::F::command, StoredObject::oneByte(CommandCode::evoucher)));
     std::stable_sort(entries.begin(), entries.end(),
                      [](const LogInfoPtr& a, const LogInfoPtr& b) { return a->logInfoId() < b->logInfoId(); });
     return entries.mid(std::max<qsizetype>(0, entries.size() - 3));
@@ -84,7 +84,7 @@ QList<LogInfoPtr> LogBC::get3LastEvoucherlogInfoList()
 LogInfoPtr LogBC::getLogInfoByLogId(qint32 logInfoId)
 {
     const QList<LogInfoPtr> found =
-        fetch<LogInfo>(requestFor<LogInfo>().where(QStringLiteral("logInfoId"), qint64(logInfoId)));
+        fetch<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::logInfoId, qint64(logInfoId)));
     return found.isEmpty() ? nullptr : found.last();
 }
 
@@ -93,7 +93,7 @@ LogInfoPtr LogBC::getLogInfoByTrackNumber(const QString& trackingCode)
     if (trackingCode.isEmpty())
         return nullptr;
     const QList<LogInfoPtr> found =
-        fetch<LogInfo>(requestFor<LogInfo>().where(QStringLiteral("trackingCode"), trackingCode));
+        fetch<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::trackingCode, trackingCode));
     return found.isEmpty() ? nullptr : found.last();
 }
 

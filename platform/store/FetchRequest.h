@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/store/StoredField.h"
+
 // A fetch of one record type: every condition is an equality on one attribute, all joined with "and";
 // no conditions fetches every record. Results come in store order (the order of insertion).
 struct FetchRequest {
@@ -20,5 +22,10 @@ struct FetchRequest {
     {
         conditions.append({attribute, value});
         return *this;
+    }
+    // By a record's declared field (its class's F struct).
+    FetchRequest& where(const StoredField::Info& field, const QVariant& value)
+    {
+        return where(QLatin1String(field.name), value);
     }
 };

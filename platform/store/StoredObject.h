@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "platform/store/ObjectModel.h"
+#include "platform/store/StoredField.h"
 
 class ObjectContext;
 
@@ -36,14 +37,17 @@ public:
     static QByteArray oneByte(quint32 value) { return QByteArray(1, char(value & 0xFF)); }
 
 protected:
-    QString text(const char* attribute) const { return value(QLatin1String(attribute)).toString(); }
-    void setText(const char* attribute, const QString& v) { setValue(QLatin1String(attribute), v); }
-    qint32 int32(const char* attribute) const { return qint32(value(QLatin1String(attribute)).toLongLong()); }
-    void setInt32(const char* attribute, qint32 v) { setValue(QLatin1String(attribute), qint64(v)); }
-    bool flag(const char* attribute) const { return value(QLatin1String(attribute)).toBool(); }
-    void setFlag(const char* attribute, bool v) { setValue(QLatin1String(attribute), v); }
-    QByteArray bytes(const char* attribute) const { return value(QLatin1String(attribute)).toByteArray(); }
-    void setBytes(const char* attribute, const QByteArray& v) { setValue(QLatin1String(attribute), v); }
+    // The record classes' accessors, by the attribute's declared field (StoredField).
+    QString text(const StoredField::Text& f) const { return value(QLatin1String(f.name)).toString(); }
+    void setText(const StoredField::Text& f, const QString& v) { setValue(QLatin1String(f.name), v); }
+    QString text(const StoredField::Sealed& f) const { return value(QLatin1String(f.name)).toString(); }
+    void setText(const StoredField::Sealed& f, const QString& v) { setValue(QLatin1String(f.name), v); }
+    qint32 int32(const StoredField::Integer& f) const { return qint32(value(QLatin1String(f.name)).toLongLong()); }
+    void setInt32(const StoredField::Integer& f, qint32 v) { setValue(QLatin1String(f.name), qint64(v)); }
+    bool flag(const StoredField::Flag& f) const { return value(QLatin1String(f.name)).toBool(); }
+    void setFlag(const StoredField::Flag& f, bool v) { setValue(QLatin1String(f.name), v); }
+    QByteArray bytes(const StoredField::Bytes& f) const { return value(QLatin1String(f.name)).toByteArray(); }
+    void setBytes(const StoredField::Bytes& f, const QByteArray& v) { setValue(QLatin1String(f.name), v); }
 
 private:
     friend class ObjectContext;

@@ -36,16 +36,23 @@ class Note : public StoredObject
 {
 public:
     static constexpr const char* entityName = "Note";
-    qint32 noteId() const { return int32("noteId"); }
-    void setNoteId(qint32 v) { setInt32("noteId", v); }
-    QString title() const { return text("title"); }
-    void setTitle(const QString& v) { setText("title", v); }
-    bool pinned() const { return flag("pinned"); }
-    void setPinned(bool v) { setFlag("pinned", v); }
-    QByteArray kind() const { return bytes("kind"); }
-    void setKind(const QByteArray& v) { setBytes("kind", v); }
-    QString secret() const { return text("secret"); }
-    void setSecret(const QString& v) { setText("secret", v); }
+    struct F {
+        static constexpr StoredField::Integer noteId{"noteId"};
+        static constexpr StoredField::Text title{"title"};
+        static constexpr StoredField::Flag pinned{"pinned"};
+        static constexpr StoredField::Bytes kind{"kind"};
+        static constexpr StoredField::Sealed secret{"secret"};
+    };
+    qint32 noteId() const { return int32(F::noteId); }
+    void setNoteId(qint32 v) { setInt32(F::noteId, v); }
+    QString title() const { return text(F::title); }
+    void setTitle(const QString& v) { setText(F::title, v); }
+    bool pinned() const { return flag(F::pinned); }
+    void setPinned(bool v) { setFlag(F::pinned, v); }
+    QByteArray kind() const { return bytes(F::kind); }
+    void setKind(const QByteArray& v) { setBytes(F::kind, v); }
+    QString secret() const { return text(F::secret); }
+    void setSecret(const QString& v) { setText(F::secret, v); }
 };
 
 ObjectModel noteModel()
