@@ -1,33 +1,20 @@
 #include "app/TransportServices.h"
 
+#include "platform/net/TlsCredentials.h"
 #include "platform/telephony/SmsService.h"
-#include "platform/telephony/TelephonySettings.h"
 #include "transport/HalvoraServiceProxy.h"
 #include "transport/IncomingSmsObserver.h"
 #include "transport/MessageHandler.h"
 #include "ui/flow/AppRouter.h"
 
-namespace
-{
+TransportServices::TransportServices(const ApplicationContext& app) : TransportServices(app, Options{}) {}
 
-// One proxy per web-service send; it reports to the handler once and then goes.
-bool startWebCall(ReceivedMessageHandlerProtocol& handler, const MessageHandler::WebCall& call)
+TransportServices::TransportServices(const ApplicationContext& app, Options options)
+    : m_app(app), m_options(std::move(options)), m_navigator(app), m_sms(m_options.telephony.createService())
 {
-    auto* proxy = new HalvoraServiceProxy(&handler, call.url, call.senderNumber, call.receiverNumber, call.command);
-    QObject::connect(proxy, &HalvoraServiceProxy::stopped, proxy, &QObject::deleteLater);
-    proxy->SendSMS(call.message);
-    return true;
-}
-
-} // namespace
-
-TransportServices::TransportServices(const ApplicationContext& app)
-    : m_app(app), m_navigator(app), m_sms(TelephonySettings::fromEnvironment().createService())
-{
-    m_handler = std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), &startWebCall);
-    m_observer = std::make_unique<IncomingSmsObserver>(app, *m_sms, [this, &app]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
-        return std::make_unique<MessageHandler>(app, m_navigator, m_sms.get(), &startWebCall);
-    });
+    m_handler = makeHandler();
+    m_observer = std::make_unique<IncomingSmsObserver>(
+        app, *m_sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> { return makeHandler(); });
     if (app.router)
         app.router->setCommandSender(this);
 }
@@ -36,6 +23,24 @@ TransportServices::~TransportServices()
 {
     if (m_app.router && m_app.router->commandSender() == this)
         m_app.router->setCommandSender(nullptr);
+}
+
+std::unique_ptr<MessageHandler> TransportServices::makeHandler()
+{
+    // One proxy per web-service send; it reports to the handler once and then goes.
+    auto startWebCall = [this](ReceivedMessageHandlerProtocol& handler, const MessageHandler::WebCall& call) {
+        HalvoraServiceProxy::Options proxyOptions;
+        proxyOptions.timeout = m_options.webServiceTimeout;
+        proxyOptions.settings = m_app.settings;
+        // Read at each send, as a fresh install of the bank's files would be.
+        proxyOptions.credentials = TlsCredentials::fromBundle(m_app.bundle, m_app.settings.clientCertificatePassphrase);
+        auto* proxy = new HalvoraServiceProxy(&handler, call.url, call.senderNumber, call.receiverNumber,
+                                              call.command, std::move(proxyOptions));
+        QObject::connect(proxy, &HalvoraServiceProxy::stopped, proxy, &QObject::deleteLater);
+        proxy->SendSMS(call.message);
+        return true;
+    };
+    return std::make_unique<MessageHandler>(m_app, m_navigator, m_sms.get(), startWebCall);
 }
 
 bool TransportServices::sendCommand(const CommandRequestInfo& request)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/AppScreenNavigator.h"
+#include "platform/telephony/TelephonySettings.h"
 #include "ui/flow/CommandSender.h"
 
 class IncomingSmsObserver;
@@ -13,18 +15,32 @@ class SmsService;
 // one shared message handler (which the router sends through), and the incoming-SMS observer that
 // gives each message from the bank a fresh handler. Made once at launch, kept for the run; it hands
 // itself to the context's router as the sender of confirmed requests.
+//
+// Web-service calls are made under the context's edition settings (addresses, trusted hosts, the client
+// certificate's passphrase) with the certificates of the context's bundle.
 class TransportServices : public CommandSender
 {
 public:
+    // What the program takes from its environment; tests pass their own.
+    struct Options {
+        TelephonySettings telephony = TelephonySettings::fromEnvironment();
+        std::chrono::milliseconds webServiceTimeout{60000};
+    };
+
     // The context must outlive the services.
     explicit TransportServices(const ApplicationContext& app);
+    TransportServices(const ApplicationContext& app, Options options);
     ~TransportServices() override;
 
     bool sendCommand(const CommandRequestInfo& request) override;
     MessageHandler& messageHandler() { return *m_handler; }
+    SmsService& smsService() { return *m_sms; }
 
 private:
+    std::unique_ptr<MessageHandler> makeHandler();
+
     const ApplicationContext& m_app;
+    Options m_options;
     AppScreenNavigator m_navigator;
     std::unique_ptr<SmsService> m_sms;
     std::unique_ptr<MessageHandler> m_handler;

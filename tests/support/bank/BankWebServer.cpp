@@ -2,6 +2,7 @@
 
 #include "tests/support/bank/TestCertificates.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QSslConfiguration>
@@ -38,9 +39,9 @@ protected:
 using CountingSslServer = CountingServer<QSslServer>;
 using CountingTcpServer = CountingServer<QTcpServer>;
 
-QByteArray readFile(const QString& name)
+QByteArray readFile(const QString& dir, const QString& name)
 {
-    QFile file(TestCertificates::path(name));
+    QFile file(dir.isEmpty() ? TestCertificates::path(name) : QDir(dir).filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -127,9 +128,9 @@ bool BankWebServer::listen(quint16 port)
         const char* stem = m_options.identity == Identity::rogue       ? "rogue-server"
                            : m_options.identity == Identity::otherHost ? "wronghost"
                                                                        : "server";
-        const QSslCertificate certificate(readFile(QString::fromLatin1(stem) + QStringLiteral(".pem")), QSsl::Pem);
-        const QSslKey key(readFile(QString::fromLatin1(stem) + QStringLiteral(".key")), QSsl::Ec, QSsl::Pem);
-        const QSslCertificate clientCa(readFile(QStringLiteral("client-ca.pem")), QSsl::Pem);
+        const QSslCertificate certificate(readFile(m_options.certificateDir, QString::fromLatin1(stem) + QStringLiteral(".pem")), QSsl::Pem);
+        const QSslKey key(readFile(m_options.certificateDir, QString::fromLatin1(stem) + QStringLiteral(".key")), QSsl::Ec, QSsl::Pem);
+        const QSslCertificate clientCa(readFile(m_options.certificateDir, QStringLiteral("client-ca.pem")), QSsl::Pem);
         if (certificate.isNull() || key.isNull() || clientCa.isNull())
             return false;
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

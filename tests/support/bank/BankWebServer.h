@@ -34,9 +34,11 @@ public:
         bool https = true;
         Identity identity = Identity::trusted;
         bool requireClientCertificate = true;
+        // Where the server's certificates and the client CA are; empty: the ones the build generated.
+        QString certificateDir;
 
-        static Options plainHttp() { return {false, Identity::trusted, false}; }
-        static Options presenting(Identity identity) { return {true, identity, true}; }
+        static Options plainHttp() { return {false, Identity::trusted, false, {}}; }
+        static Options presenting(Identity identity) { return {true, identity, true, {}}; }
     };
 
     // How one call is answered.

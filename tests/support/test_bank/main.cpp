@@ -2,10 +2,13 @@
 // (a local socket the client's loopback SMS service connects to), answering with this build's
 // cipher and default keys.
 //
-//     test_bank --sms-gateway <socket name> [--centre <number>] [--https-port <port>]
+//     test_bank --sms-gateway <socket name> [--centre <number>]
+//               [--web-port <port> | --https-port <port>] [--certificates <folder>]
 //
-// With a port it also answers the web service's DirectNotify calls on 127.0.0.1 over mutual TLS, with
-// the certificates the build generated.
+// With a port it also answers the web service's DirectNotify calls on 127.0.0.1: --https-port over
+// mutual TLS, --web-port in the build's URL scheme (mutual TLS in an https build, plain HTTP in an http
+// one). The server certificate and the client CA are the ones the build generated, or those in the
+// given folder (as make-test-certificates writes it).
 //
 // The activation key that a key exchange after an activation must carry comes from the environment
 // (HALVORA_TEST_BANK_ACTIVATION_KEY), never from the command line, and is never printed.
@@ -36,7 +39,15 @@ int main(int argc, char** argv)
                                           QStringLiteral("number"));
     const QCommandLineOption httpsOption(QStringLiteral("https-port"), QStringLiteral("Port of the web service on 127.0.0.1."),
                                          QStringLiteral("port"));
+    const QCommandLineOption webOption(QStringLiteral("web-port"),
+                                       QStringLiteral("Port of the web service on 127.0.0.1, in the build's URL scheme."),
+                                       QStringLiteral("port"));
+    const QCommandLineOption certificatesOption(QStringLiteral("certificates"),
+                                                QStringLiteral("Folder of the server certificate and the client CA."),
+                                                QStringLiteral("folder"));
     parser.addOption(httpsOption);
+    parser.addOption(webOption);
+    parser.addOption(certificatesOption);
     parser.addOption(gatewayOption);
     parser.addOption(centreOption);
     parser.process(application);
@@ -61,12 +72,30 @@ int main(int argc, char** argv)
     });
     if (!gateway.listen(parser.value(gatewayOption)))
         return 1;
-    BankWebServer web;
-    if (parser.isSet(httpsOption)) {
-        web.setHandler([&bank](const BankWebServer::Request& call) { return bank.handle(call.senderNumber, call.messageBody); });
-        if (!web.listen(static_cast<quint16>(parser.value(httpsOption).toUInt())))
+    if (parser.isSet(httpsOption) && parser.isSet(webOption)) {
+        std::fprintf(stderr, "test_bank: --https-port and --web-port exclude each other\n");
+        return 2;
+    }
+    const bool web = parser.isSet(httpsOption) || parser.isSet(webOption);
+    BankWebServer::Options webOptions;
+    if (parser.isSet(webOption) && settings.urlScheme == QLatin1String("http"))
+        webOptions = BankWebServer::Options::plainHttp();
+    webOptions.certificateDir = parser.value(certificatesOption);
+    BankWebServer server(webOptions);
+    if (web) {
+        bool portOk = false;
+        const uint port = parser.value(parser.isSet(webOption) ? webOption : httpsOption).toUInt(&portOk);
+        if (!portOk || port == 0 || port > 65535) {
+            std::fprintf(stderr, "test_bank: the web-service port must be 1 to 65535\n");
+            return 2;
+        }
+        server.setHandler([&bank](const BankWebServer::Request& call) { return bank.handle(call.senderNumber, call.messageBody); });
+        if (!server.listen(static_cast<quint16>(port))) {
+            std::fprintf(stderr, "test_bank: the web service cannot listen on 127.0.0.1:%u (port taken, or no certificates)\n", port);
             return 1;
-        QTextStream(stdout) << "test bank: web service on " << web.address() << Qt::endl;
+        }
+        QTextStream(stdout) << "test bank: web service on " << (webOptions.https ? "https://" : "http://")
+                            << server.address() << Qt::endl;
     }
     QTextStream(stdout) << "test bank: SMS gateway on " << gateway.serverName() << ", centre " << centre << Qt::endl;
     return QCoreApplication::exec();
