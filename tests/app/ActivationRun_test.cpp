@@ -1,208 +1,11 @@
 // A new user's first run and a later start, as the user goes through them: the real screens driven
 // offscreen, the real message handler, the loopback SMS service and the test bank over a real local
 // socket, in this build's edition and cipher.
-#include <QComboBox>
-#include <QUuid>
-
-#include "app/HalvoraAppDelegate.h"
-#include "edition/EditionSettings.h"
-#include "edition/HlvInfo.h"
-#include "edition/ResourceManager.h"
-#include "model/KeyBC.h"
-#include "model/RecordStore.h"
-#include "model/SmsCenterPhoneBC.h"
-#include "platform/ui/TextField.h"
-#include "protocol/LogBC.h"
-#include "tests/support/RecordingNavigator.h"
-#include "tests/support/bank/SmsGatewayServer.h"
-#include "tests/support/bank/TestBank.h"
-#include "tests/ui/ScreenTestFixture.h"
-#include "ui/flow/ChooseSMSSendTypeViewController.h"
-#include "ui/flow/CommandListViewController.h"
-#include "ui/flow/ConfirmSendViewController.h"
-#include "ui/flow/FirstLoginViewController.h"
-#include "ui/flow/GetNationalCodeInSMSTypeViewController.h"
-#include "ui/flow/LanguageSelectionViewController.h"
-#include "ui/flow/LoginViewController.h"
-#include "ui/flow/ResponseViewController.h"
-#include "ui/flow/WKChooseSMSSendTypeViewController.h"
+#include "tests/app/ClientRunFixture.h"
 
 namespace
 {
-
-class ActivationRunTest : public ScreenTest
-{
-protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        // The delegate brings its own window.
-        m_window.reset();
-        const EditionSettings& edition = app().settings;
-        m_edition = HlvInfo::getBankName(edition);
-        // Only sorbel's deployment names an SMS-centre number; the others get one as a bank would
-        // hand it out.
-        m_centre = HlvInfo::getVersionType(edition) == QLatin1String("product")
-                       ? HlvInfo::getSMSProviderProductionNumber(edition)
-                       : HlvInfo::getSMSProviderTestNumber(edition);
-        if (m_centre.isEmpty()) {
-            m_centre = QStringLiteral("30007777");
-            SmsCenterPhoneBC numbers(app());
-            SmsCenterPhoneInfoPtr centre = numbers.createNewSmsCenterInfo();
-            centre->setCenterNumber(m_centre);
-            centre->setIsActive(true);
-            ASSERT_TRUE(numbers.saveCurrentContext());
-        }
-        TestBank::Settings bank;
-        bank.aes = HlvInfo::GetEncriptionType(app().settings) == aesType;
-        bank.defaultAesKeyText = KeyBC::initForApplicationLaunching(app()).defaultAesKeyText();
-        bank.defaultTripleDesKey = edition.tripleDesKey;
-        bank.activationKey = QStringLiteral("7N4K2QX");
-        m_bank = std::make_unique<TestBank>(bank);
-        m_gateway = std::make_unique<SmsGatewayServer>(
-            m_centre, QStringLiteral("+98") + m_centre,
-            [this](const QString& phone, const QString& text) { return m_bank->handle(phone, text); });
-        const QString name = QStringLiteral("halvora-run-") + QUuid::createUuid().toString(QUuid::Id128);
-        ASSERT_TRUE(m_gateway->listen(name));
-        qputenv("HALVORA_SMS_BACKEND", "loopback");
-        qputenv("HALVORA_SMS_GATEWAY", name.toUtf8());
-    }
-    void TearDown() override
-    {
-        m_delegate.reset();
-        settle();
-        m_gateway.reset();
-        qunsetenv("HALVORA_SMS_BACKEND");
-        qunsetenv("HALVORA_SMS_GATEWAY");
-        EXPECT_EQ(fatalCount, 0);
-        ScreenTest::TearDown();
-    }
-
-    void launch()
-    {
-        m_delegate = std::make_unique<HalvoraAppDelegate>(test.services());
-        m_delegate->didFinishLaunching();
-        m_delegate->window()->setAnimator(&m_animator);
-        settle();
-    }
-    // The application ends and starts again on what the file holds.
-    void relaunch()
-    {
-        m_delegate->applicationWillTerminate();
-        m_delegate.reset();
-        settle();
-        AppFixture::restart();
-        launch();
-    }
-    NavigationController* delegateStack() const
-    {
-        return qobject_cast<NavigationController*>(m_delegate->window()->rootViewController());
-    }
-    ViewController* top() const { return delegateStack() ? delegateStack()->topViewController() : nullptr; }
-    template <class T> T* topAs()
-    {
-        settle();
-        return qobject_cast<T*>(top());
-    }
-    static OverlayPanel* lastPanel()
-    {
-        const auto panels = OverlayPanel::shownPanels();
-        return panels.isEmpty() ? nullptr : panels.last();
-    }
-    static void typeInto(TextField* field, const QString& text)
-    {
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
-    static void tap(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    static void choose(DwComboBox* combo, int row)
-    {
-        ASSERT_NE(combo, nullptr);
-        QTest::mouseClick(combo->button(), Qt::LeftButton);
-        TableViewCell* cell = combo->table()->cellForRow({0, row});
-        ASSERT_NE(cell, nullptr);
-        QTest::mouseClick(cell, Qt::LeftButton);
-        settle();
-    }
-    bool bankKeysInstalled()
-    {
-        KeyBC keys = KeyBC::initForApplicationLaunching(app());
-        return HlvInfo::GetEncriptionType(app().settings) == aesType ? keys.getAesEncKey() != keys.defaultAesKeyText()
-                                                                     : keys.getEncKey() != keys.defaultTripleDesKeyHex();
-    }
-    // The result screen the reply presented, closed by its button.
-    void closeResult()
-    {
-        ViewController* presented = m_delegate->window()->rootViewController()->presentedViewController();
-        auto* result = qobject_cast<ResponseViewController*>(presented);
-        ASSERT_NE(result, nullptr);
-        tap(result->okButton());
-        EXPECT_EQ(m_delegate->window()->rootViewController()->presentedViewController(), nullptr);
-    }
-
-    // Language, rules and the application password, as a new user goes through them.
-    void firstRunUpToTheSendType()
-    {
-        launch();
-        auto* language = topAs<LanguageSelectionViewController>();
-        ASSERT_NE(language, nullptr);
-        tap(language->englishButton());
-        ASSERT_NE(lastPanel(), nullptr);
-        lastPanel()->clickButton(0);
-        settle();
-        auto* password = topAs<FirstLoginViewController>();
-        ASSERT_NE(password, nullptr);
-        typeInto(password->passwordTextField(), "4321");
-        typeInto(password->passwordRepeatTextField(), "4321");
-        tap(password->okButton());
-    }
-
-    // The first run by SMS, from the send-type screen to the main menu.
-    void activateBySms()
-    {
-        firstRunUpToTheSendType();
-        if (m_edition == "welkarin" || m_edition == "kestrin") {
-            auto* sendType = topAs<WKChooseSMSSendTypeViewController>();
-            ASSERT_NE(sendType, nullptr);
-            choose(sendType->smsTypeListComboBox(), 0);
-            tap(sendType->okButton());
-        } else {
-            auto* sendType = topAs<ChooseSMSSendTypeViewController>();
-            ASSERT_NE(sendType, nullptr);
-            choose(sendType->smsTypeList(), 0);
-            // Outside sorbel the web-service address must be a valid one whatever the send type.
-            if (m_edition != "sorbel")
-                typeInto(sendType->ipAddressTextField(), "10.0.0.7");
-            tap(sendType->okButton());
-        }
-        ASSERT_EQ(lastPanel(), nullptr);
-        if (m_edition == "tarvin") {
-            auto* code = topAs<GetNationalCodeInSMSTypeViewController>();
-            ASSERT_NE(code, nullptr);
-            typeInto(code->nationalCodeTextField(), "0012345678");
-            tap(code->okButton());
-        }
-        auto* confirm = topAs<ConfirmSendViewController>();
-        ASSERT_NE(confirm, nullptr);
-        tap(confirm->okButton());
-        ASSERT_TRUE(RecordingNavigator::runUntil([this] {
-            return top() && top()->className() == "CommandListViewController" &&
-                   m_delegate->window()->rootViewController()->presentedViewController();
-        })) << (top() ? top()->className().toStdString() : "no screen");
-    }
-
-    std::unique_ptr<HalvoraAppDelegate> m_delegate;
-    std::unique_ptr<TestBank> m_bank;
-    std::unique_ptr<SmsGatewayServer> m_gateway;
-    QString m_edition;
-    QString m_centre;
-};
-
+using ActivationRunTest = ClientRunTest;
 } // namespace
 
 TEST_F(ActivationRunTest, AFirstRunBySmsEndsOnTheMainMenuAndALaterStartAsksThePassword)
@@ -294,4 +97,102 @@ TEST_F(ActivationRunTest, AFailedKeyExchangeGoesBackAndALaterLoginResumesIt)
                m_delegate->window()->rootViewController()->presentedViewController();
     }));
     EXPECT_TRUE(bankKeysInstalled());
+}
+
+TEST_F(ActivationRunTest, AFirstRunByWebServiceEndsOnTheMainMenuAndALaterStartAsksThePassword)
+{
+    serveTheWebService();
+    const QString mobile = QStringLiteral("989121234567");
+    webServiceUpToTheActivation(mobile);
+    tap(topAs<ConfirmSendViewController>()->okButton());
+    if (!webServiceReachable()) {
+        // The edition's first run has no web-service address in this build: the send fails, its
+        // alert leads back to the confirmation, and the request waits for its reply.
+        ASSERT_TRUE(RecordingNavigator::runUntil([] { return lastPanel() != nullptr; }));
+        EXPECT_EQ(lastPanel()->message(), text("CONNECTION_ERROR_MESSAGE"));
+        EXPECT_EQ(m_web->connectionsAccepted(), 0);
+        EXPECT_TRUE(waitingForItsReply(CommandCode::ActivationKeyExchange));
+        lastPanel()->clickButton(0);
+        EXPECT_TRUE(onTop("ConfirmSendViewController"));
+        return;
+    }
+    // The activation: the bank registers the number and issues the key by other means.
+    ASSERT_TRUE(RecordingNavigator::runUntil([this] { return onTop("SwitchExitViewController") && resultShown(); }))
+        << (top() ? top()->className().toStdString() : "no screen");
+    EXPECT_EQ(delegateStack()->viewControllers().size(), 1) << "the notice is the root of a new stack";
+    closeResult();
+    enterTheActivationKey(mobile);
+    ASSERT_TRUE(RecordingNavigator::runUntil([this] { return onTop("CommandListViewController") && resultShown(); }))
+        << (top() ? top()->className().toStdString() : "no screen");
+    EXPECT_EQ(delegateStack()->viewControllers().size(), 1);
+    EXPECT_TRUE(bankKeysInstalled());
+
+    // Both commands went over the web service, none by SMS.
+    ASSERT_EQ(m_bank->requests().size(), 2);
+    EXPECT_EQ(m_bank->requests().at(0).command, CommandCode::ActivationKeyExchange);
+    EXPECT_EQ(m_bank->requests().at(0).parameters.value(0), mobile);
+    const TestBank::Request& exchange = m_bank->requests().at(1);
+    EXPECT_EQ(exchange.command, CommandCode::KeyExchange);
+    EXPECT_TRUE(exchange.underDefaultKey);
+    EXPECT_EQ(exchange.parameters,
+              (QStringList{mobile, app().settings.is(Edition::tarvin) ? QStringLiteral("0012345678") : QString(),
+                           QStringLiteral("7N4K2QX")}));
+    EXPECT_EQ(m_web->requests().size(), 2);
+    EXPECT_TRUE(m_gateway->sent().isEmpty());
+    closeResult();
+
+    relaunch();
+    auto* login = topAs<LoginViewController>();
+    ASSERT_NE(login, nullptr);
+    typeInto(login->passwordTextField(), "4321");
+    tap(login->okButton());
+    ASSERT_NE(topAs<CommandListViewController>(), nullptr);
+    EXPECT_EQ(m_bank->requests().size(), 2) << "a login sends nothing";
+}
+
+TEST_F(ActivationRunTest, AFailedActivationGoesBackToTheSendTypeAndASendFailureToTheConfirmation)
+{
+    serveTheWebService();
+    if (!webServiceReachable())
+        GTEST_SKIP() << "this edition's first run reaches no web service in this build";
+    const QString mobile = QStringLiteral("989121234567");
+
+    // The bank refuses the activation: back to the send-type screen, under the result screen.
+    TestBank::Answer refused;
+    refused.result = 12;
+    m_bank->scriptNext(CommandCode::ActivationKeyExchange, refused);
+    webServiceUpToTheActivation(mobile);
+    tap(topAs<ConfirmSendViewController>()->okButton());
+    ASSERT_TRUE(RecordingNavigator::runUntil([this] { return resultShown(); }));
+    settle();
+    EXPECT_TRUE(onTop("ChooseSMSSendTypeViewController")) << top()->className().toStdString();
+    EXPECT_EQ(lastPanel(), nullptr);
+    closeResult();
+
+    // The send itself fails (the service answers 503): its alert, then back to the confirmation,
+    // from which the same request goes again and this time is answered.
+    m_web->enqueue(BankWebServer::Answer::withStatus(503));
+    auto* sendType = topAs<ChooseSMSSendTypeViewController>();
+    ASSERT_NE(sendType, nullptr);
+    // sorbel's screen shows the host alone (it has no port field), so the address is typed again.
+    if (app().settings.is(Edition::sorbel))
+        typeInto(sendType->ipAddressTextField(), sorbelAddress());
+    tap(sendType->okButton());
+    auto* number = topAs<GetMobileNumberViewController>();
+    ASSERT_NE(number, nullptr);
+    typeInto(number->mobileNumberTextField(), mobile);
+    tap(number->okButton());
+    auto* confirm = topAs<ConfirmSendViewController>();
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm->okButton());
+    ASSERT_TRUE(RecordingNavigator::runUntil([] { return lastPanel() != nullptr; }));
+    EXPECT_EQ(lastPanel()->message(), text("CONNECTION_503_ERROR_MESSAGE"));
+    EXPECT_TRUE(waitingForItsReply(CommandCode::ActivationKeyExchange));
+    lastPanel()->clickButton(0);
+    settle();
+    ASSERT_TRUE(onTop("ConfirmSendViewController")) << top()->className().toStdString();
+    tap(qobject_cast<ConfirmSendViewController*>(top())->okButton());
+    ASSERT_TRUE(RecordingNavigator::runUntil([this] { return onTop("SwitchExitViewController") && resultShown(); }));
+    ASSERT_EQ(m_web->requests().size(), 3);
+    EXPECT_EQ(m_bank->mobileOf(mobile), mobile);
 }

@@ -99,8 +99,15 @@ std::optional<TestBank::Request> TestBank::read(const QString& install, const QS
 
 TestBank::Answer TestBank::keyExchange(const Request& request)
 {
-    const bool activating = m_mobiles.contains(request.install);
-    if (activating && request.parameters.value(0) != m_settings.activationKey)
+    // After an activation (9) the key exchange carries "mobile#national code#activation key": the
+    // mobile number the activation registered and the key the bank issued for it. On the web road the
+    // client, once activated, sends as that mobile number.
+    QString mobile = m_mobiles.value(request.install);
+    if (mobile.isEmpty() && !request.install.isEmpty() && m_mobiles.values().contains(request.install))
+        mobile = request.install;
+    const bool activating = !mobile.isEmpty();
+    if (activating &&
+        (request.parameters.value(0) != mobile || request.parameters.value(2) != m_settings.activationKey))
         return Answer{8, QString(), {}, false, {}, {}};
     InstallKeys keys;
     QString material;
@@ -115,8 +122,7 @@ TestBank::Answer TestBank::keyExchange(const Request& request)
         material = QString::fromLatin1(keys.encKey.toBase64()) + QLatin1Char('&') +
                    QString::fromLatin1(keys.macKey.toBase64());
     }
-    const QString mobile = m_mobiles.value(request.install);
-    if (!mobile.isEmpty())
+    if (activating)
         material += QLatin1Char('&') + mobile;
     m_keys.insert(request.install, keys);
     return Answer{10, material, {}, false, {}, {}};
@@ -145,6 +151,9 @@ TestBank::Answer TestBank::answer(const Request& request)
         return Answer{10, m_settings.balance, {}, false, {}, {}};
     case 105:
         return Answer{10, QStringLiteral("1~1"), {}, false, {}, {}};
+    case 123:
+        // The version check: the latest version, a spare field, and the bank's word on it.
+        return Answer{10, QStringLiteral("7.3.0.1~0~A newer version is available"), {}, false, {}, {}};
     default:
         return Answer{10, QString(), {}, false, {}, {}};
     }

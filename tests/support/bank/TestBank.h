@@ -25,7 +25,7 @@ public:
         bool aes = true;                // AES-128 messages; otherwise two-key 3DES with MACs
         QString defaultAesKeyText;      // the edition's default AES key text ("" hashes to MD5 of nothing)
         QByteArray defaultTripleDesKey; // 16 bytes
-        QString activationKey;          // what a 100 after a 9 must carry as its first parameter
+        QString activationKey;          // what a 100 after a 9 must carry as its third parameter
         QString balance = QStringLiteral("1250000");
     };
 
