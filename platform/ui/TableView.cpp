@@ -64,6 +64,7 @@ void TableView::reloadData()
         if (row.cell) {
             row.cell->hide();
             disconnect(row.cell, &TableViewCell::clicked, this, nullptr);
+            disconnect(row.cell, &TableViewCell::contentChanged, this, nullptr);
             m_pools[row.cell->reuseIdentifier()].append(row.cell);
         }
     }
@@ -83,7 +84,7 @@ void TableView::reloadData()
             const double points = m_delegate ? m_delegate->heightForRow(this, path) : m_rowHeight;
             // 1 point = 1 pixel; a positive height never rounds down to nothing.
             const int height = points <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(points)));
-            m_rows.append(Row{path, QRect(0, y, 0, height), nullptr});
+            m_rows.append(Row{path, QRect(0, y, 0, height), nullptr, height});
             y += height;
         }
     }
@@ -99,22 +100,43 @@ void TableView::reloadData()
             pool.removeAll(QPointer<TableViewCell>(cell));
         cell->setVisible(!explicitlyHidden);
         connect(cell, &TableViewCell::clicked, this, [this, cell] { cellClicked(cell); });
+        connect(cell, &TableViewCell::contentChanged, this, [this] {
+            if (m_fitCells)
+                layoutRows();
+        });
         row.cell = cell;
     }
     layoutRows();
 }
 
+void TableView::setRowsFitTheirCells(bool fit)
+{
+    if (m_fitCells == fit)
+        return;
+    m_fitCells = fit;
+    layoutRows();
+}
+
 void TableView::layoutRows()
 {
+    // Setting a cell's geometry may make it ask for a new layout; that one comes after this.
+    if (m_layingOut)
+        return;
+    m_layingOut = true;
     const int width = viewport()->width();
-    int total = 0;
+    int y = 0;
     for (Row& row : m_rows) {
-        row.rect.setWidth(width);
+        int height = row.height;
+        // A row of no height stays hidden; a cell hidden on purpose keeps the delegate's height.
+        if (m_fitCells && height > 0 && row.cell && !row.cell->isHidden())
+            height = std::max(height, row.cell->fittingHeight(width));
+        row.rect = QRect(0, y, width, height);
         if (row.cell)
             row.cell->setGeometry(row.rect);
-        total = row.rect.bottom() + 1;
+        y += height;
     }
-    m_content->resize(width, std::max(total, 0));
+    m_content->resize(width, std::max(y, 0));
+    m_layingOut = false;
 }
 
 void TableView::resizeEvent(QResizeEvent* event)

@@ -57,6 +57,12 @@ public:
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double points) { m_rowHeight = points; }
 
+    // When on, a row is at least as high as the delegate says and higher where its cell needs more to
+    // show its whole text at the table's width (TableViewCell::fittingHeight); the rows below move
+    // down. Rows follow their cells when a text or font changes. Off by default.
+    bool rowsFitTheirCells() const { return m_fitCells; }
+    void setRowsFitTheirCells(bool fit);
+
     // Asks the data source again for every row. Cells in use go back to their pools first.
     void reloadData();
     // A cell from the pool of `identifier`, or null when none waits there.
@@ -85,6 +91,7 @@ private:
         IndexPath path;
         QRect rect;
         QPointer<TableViewCell> cell;
+        int height = 0; // what the delegate said
     };
     void layoutRows();
     void cellClicked(TableViewCell* cell);
@@ -92,6 +99,8 @@ private:
     TableViewDataSource* m_dataSource = nullptr;
     TableViewDelegate* m_delegate = nullptr;
     double m_rowHeight = 44.0;
+    bool m_fitCells = false;
+    bool m_layingOut = false;
     QWidget* m_content = nullptr;
     QList<int> m_rowCounts;
     QList<Row> m_rows;

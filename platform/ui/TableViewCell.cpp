@@ -22,6 +22,15 @@ int& defaultLongPress()
 constexpr int Margin = 10;
 constexpr int ImageSize = 30;
 constexpr int AccessoryWidth = 20;
+// Above and below the text of a row grown to fit it.
+constexpr int VerticalPadding = 6;
+
+int labelHeight(const QLabel* label, int width)
+{
+    if (!label || label->text().isEmpty())
+        return 0;
+    return label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
+}
 } // namespace
 
 void TableViewCell::setDefaultLongPressInterval(int milliseconds)
@@ -106,7 +115,42 @@ bool TableViewCell::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
         layoutParts();
-    return QWidget::event(event);
+    const bool changed = event->type() == QEvent::LayoutRequest;
+    const bool handled = QWidget::event(event);
+    if (changed)
+        emit contentChanged();
+    return handled;
+}
+
+std::pair<int, int> TableViewCell::textArea(int width) const
+{
+    int left = Margin;
+    if (m_imageView->isVisibleTo(this))
+        left += ImageSize + Margin;
+    int right = width - Margin;
+    if (m_accessory != Accessory::None)
+        right -= AccessoryWidth + 4;
+    return {left, std::max(left, right)};
+}
+
+int TableViewCell::fittingHeight(int width) const
+{
+    const auto [left, right] = textArea(width);
+    const int textWidth = right - left;
+    int text = 0;
+    switch (m_style) {
+    case Style::Default:
+        text = labelHeight(m_textLabel, textWidth);
+        break;
+    case Style::Value1:
+        text = std::max(labelHeight(m_textLabel, textWidth / 2), labelHeight(m_detailLabel, textWidth - textWidth / 2));
+        break;
+    case Style::Subtitle:
+        text = labelHeight(m_textLabel, textWidth) + labelHeight(m_detailLabel, textWidth);
+        break;
+    }
+    const int image = m_imageView->isVisibleTo(this) ? ImageSize : 0;
+    return std::max(text, image) + 2 * VerticalPadding;
 }
 
 void TableViewCell::layoutParts()
@@ -119,17 +163,12 @@ void TableViewCell::layoutParts()
             r.moveLeft(w - r.x() - r.width());
         part->setGeometry(r);
     };
-    int left = Margin;
-    if (m_imageView->isVisibleTo(this)) {
-        place(m_imageView, QRect(left, (h - ImageSize) / 2, ImageSize, ImageSize));
-        left += ImageSize + Margin;
-    }
-    int right = w - Margin;
-    if (m_accessory != Accessory::None) {
-        place(m_accessoryView, QRect(right - AccessoryWidth, 0, AccessoryWidth, h));
-        right -= AccessoryWidth + 4;
-    }
-    const int textWidth = std::max(0, right - left);
+    if (m_imageView->isVisibleTo(this))
+        place(m_imageView, QRect(Margin, (h - ImageSize) / 2, ImageSize, ImageSize));
+    if (m_accessory != Accessory::None)
+        place(m_accessoryView, QRect(w - Margin - AccessoryWidth, 0, AccessoryWidth, h));
+    const auto [left, right] = textArea(w);
+    const int textWidth = right - left;
     switch (m_style) {
     case Style::Default:
         place(m_textLabel, QRect(left, 0, textWidth, h));

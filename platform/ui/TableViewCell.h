@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QLabel;
 class QMenu;
@@ -51,6 +52,10 @@ public:
     bool isMirrored() const { return m_mirrored; }
     void setMirrored(bool mirrored);
 
+    // The height at which every label shows its whole text when the cell is this wide: wrapping labels
+    // take the lines they wrap to, the image fits, and there is a small margin above and below.
+    int fittingHeight(int width) const;
+
     // The items of the long-press menu; the default has none.
     virtual QList<MenuItem> editMenuItems() const { return {}; }
     // Opens the edit menu now (what a long press does); false when there is nothing to offer.
@@ -66,6 +71,8 @@ public:
 signals:
     void clicked();
     void longPressed();
+    // A label's text or font changed, so the cell's fitting height may have.
+    void contentChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +85,8 @@ protected:
 
 private:
     void layoutParts();
+    // Left and right edges of the labels' area in a cell of that width (before mirroring).
+    std::pair<int, int> textArea(int width) const;
     void longPressTimeout();
 
     Style m_style;

@@ -17,6 +17,9 @@ void ListScreenBase::viewDidLoad()
         m_tableView->setGeometry(view()->rect());
     }
     m_tableView->setBackgroundColor(Qt::transparent);
+    // The router's row height is the least; a title that wraps to more lines than it holds (at the
+    // larger font sizes) makes its row higher, so no line is cut.
+    m_tableView->setRowsFitTheirCells(true);
     ScreenLook::setPatternBackground(view(), HlvInfo::tableBackGroundImageName(edition()));
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

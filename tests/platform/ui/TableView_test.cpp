@@ -81,6 +81,48 @@ TEST(TableViewRows, AHiddenRowKeepsItsHeight)
     EXPECT_EQ(t.table.rectForRow({2, 0}).y(), 84);
 }
 
+TEST(TableViewRows, RowsThatFitTheirCellsGrowForAWrappedTitleAndPushTheRestDown)
+{
+    // A list at the largest font: 120 points a row; one title wraps to more lines than that holds.
+    const QString longTitle = QStringLiteral(
+        "A merchant with a name long enough to wrap over many lines of this narrow table at a large font size");
+    struct Case {
+        const char* name;
+        int pointSize;
+        bool fit;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"fitting, small font", 12, true, false},
+        {"fitting, large font", 30, true, true},
+        {"fixed rows", 30, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t({120, 120, 120});
+        t.table.setRowsFitTheirCells(c.fit);
+        TableViewCell* cell = t.table.cellForRow({1, 0});
+        cell->textLabel()->setWordWrap(true);
+        cell->textLabel()->setFont(FontHelper::systemFont(c.pointSize));
+        cell->textLabel()->setText(longTitle);
+        cell->detailTextLabel()->setText(QString());
+        QCoreApplication::sendPostedEvents(); // the label's request for a new layout reaches the table
+        const QRect row = t.table.rectForRow({1, 0});
+        if (c.grows) {
+            EXPECT_GT(row.height(), 120);
+        } else {
+            EXPECT_EQ(row.height(), 120);
+        }
+        EXPECT_EQ(t.table.rectForRow({2, 0}).y(), row.bottom() + 1);
+        EXPECT_EQ(t.table.widget()->height(), 240 + row.height());
+        if (c.fit) {
+            QLabel* title = cell->textLabel();
+            EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "no line cut";
+            EXPECT_GE(cell->height(), title->geometry().bottom() + 1);
+        }
+    }
+}
+
 TEST(TableViewReuse, CellsComeBackByTheirIdentifierOnly)
 {
     Table t({44, 44, 44});

@@ -272,3 +272,34 @@ TEST_F(EmailScreensTest, AnAddressTheStoreDoesNotTakeLeavesNothingBehind)
     }
     EXPECT_GE(storeFailures, 2);
 }
+
+TEST_F(EmailScreensTest, AListRowShowsItsWholeTitleAtEveryFontSize)
+{
+    const QString longTitle = QStringLiteral(
+        "The office of the branch manager at the central branch, for statements and monthly reports");
+    storeEmails({{QStringLiteral("Office"), QStringLiteral("pay@bank.com")}, {longTitle, QStringLiteral("boss@bank.com")}});
+    for (const char* language : {"en_US", "fa_IR"}) {
+        for (int fontSize : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(language) + " font size " + std::to_string(fontSize));
+            setSettings(QString::fromLatin1(language), fontSize);
+            auto* list = show<EmailListViewController>();
+            TableView* table = list->tableView();
+            ASSERT_EQ(table->numberOfSections(), 3);
+            const double least = fontSize == 3 ? 120 : 80;
+            for (int section = 0; section < 3; ++section) {
+                TableViewCell* cell = table->cellForRow({section, 0});
+                ASSERT_NE(cell, nullptr);
+                QLabel* title = cell->textLabel();
+                EXPECT_GE(table->rectForRow({section, 0}).height(), least) << "row " << section;
+                EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "row " << section << " cut";
+                EXPECT_TRUE(cell->rect().contains(title->geometry())) << "row " << section;
+                if (section > 0) {
+                    EXPECT_EQ(table->rectForRow({section, 0}).y(), table->rectForRow({section - 1, 0}).bottom() + 1);
+                }
+            }
+            if (fontSize == 3) {
+                EXPECT_GT(table->rectForRow({2, 0}).height(), 120) << "the long title needs more than the least";
+            }
+        }
+    }
+}
