@@ -2,7 +2,9 @@
 // screen and language ("<screen>_<language>.png") in the folder given on the command line, so that
 // layouts and Persian text (joined letters, right to left) can be looked at.
 //
-//     render_screens <output folder> [font size 1, 2 or 3]
+//     render_screens <output folder> [font size 1, 2 or 3] [edition]
+//
+// Without an edition the build's is shown; another one is shown under the build's other settings.
 //
 // The screens run against a throwaway store in a temporary folder; nothing of the user's is touched.
 #include <QApplication>
@@ -28,6 +30,9 @@
 #include "protocol/CommandTranslator.h"
 #include "protocol/LogBC.h"
 #include "tests/support/TestApplication.h"
+#include "edition/Edition.h"
+#include "edition/EditionSettings.h"
+#include "platform/bundle/Bundle.h"
 #include "ui/flow/ResponseViewController.h"
 #include "ui/flow/KeyWaitViewController.h"
 #include "ui/flow/LanguageSelectionViewController.h"
@@ -203,9 +208,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    const int fontSize = args.size() == 3 ? args.at(2).toInt() : 2;
-    if ((args.size() != 2 && args.size() != 3) || fontSize < 1 || fontSize > 3) {
-        std::fprintf(stderr, "usage: render_screens <output folder> [font size 1, 2 or 3]\n");
+    const int fontSize = args.size() >= 3 ? args.at(2).toInt() : 2;
+    const std::optional<Edition> edition = args.size() == 4 ? editionFromName(args.at(3)) : std::nullopt;
+    if (args.size() < 2 || args.size() > 4 || fontSize < 1 || fontSize > 3 || (args.size() == 4 && !edition)) {
+        std::fprintf(stderr, "usage: render_screens <output folder> [font size 1, 2 or 3] [sorbel|tarvin|welkarin|kestrin]\n");
         return 2;
     }
     const QDir out(args.at(1));
@@ -222,6 +228,11 @@ int main(int argc, char** argv)
     }
     run.deviceId = QStringLiteral("RENDERSCREENSDEVICE");
     run.router = std::make_shared<AppRouter>();
+    if (edition) {
+        EditionSettings settings = EditionSettings::forBuild(Bundle());
+        settings.edition = editionName(*edition);
+        run.settings = settings;
+    }
     run.start();
     const ApplicationContext& context = run.app();
     // A few stored records, so the record lists show rows.
