@@ -17,7 +17,7 @@ TEST_F(ActivationRunTest, AFirstRunBySmsEndsOnTheMainMenuAndALaterStartAsksThePa
     const TestBank::Request& exchange = m_bank->requests().constFirst();
     EXPECT_EQ(exchange.command, 100);
     EXPECT_TRUE(exchange.underDefaultKey);
-    EXPECT_EQ(exchange.parameters.value(1), m_edition == "tarvin" ? "0012345678" : "");
+    EXPECT_EQ(exchange.parameters.value(1), app().settings.is(Edition::tarvin) ? "0012345678" : "");
     closeResult();
     EXPECT_EQ(top()->className(), "CommandListViewController");
 
@@ -45,7 +45,7 @@ TEST_F(ActivationRunTest, AFailedKeyExchangeGoesBackAndALaterLoginResumesIt)
     refused.result = 55;
     m_bank->scriptNext(100, refused);
     firstRunUpToTheSendType();
-    if (m_edition == "welkarin" || m_edition == "kestrin") {
+    if (app().settings.is(Edition::welkarin) || app().settings.is(Edition::kestrin)) {
         auto* sendType = topAs<WKChooseSMSSendTypeViewController>();
         ASSERT_NE(sendType, nullptr);
         choose(sendType->smsTypeListComboBox(), 0);
@@ -54,11 +54,11 @@ TEST_F(ActivationRunTest, AFailedKeyExchangeGoesBackAndALaterLoginResumesIt)
         auto* sendType = topAs<ChooseSMSSendTypeViewController>();
         ASSERT_NE(sendType, nullptr);
         choose(sendType->smsTypeList(), 0);
-        if (m_edition != "sorbel")
+        if (!app().settings.is(Edition::sorbel))
             typeInto(sendType->ipAddressTextField(), "10.0.0.7");
         tap(sendType->okButton());
     }
-    if (m_edition == "tarvin") {
+    if (app().settings.is(Edition::tarvin)) {
         auto* code = topAs<GetNationalCodeInSMSTypeViewController>();
         ASSERT_NE(code, nullptr);
         typeInto(code->nationalCodeTextField(), "0012345678");
@@ -82,7 +82,7 @@ TEST_F(ActivationRunTest, AFailedKeyExchangeGoesBackAndALaterLoginResumesIt)
     ASSERT_NE(login, nullptr);
     typeInto(login->passwordTextField(), "4321");
     tap(login->okButton());
-    if (m_edition == "tarvin") {
+    if (app().settings.is(Edition::tarvin)) {
         auto* code = topAs<GetNationalCodeInSMSTypeViewController>();
         ASSERT_NE(code, nullptr);
         typeInto(code->nationalCodeTextField(), "0012345678");

@@ -46,7 +46,6 @@ protected:
         // The delegate brings its own window.
         m_window.reset();
         const EditionSettings& edition = app().settings;
-        m_edition = HlvInfo::getBankName(edition);
         // Only sorbel's deployment names an SMS-centre number; the others get one as a bank would
         // hand it out.
         m_centre = HlvInfo::getVersionType(edition) == QLatin1String("product")
@@ -174,7 +173,7 @@ protected:
     void activateBySms()
     {
         firstRunUpToTheSendType();
-        if (m_edition == "welkarin" || m_edition == "kestrin") {
+        if (app().settings.is(Edition::welkarin) || app().settings.is(Edition::kestrin)) {
             auto* sendType = topAs<WKChooseSMSSendTypeViewController>();
             ASSERT_NE(sendType, nullptr);
             choose(sendType->smsTypeListComboBox(), 0);
@@ -184,12 +183,12 @@ protected:
             ASSERT_NE(sendType, nullptr);
             choose(sendType->smsTypeList(), 0);
             // Outside sorbel the web-service address must be a valid one whatever the send type.
-            if (m_edition != "sorbel")
+            if (!app().settings.is(Edition::sorbel))
                 typeInto(sendType->ipAddressTextField(), "10.0.0.7");
             tap(sendType->okButton());
         }
         ASSERT_EQ(lastPanel(), nullptr);
-        if (m_edition == "tarvin") {
+        if (app().settings.is(Edition::tarvin)) {
             auto* code = topAs<GetNationalCodeInSMSTypeViewController>();
             ASSERT_NE(code, nullptr);
             typeInto(code->nationalCodeTextField(), "0012345678");
@@ -307,7 +306,6 @@ protected:
     std::unique_ptr<TestBank> m_bank;
     std::unique_ptr<BankWebServer> m_web;
     std::unique_ptr<SmsGatewayServer> m_gateway;
-    QString m_edition;
     QString m_centre;
 };
 
