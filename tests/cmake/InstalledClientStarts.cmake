@@ -1,4 +1,5 @@
-# cmake -DBUILD_DIR=<build folder> -DWORK_DIR=<empty scratch folder> -P InstalledClientStarts.cmake
+# cmake -DBUILD_DIR=<build folder> -DWORK_DIR=<empty scratch folder> -DEDITION=<edition> -DCIPHER=<cipher word>
+#       -P InstalledClientStarts.cmake
 # Installs the client into a fresh prefix, then runs the installed client offscreen, with no
 # resource folder named in its environment and a home of its own, until it has painted its first
 # screen: it must find its resources in the prefix.
@@ -34,6 +35,17 @@ execute_process(
   WORKING_DIRECTORY "${WORK_DIR}"
   TIMEOUT 120
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(CIPHER STREQUAL "AES" AND NOT EDITION STREQUAL "sorbel")
+  # Only sorbel has a default AES key: an AES build of another edition has no key for its first
+  # message, so the installed client refuses to start and names that setting (having read its
+  # deployment file from the prefix).
+  if(result EQUAL 0 OR NOT out MATCHES "Halvora cannot start"
+     OR NOT out MATCHES "\n  defaultAesKey: the ${EDITION} edition has none[^\n]*\n?$")
+    message(FATAL_ERROR "the installed ${EDITION} AES client did not refuse to start for its missing AES key:\n${out}")
+  endif()
+  message(STATUS "${out}")
+  return()
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the installed client ended with ${result}:\n${out}")
 endif()

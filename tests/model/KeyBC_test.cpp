@@ -18,7 +18,11 @@
 namespace
 {
 
-using KeyBCTest = AppFixture;
+class KeyBCTest : public AppFixture
+{
+protected:
+    void expectDefaultRecordOnceAndLaunchingInsertsNothing();
+};
 
 // Base64 and upper-case hex of two 16-byte keys (printf ... | base64, printf ... | xxd -p -u).
 const char* const encBase64 = "SGFsdm9yYS1FTkMta2V5IQ=="; // "Halvora-ENC-key!"
@@ -45,7 +49,25 @@ void expectSame(const KeyTexts& got, const KeyTexts& expected, const char* name)
     EXPECT_EQ(got.deviceId, expected.deviceId) << name;
 }
 
+// The default record is the build's cipher's: AES (sorbel, the one edition with a default AES key)
+// or 3DES (every edition), whatever edition this suite is built for.
 TEST_F(KeyBCTest, DefaultRecordIsInsertedOnceAndLaunchingInsertsNothing)
+{
+    const struct {
+        Edition edition;
+        const char* cipher;
+    } builds[] = {{Edition::sorbel, "AES"}, {Edition::sorbel, "3DES"}, {Edition::tarvin, "3DES"},
+                  {Edition::welkarin, "3DES"}, {Edition::kestrin, "3DES"}};
+    for (const auto& b : builds) {
+        SCOPED_TRACE(std::string(traitsOf(b.edition).name) + " " + b.cipher);
+        test.settings = TestApplication::buildOf(b.edition, QLatin1String(b.cipher));
+        test.newFolder();
+        test.start();
+        expectDefaultRecordOnceAndLaunchingInsertsNothing();
+    }
+}
+
+void KeyBCTest::expectDefaultRecordOnceAndLaunchingInsertsNothing()
 {
     EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty());
     EXPECT_EQ(LaunchChoice::firstScreen(app()), LaunchChoice::FirstScreen::LanguageSelection);
@@ -58,10 +80,16 @@ TEST_F(KeyBCTest, DefaultRecordIsInsertedOnceAndLaunchingInsertsNothing)
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0]->keyInfoId(), 1);
     EXPECT_FALSE(records[0]->actKey());
-    ASSERT_EQ(HlvInfo::GetEncriptionType(app().settings), aesType) << "this build's default record is the AES one";
-    const QString aesDefault = HlvInfo::GetDefaultAESkey(app().settings).value_or(QString());
-    EXPECT_EQ(aesDefault.size(), 15);
-    expectSame(current(app()), {aesDefault, aesDefault, aesDefault, QString(), QString()}, "default record");
+    if (HlvInfo::GetEncriptionType(app().settings) == aesType) {
+        const QString aesDefault = HlvInfo::GetDefaultAESkey(app().settings).value_or(QString());
+        EXPECT_EQ(aesDefault.size(), 15);
+        expectSame(current(app()), {aesDefault, aesDefault, aesDefault, QString(), QString()}, "default record");
+    } else {
+        const QString tripleDesDefault = QString::fromLatin1(app().settings.tripleDesKey.toHex().toUpper());
+        EXPECT_EQ(tripleDesDefault.size(), 32);
+        expectSame(current(app()), {QString(), tripleDesDefault, tripleDesDefault, QString(), QString()},
+                   "default record");
+    }
 
     // A store that holds only the default record (password set, never activated) starts at login.
     reopen();
@@ -273,8 +301,12 @@ QString dumpValues(const QString& path)
 
 TEST_F(KeyBCTest, StoreFileHoldsNoKeyMaterialAndNoClearCardNumberAfterAKeyExchange)
 {
+    // An AES build (sorbel's, the one with a built-in AES key), whatever edition the suite is built for.
+    test.settings = TestApplication::buildOf(Edition::sorbel, QStringLiteral("AES"));
+    restart();
     KeyBC keys(app()); // the default record with the built-in key
     const QString aesDefault = KeyBC::initForApplicationLaunching(app()).defaultAesKeyText();
+    ASSERT_EQ(aesDefault.size(), 15);
     ASSERT_TRUE(keys.saveAesKey(QStringLiteral("BankAesKey2026&BankEncKey2026#BankMacKey2026&09121234567")));
     CardBC cards(app());
     auto card = cards.createNewCardInfo();

@@ -31,9 +31,12 @@ protected:
             out << center->centerNumber() + (center->isActive() ? "*" : "");
         return out;
     }
+    // Only sorbel has deployed SMS-centre numbers, so the rule is seen in sorbel's settings, whatever
+    // edition this build is.
     EditionSettings edition(const QString& buildType, const QString& test, const QString& production)
     {
         EditionSettings settings = app().settings;
+        settings.edition = editionName(Edition::sorbel);
         settings.buildType = buildType;
         settings.smsCenterTestNumber = test;
         settings.smsCenterProductionNumber = production;
