@@ -80,6 +80,7 @@ EditionSettings EditionSettings::load(const QString& edition, const QString& bui
     s.ownCardIssuerPrefix = readText(file, "ownCardIssuerPrefix");
     s.kestrinOwnIssuerPrefix = readText(file, "kestrinOwnIssuerPrefix");
     s.ibanBankCode = readText(file, "ibanBankCode");
+    s.excludedTransferCardPrefix = readText(file, "excludedTransferCardPrefix");
     if (file.contains(QStringLiteral("defaultAesKey")))
         s.defaultAesKey = readText(file, "defaultAesKey");
     s.webServiceNamespace = readText(file, "webServiceNamespace");

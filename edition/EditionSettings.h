@@ -32,6 +32,7 @@ struct EditionSettings {
     QString ownCardIssuerPrefix;          // six digits: the bank's own cards
     QString kestrinOwnIssuerPrefix;       // six digits: read only by the kestrin card-registration reply
     QString ibanBankCode;                 // three digits of the national IBAN part
+    QString excludedTransferCardPrefix;   // eight digits: cards the transfer forms refuse; empty: none
     std::optional<QString> defaultAesKey; // only where the edition has one
     QByteArray tripleDesKey;              // 16 bytes, K1|K2
     QString webServiceNamespace;          // absolute URI ending in "/"

@@ -4,6 +4,7 @@ class AppRouter;
 class Bundle;
 class Clock;
 class DeviceIdentifier;
+class InterbankSecrets;
 class Keychain;
 class RecordStore;
 class ResourceSource;
@@ -29,4 +30,7 @@ struct ApplicationContext {
     // The screens' one router over the window's navigation stack (ui/flow/AppRouter.h); null in a run
     // without screens (the floors below them, tools). The floors below only pass it on.
     AppRouter* router = nullptr;
+    // The CVV2 and expiry of interbank transfers between inquiry and transfer, in memory only; a
+    // context without one holds nothing (such a transfer then fails as after a restart).
+    InterbankSecrets* interbankSecrets = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "edition/EditionSettings.h"
 #include "edition/ResourceSource.h"
 #include "model/ApplicationContext.h"
+#include "model/InterbankSecrets.h"
 #include "model/RecordStore.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/device/DeviceIdentifier.h"
@@ -50,5 +51,6 @@ public:
 private:
     Parts m_parts;
     RecordStore m_store;
+    InterbankSecrets m_interbankSecrets;
     ApplicationContext m_context;
 };

@@ -1,6 +1,7 @@
 #include "protocol/LogBC.h"
 
 #include "protocol/CommandCode.h"
+#include "protocol/InterbankTransfer.h"
 #include "protocol/TrackingCode.h"
 #include "util/DateHelper.h"
 
@@ -49,8 +50,10 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     entry->setAccountNumber(request.accountNumber());
     entry->setCardNumber(request.cardNumber());
     // The parameters of a password change are the new password: a secret the log does not keep.
-    entry->setParameters(request.command() == CommandCode::changepassword ? QString(QLatin1String(""))
-                                                                          : request.parameters());
+    // An interbank transfer's CVV2 and expiry date are secrets too: their places stay blank.
+    entry->setParameters(request.command() == CommandCode::changepassword
+                             ? QString(QLatin1String(""))
+                             : InterbankTransfer::withoutCardSecrets(request).parameters());
     entry->setDestinationType(request.destinationType());
     entry->setInformation(request.informations());
     entry->setPaymentType(request.paymentType());

@@ -10,6 +10,7 @@
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EtcBC.h"
+#include "model/InterbankSecrets.h"
 #include "model/KeyBC.h"
 #include "model/SmsCenterPhoneBC.h"
 #include "model/UserBC.h"
@@ -18,6 +19,7 @@
 #include "protocol/CommandRequestTranslator.h"
 #include "protocol/CommandResponseTranslator.h"
 #include "protocol/CommandTranslator.h"
+#include "protocol/InterbankTransfer.h"
 #include "protocol/LogBC.h"
 #include "protocol/TranslatorContext.h"
 #include "transport/ScreenNavigator.h"
@@ -120,8 +122,27 @@ QString MessageHandler::activeCenterNumber()
 
 // ---- sending ----
 
+void MessageHandler::holdCardSecrets(const CommandRequestInfo& request)
+{
+    InterbankSecrets* held = m_app.interbankSecrets;
+    if (!held || !InterbankTransfer::hasCardSecretFields(request))
+        return;
+    // The inquiry's secrets wait in memory for its reply; the transfer that follows takes them along
+    // and nothing of them stays behind.
+    if (request.command() == CommandCode::fundrequest) {
+        held->forget(request.trackingCode());
+        return;
+    }
+    const InterbankSecrets::Secrets secrets = InterbankTransfer::secretsOf(request);
+    if (secrets.cvv2.isEmpty() && secrets.expireDate.isEmpty())
+        held->forget(request.trackingCode());
+    else
+        held->hold(request.trackingCode(), secrets);
+}
+
 bool MessageHandler::sendCommand(const CommandRequestInfo& request)
 {
+    holdCardSecrets(request);
     if (!logBC().logRequest(request))
         qWarning() << "exception is" << "logRequest" << "command" << request.command() << "not logged";
     const UserInfoPtr user = userBC().getUserInfo();
@@ -295,10 +316,13 @@ void MessageHandler::processMsg(const QString& message, const QString& address, 
                         (isOneOf(code, {CommandCode::fundrequestverify, CommandCode::paymentverify}) ||
                          (sorbel && isOneOf(code, {CommandCode::billrequest, CommandCode::BillPaymentVerify})));
     const LogInfoPtr shown = m_clazz == QLatin1String(resultScreen) ? entry : nullptr;
-    if (pushed)
+    if (pushed) {
         m_navigator.pushScreenFromTop(m_clazz, m_request, shown);
-    else
+        // The confirm screen has its own copy; the handler keeps no CVV2 or expiry of it.
+        m_request = InterbankTransfer::withoutCardSecrets(m_request);
+    } else {
         m_navigator.presentScreen(m_clazz, m_request, shown);
+    }
 }
 
 void MessageHandler::reportProcessingFailure(quint8 command, bool successful)
@@ -338,7 +362,13 @@ MessageHandler::Step MessageHandler::applyStep(const LogInfoPtr& entry, const Co
     case CommandCode::savecardaccountrequest:
         return stepRegistration(logged.result(), entry, logged);
     case CommandCode::fundrequestverify:
-        return ok ? stepTransferVerify(entry, fields) : Step::done;
+        if (!ok) {
+            // No transfer follows a refused inquiry: its secrets go.
+            if (m_app.interbankSecrets)
+                m_app.interbankSecrets->forget(entry->trackingCode());
+            return Step::done;
+        }
+        return stepTransferVerify(entry, fields);
     case CommandCode::updatephonessuccess:
         return stepSmsCenterNumbers(logged);
     case CommandCode::cmdUpdateConfigs:
@@ -447,6 +477,8 @@ MessageHandler::Step MessageHandler::stepTollTagSerial(const LogInfoPtr& entry, 
 MessageHandler::Step MessageHandler::stepTransferVerify(const LogInfoPtr& entry, const QStringList& fields)
 {
     CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
+    if (!mergeCardSecrets(request))
+        return Step::failed;
     request.setCommand(CommandCode::fundrequest);
     request.addInformation(field(fields, 0), true);
     if (m_settings.is(Edition::tarvin))
@@ -454,6 +486,23 @@ MessageHandler::Step MessageHandler::stepTransferVerify(const LogInfoPtr& entry,
     m_clazz = QLatin1String(confirmScreen);
     m_request = request;
     return Step::done;
+}
+
+bool MessageHandler::mergeCardSecrets(CommandRequestInfo& request)
+{
+    if (!InterbankTransfer::hasCardSecretFields(request))
+        return true;
+    const std::optional<InterbankSecrets::Secrets> secrets =
+        m_app.interbankSecrets ? m_app.interbankSecrets->find(request.trackingCode()) : std::nullopt;
+    if (secrets) {
+        InterbankTransfer::restoreCardSecrets(request, *secrets);
+        return true;
+    }
+    // Nothing held (the client was restarted since the inquiry): a transfer to a card of another
+    // issuer cannot go on without the CVV2 and expiry the log never kept.
+    const QString destination = request.getPatameter(0);
+    return request.destinationType() != QLatin1String(DestinationType::cardDestination) ||
+           HlvInfo::CheckIsTransferLocal(destination, m_settings);
 }
 
 MessageHandler::Step MessageHandler::stepSmsCenterNumbers(const CommandResponseInfo& logged)

@@ -106,6 +106,12 @@ private:
     Step stepServiceUpdate(const LogInfoPtr& entry, const QStringList& fields);
     Step stepTollTagSerial(const LogInfoPtr& entry, quint8 command);
     Step stepTransferVerify(const LogInfoPtr& entry, const QStringList& fields);
+    // An interbank inquiry's CVV2 and expiry wait in memory under its tracking code; its transfer
+    // (102) takes them out again.
+    void holdCardSecrets(const CommandRequestInfo& request);
+    // Puts the held secrets back into the transfer rebuilt from the log; false when a transfer to a
+    // card of another issuer has none held.
+    bool mergeCardSecrets(CommandRequestInfo& request);
     Step stepSmsCenterNumbers(const CommandResponseInfo& logged);
     Step stepBillInquiry(const LogInfoPtr& entry, const NameValueList& resMessages);
     Step stepRelease(const LogInfoPtr& entry);

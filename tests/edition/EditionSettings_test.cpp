@@ -301,6 +301,7 @@ TEST(EditionSettings, DeliveredDeploymentFilesHaveTheRightShapes)
         EXPECT_TRUE(digits6.match(s.ownCardIssuerPrefix).hasMatch());
         EXPECT_TRUE(digits6.match(s.kestrinOwnIssuerPrefix).hasMatch());
         EXPECT_TRUE(digits3.match(s.ibanBankCode).hasMatch());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{8}$")).match(s.excludedTransferCardPrefix).hasMatch());
         EXPECT_TRUE(s.webServiceNamespace.endsWith(QLatin1Char('/')));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(s.clientCertificatePassphrase).hasMatch());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(s.defaultApplicationPassword).hasMatch());

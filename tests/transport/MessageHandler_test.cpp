@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include "edition/HlvInfo.h"
+#include "model/InterbankSecrets.h"
 #include "model/SmsCenterPhoneBC.h"
 #include "platform/telephony/LoopbackSmsService.h"
 #include "protocol/CommandTranslator.h"
@@ -344,3 +345,71 @@ TEST_F(MessageHandlerTest, aPushedMessageIsLoggedAsANewRequestAndShown)
 }
 
 } // namespace
+
+TEST_F(MessageHandlerTest, anInterbankInquiryKeepsItsCardSecretsInMemoryForItsTransferOnly)
+{
+    const QString otherIssuer = QStringLiteral("6219861234567890");
+    auto inquiry = [this](const QString& destination, const QString& cvv2, const QString& expiry) {
+        CommandRequestInfo r = cardRequest(CommandCode::fundrequestverify, QStringLiteral("6037991234567890"),
+                                           QStringLiteral("73917391"));
+        r.setDestinationType(QStringLiteral("2"));
+        r.setParameters(destination + QStringLiteral("#1500000#2#") + cvv2 + QLatin1Char('#') + expiry + QLatin1Char('#'));
+        r.setExpireDate(expiry);
+        return r;
+    };
+    InterbankSecrets& held = *app().interbankSecrets;
+
+    // Sent: the log has the places blank, memory has the secrets, the reply merges them back.
+    const CommandRequestInfo sent = inquiry(otherIssuer, QStringLiteral("8642"), QStringLiteral("2911"));
+    handler->sendCommand(sent);
+    EXPECT_EQ(logged(sent.trackingCode())->parameters(), otherIssuer + QStringLiteral("#1500000#2###"));
+    ASSERT_TRUE(held.find(sent.trackingCode()));
+    navigator.alerts.clear(); // no gateway: the SMS itself was refused
+    handler->processMsg(replyTo(sent, 10, QStringLiteral("ALI REZAEI")), QString(), 0);
+    ASSERT_EQ(navigator.moveList(), QStringList{QStringLiteral("push:ConfirmSendViewController")});
+    const CommandRequestInfo transfer = *navigator.moves.constLast().request;
+    EXPECT_EQ(transfer.command(), CommandCode::fundrequest);
+    EXPECT_EQ(transfer.parameters(), sent.parameters());
+    EXPECT_EQ(transfer.expireDate(), "2911");
+    EXPECT_EQ(transfer.trackingCode(), sent.trackingCode());
+    EXPECT_EQ(handler->getCommandRequestInfo().parameters(), otherIssuer + QStringLiteral("#1500000#2###"))
+        << "the handler keeps no copy of the secrets";
+    // The transfer sent: nothing of the secrets is left, in memory or in the log.
+    handler->sendCommand(transfer);
+    EXPECT_FALSE(held.find(sent.trackingCode()));
+    EXPECT_EQ(logged(sent.trackingCode())->parameters(), otherIssuer + QStringLiteral("#1500000#2###"));
+
+    // A refused inquiry: its secrets go at once.
+    const CommandRequestInfo refused = inquiry(otherIssuer, QStringLiteral("123"), QStringLiteral("0307"));
+    handler->sendCommand(refused);
+    navigator.moves.clear();
+    navigator.alerts.clear();
+    handler->processMsg(replyTo(refused, 55, QString()), QString(), 0);
+    EXPECT_FALSE(held.find(refused.trackingCode()));
+    EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("present:ResponseViewController")});
+
+    // After a restart nothing is held: a transfer to a card of another issuer fails like a reply that
+    // cannot be processed; one to a card of the bank's own issuer needs no secrets and goes on.
+    const CommandRequestInfo lost = inquiry(otherIssuer, QStringLiteral("8642"), QStringLiteral("2911"));
+    logRequest(lost);
+    navigator.moves.clear();
+    navigator.alerts.clear();
+    handler->processMsg(replyTo(lost, 10, QStringLiteral("ALI REZAEI")), QString(), 0);
+    if (HlvInfo::CheckIsTransferLocal(otherIssuer, app().settings)) {
+        // kestrin counts every card as its own: no secrets were ever asked.
+        EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("push:ConfirmSendViewController")});
+    } else {
+        EXPECT_TRUE(navigator.moves.isEmpty());
+        ASSERT_EQ(navigator.alerts.size(), 1);
+        EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+    }
+    navigator.moves.clear();
+    const QString ownIssuer = app().settings.ownCardIssuerPrefix + QStringLiteral("0000000001");
+    const CommandRequestInfo local = inquiry(ownIssuer, QString(), QString());
+    logRequest(local);
+    navigator.alerts.clear();
+    handler->processMsg(replyTo(local, 10, QStringLiteral("ALI REZAEI")), QString(), 0);
+    EXPECT_TRUE(navigator.alerts.isEmpty());
+    EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("push:ConfirmSendViewController")});
+    EXPECT_TRUE(held.isEmpty());
+}

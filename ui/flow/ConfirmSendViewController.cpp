@@ -8,6 +8,7 @@
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 #include "edition/ResourceManager.h"
+#include "model/InterbankSecrets.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 #include "protocol/CommandRequestInfo.h"
@@ -226,6 +227,9 @@ void ConfirmSendViewController::MakeCancellRequestLnlog()
     if (!navigateDelegate())
         return;
     const CommandRequestInfo& request = navigateDelegate()->getCommandRequestInfo();
+    // A cancelled transfer needs its inquiry's CVV2 and expiry no longer.
+    if (request.command() == 102 && app().interbankSecrets)
+        app().interbankSecrets->forget(request.trackingCode());
     LogInfoPtr entry = logBC().getLogInfoByTrackNumber(request.trackingCode());
     if (!entry)
         return;

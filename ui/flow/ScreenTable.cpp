@@ -30,6 +30,11 @@
 #include "ui/flow/ServicesListViewController.h"
 #include "ui/flow/TarvinLastAccountListViewController.h"
 #include "ui/flow/TarvinLastCardListViewController.h"
+#include "ui/services/PayaIquryActivityViewController.h"
+#include "ui/services/TarvinTransferSatnaPayaViewController.h"
+#include "ui/services/TransferMoneyShetabViewController.h"
+#include "ui/services/TransferMoneyViewController.h"
+#include "ui/services/TransferSatnaPayaViewController.h"
 
 namespace
 {
@@ -156,6 +161,11 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("OtherServiceViewController", factory<OtherServiceViewController>());
     built("TarvinLastCardListViewController", factory<TarvinLastCardListViewController>());
     built("TarvinLastAccountListViewController", factory<TarvinLastAccountListViewController>());
+    built("TransferMoneyViewController", factory<TransferMoneyViewController>());
+    built("TransferMoneyShetabViewController", factory<TransferMoneyShetabViewController>());
+    built("TransferSatnaPayaViewController", factory<TransferSatnaPayaViewController>());
+    built("TarvinTransferSatnaPayaViewController", factory<TarvinTransferSatnaPayaViewController>());
+    built("PayaIquryActivityViewController", factory<PayaIquryActivityViewController>());
     return entries;
 }
 

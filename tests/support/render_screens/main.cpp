@@ -39,6 +39,8 @@
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenTable.h"
 #include "ui/flow/ServiceMenuScreen.h"
+#include "platform/ui/TextField.h"
+#include "ui/services/TransferMoneyShetabViewController.h"
 
 namespace
 {
@@ -198,6 +200,54 @@ void setSendType(const ApplicationContext& app, const QString& sendType)
         if (!users.saveCurrentContext())
             std::fprintf(stderr, "render_screens: the send type could not be stored\n");
     }
+}
+
+// The transfer forms by destination type, the Shetab form with its interbank group shown, and the
+// Paya status inquiry.
+void addTransferShots(const ApplicationContext& context, QList<Shot>& shots)
+{
+    auto card = [](const char* type) {
+        return [type](CommandRequestInfo& r) {
+            r.setType(8);
+            r.setCardNumber(QStringLiteral("6037991234567890"));
+            r.setDestinationType(QLatin1String(type));
+            r.setCommand(106);
+        };
+    };
+    auto account = [](const char* type, quint8 command) {
+        return [type, command](CommandRequestInfo& r) {
+            r.setType(12);
+            r.setAccountNumber(QStringLiteral("0100-20-3000400-5"));
+            r.setDestinationType(QLatin1String(type));
+            r.setCommand(command);
+        };
+    };
+    const struct {
+        const char* name;
+        const char* className;
+        std::function<void(CommandRequestInfo&)> request;
+    } forms[] = {
+        {"TransferMoneyViewController_card", "TransferMoneyViewController", card("2")},
+        {"TransferMoneyViewController_account", "TransferMoneyViewController", account("1", 106)},
+        {"TransferMoneyViewController_paya", "TransferMoneyViewController", account("4", 102)},
+        {"TransferMoneyShetabViewController", "TransferMoneyShetabViewController", card("2")},
+        {"TransferSatnaPayaViewController", "TransferSatnaPayaViewController", account("4", 102)},
+        {"TarvinTransferSatnaPayaViewController", "TarvinTransferSatnaPayaViewController", account("3", 102)},
+        {"PayaIquryActivityViewController", "PayaIquryActivityViewController", account("1", 80)},
+    };
+    for (const auto& f : forms) {
+        const QString className = QLatin1String(f.className);
+        const auto request = f.request;
+        shots.append({QLatin1String(f.name), [&context, className, request]() { return fromTable(context, className, request); }, {}});
+    }
+    shots.append({QStringLiteral("TransferMoneyShetabViewController_interbank"),
+                  [&context, card]() { return fromTable(context, QStringLiteral("TransferMoneyShetabViewController"), card("2")); },
+                  [](HalvoraViewController* screen) {
+                      auto* shetab = static_cast<TransferMoneyShetabViewController*>(screen);
+                      shetab->destinationCardTextField()->setText(QStringLiteral("6219861234567890"));
+                      shetab->amountTextField()->setText(QStringLiteral("1,500,000"));
+                      shetab->DrawingControlDynamically();
+                  }});
 }
 
 } // namespace
@@ -364,6 +414,8 @@ int main(int argc, char** argv)
                       return screen;
                   },
                   {}});
+
+    addTransferShots(context, shots);
 
     int written = 0;
     for (const char* code : {"fa_IR", "en_US"}) {

@@ -184,11 +184,14 @@ TEST_F(ServiceMenuScreensTest, ATapWritesTheRequestAndEveryAppearanceClearsTheCo
     EXPECT_TRUE(m_router->moves[0].copy);
     EXPECT_EQ(request().command(), 106);
     EXPECT_EQ(request().destinationType(), "2");
-    EXPECT_EQ(stack()->viewControllers().size(), 1) << "the transfer form is not part of the client yet";
+    ASSERT_EQ(stack()->viewControllers().size(), 2);
+    EXPECT_EQ(stack()->topViewController()->className(), "TransferMoneyShetabViewController");
+    stack()->popTo(menu, false);
+    settle();
 
     tapRow(menu, text("TITLE_GET_TRANSACTIONS", "fa_IR"));
     EXPECT_EQ(m_router->moves.back().className, "SelectNumlastTransViewController");
-    EXPECT_EQ(request().parameters(), "3") << "the earlier tap's request is not cleared until the next appearance";
+    EXPECT_EQ(request().parameters(), "3");
 
     request().setPassword(QStringLiteral("1234"));
     request().setTrackingCode(QStringLiteral("176612345600000"));
