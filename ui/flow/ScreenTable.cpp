@@ -30,6 +30,7 @@
 #include "ui/flow/ServicesListViewController.h"
 #include "ui/flow/TarvinLastAccountListViewController.h"
 #include "ui/flow/TarvinLastCardListViewController.h"
+#include "ui/services/VoucherScreens.h"
 
 namespace
 {
@@ -156,6 +157,8 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("OtherServiceViewController", factory<OtherServiceViewController>());
     built("TarvinLastCardListViewController", factory<TarvinLastCardListViewController>());
     built("TarvinLastAccountListViewController", factory<TarvinLastAccountListViewController>());
+    for (auto& [name, make] : VoucherScreens::factories())
+        built(name, std::move(make));
     return entries;
 }
 
