@@ -35,6 +35,7 @@
 #include "ui/services/TransferMoneyShetabViewController.h"
 #include "ui/services/TransferMoneyViewController.h"
 #include "ui/services/TransferSatnaPayaViewController.h"
+#include "ui/services/VoucherScreens.h"
 
 namespace
 {
@@ -166,6 +167,8 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("TransferSatnaPayaViewController", factory<TransferSatnaPayaViewController>());
     built("TarvinTransferSatnaPayaViewController", factory<TarvinTransferSatnaPayaViewController>());
     built("PayaIquryActivityViewController", factory<PayaIquryActivityViewController>());
+    for (auto& [name, make] : VoucherScreens::factories())
+        built(name, std::move(make));
     return entries;
 }
 

@@ -13,11 +13,14 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 
+#include "edition/Edition.h"
 #include "model/CardBC.h"
 #include "model/EmailBC.h"
+#include "model/EtcBC.h"
 #include "model/FaxBC.h"
 #include "model/MerchantBC.h"
 #include "model/UserBC.h"
@@ -41,6 +44,9 @@
 #include "ui/flow/ServiceMenuScreen.h"
 #include "platform/ui/TextField.h"
 #include "ui/services/TransferMoneyShetabViewController.h"
+#include "ui/services/EvoucherRFIDCardChargeViewController.h"
+#include "ui/services/EvoucherRFIDChargeViewController.h"
+#include "ui/services/EvoucherRFIDViewController.h"
 
 namespace
 {
@@ -250,6 +256,91 @@ void addTransferShots(const ApplicationContext& context, QList<Shot>& shots)
                   }});
 }
 
+// The e-voucher, top-up, cheque and toll-tag screens, in the build's edition and, for the screens
+// another edition shows differently or alone, in that edition.
+void addVoucherShots(const ApplicationContext& context, const std::function<const ApplicationContext&(Edition)>& in,
+                     QList<Shot>& shots)
+{
+    auto cardRequest = [](quint8 command) {
+        return [command](CommandRequestInfo& r) {
+            r.setCommand(command);
+            r.setType(8);
+            r.setCardNumber(QStringLiteral("6037991234567890"));
+        };
+    };
+    auto screen = [&shots](const QString& name, const ApplicationContext& app, const QString& className,
+                           std::function<void(CommandRequestInfo&)> request = {},
+                           std::function<void(HalvoraViewController*)> after = {}) {
+        shots.append({name, [&app, className, request]() { return fromTable(app, className, request); }, after});
+    };
+    screen(QStringLiteral("EvoucherViewController"), context, QStringLiteral("EvoucherViewController"), cardRequest(121));
+    screen(QStringLiteral("EvoucherViewController_tarvin"), in(Edition::tarvin), QStringLiteral("EvoucherViewController"),
+           cardRequest(121));
+    screen(QStringLiteral("LastThreeEvoucherChargeViewController"), context,
+           QStringLiteral("LastThreeEvoucherChargeViewController"), cardRequest(99));
+    auto topUpNumber = [cardRequest](CommandRequestInfo& r) {
+        cardRequest(61)(r);
+        r.setParameters(QStringLiteral("989121234567"));
+    };
+    screen(QStringLiteral("TarvinTypeDirectedEvocherViewController"), in(Edition::tarvin),
+           QStringLiteral("TarvinTypeDirectedEvocherViewController"), cardRequest(61));
+    screen(QStringLiteral("TarvinDirectedEvocherViewController"), in(Edition::tarvin),
+           QStringLiteral("TarvinDirectedEvocherViewController"), topUpNumber);
+    screen(QStringLiteral("KestrinDirectedEvocherViewController"), in(Edition::kestrin),
+           QStringLiteral("KestrinDirectedEvocherViewController"), topUpNumber);
+
+    auto accountRequest = [](quint8 command, QString services = {}) {
+        return [command, services](CommandRequestInfo& r) {
+            r.setCommand(command);
+            r.setType(12);
+            r.setAccountNumber(QStringLiteral("1234-567-12345678-123"));
+            r.setServices(services);
+        };
+    };
+    screen(QStringLiteral("ChequeServicesListViewController"), in(Edition::tarvin),
+           QStringLiteral("ChequeServicesListViewController"), accountRequest(0, QStringLiteral("CC;CR;CP;CB;CS01")));
+    screen(QStringLiteral("ChequeServicesListViewController_sorbel"), in(Edition::sorbel),
+           QStringLiteral("ChequeServicesListViewController"), accountRequest(0));
+    screen(QStringLiteral("ChequeSerialViewController_confirmAmount"), in(Edition::tarvin),
+           QStringLiteral("ChequeSerialViewController"), accountRequest(96));
+    screen(QStringLiteral("ChequeSerialViewController_block"), in(Edition::tarvin),
+           QStringLiteral("ChequeSerialViewController"), accountRequest(94));
+    screen(QStringLiteral("ChequeSerialViewController_sorbelStatus"), in(Edition::sorbel),
+           QStringLiteral("ChequeSerialViewController"), accountRequest(92));
+    screen(QStringLiteral("ChequeIssueRequestViewController"), in(Edition::tarvin),
+           QStringLiteral("ChequeIssueRequestViewController"), accountRequest(95));
+
+    auto tollTag = [](CommandRequestInfo& r) {
+        r.setType(8);
+        r.setEtcSerial(QStringLiteral("1234567890123"));
+        r.setParameters(QStringLiteral("1234567890123"));
+    };
+    screen(QStringLiteral("EvoucherRFIDViewController"), in(Edition::tarvin), QStringLiteral("EvoucherRFIDViewController"),
+           cardRequest(0));
+    screen(QStringLiteral("EvoucherRFIDViewController_otherAmount"), in(Edition::tarvin),
+           QStringLiteral("EvoucherRFIDViewController"), cardRequest(0), [](HalvoraViewController* shown) {
+               auto* rfid = static_cast<EvoucherRFIDViewController*>(shown);
+               rfid->chargeAmountList()->setSelectedIndex(int(rfid->chargeAmountList()->arrayData().size()) - 1);
+           });
+    screen(QStringLiteral("EvoucherRFIDSerialListViewController"), context,
+           QStringLiteral("EvoucherRFIDSerialListViewController"));
+    screen(QStringLiteral("EtcViewController"), context, QStringLiteral("EtcViewController"));
+    screen(QStringLiteral("EvoucherRFIDServiceListViewController"), context,
+           QStringLiteral("EvoucherRFIDServiceListViewController"), tollTag);
+    screen(QStringLiteral("EvoucherRFIDCardChargeViewController"), context,
+           QStringLiteral("EvoucherRFIDCardChargeViewController"), tollTag);
+    screen(QStringLiteral("EvoucherRFIDCardChargeViewController_otherAmount"), context,
+           QStringLiteral("EvoucherRFIDCardChargeViewController"), tollTag, [](HalvoraViewController* shown) {
+               auto* charge = static_cast<EvoucherRFIDCardChargeViewController*>(shown);
+               charge->chargeAmountList()->setSelectedIndex(int(charge->chargeAmountList()->arrayData().size()) - 1);
+           });
+    screen(QStringLiteral("EvoucherRFIDChargeViewController"), context, QStringLiteral("EvoucherRFIDChargeViewController"),
+           tollTag, [](HalvoraViewController* shown) {
+               auto* charge = static_cast<EvoucherRFIDChargeViewController*>(shown);
+               charge->paytollSerialsCombo()->setSelectedIndex(int(charge->paytollSerialsCombo()->arrayData().size()) - 1);
+           });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -291,6 +382,22 @@ int main(int argc, char** argv)
                                            QStringLiteral("home@example.com"));
     FaxBC(context).saveNewFaxInfoByFaxTitle(QStringLiteral("Office"), QStringLiteral("02188776655"));
     MerchantBC(context).saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890"));
+    {
+        EtcBC serials(context);
+        for (const char* serial : {"1234567890123", "9876543210987"}) {
+            EtcInfoPtr record = serials.createNewEtcInfo();
+            record->setEtcSerialNumber(QLatin1String(serial));
+            if (!serials.saveCurrentContext())
+                qWarning("a toll-tag serial could not be saved");
+        }
+        CardBC cards(context);
+        CardInfoPtr card = cards.createNewCardInfo();
+        card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991234567890")));
+        card->setServices(QStringLiteral("BL;RF01"));
+        card->setCardType(quint8(1));
+        if (!cards.saveCurrentContext())
+            qWarning("the toll-tag card could not be saved");
+    }
 
     InstantAnimator animator;
     QList<Shot> shots = {
@@ -336,6 +443,16 @@ int main(int argc, char** argv)
         shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
     addServiceMenuShots(context, shots);
+    std::deque<EditionSettings> otherSettings;
+    std::deque<ApplicationContext> otherContexts;
+    auto inEdition = [&](Edition edition) -> const ApplicationContext& {
+        const EditionSettings& settings = otherSettings.emplace_back(context.settings);
+        otherSettings.back().edition = editionName(edition);
+        return otherContexts.emplace_back(ApplicationContext{settings, context.texts, context.store, context.keychain,
+                                                             context.clock, context.device, context.bundle,
+                                                             context.storeFailure});
+    };
+    addVoucherShots(context, inEdition, shots);
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});
