@@ -30,6 +30,9 @@
 #include "ui/flow/ServicesListViewController.h"
 #include "ui/flow/TarvinLastAccountListViewController.h"
 #include "ui/flow/TarvinLastCardListViewController.h"
+#include "ui/services/BillPaymentViewController.h"
+#include "ui/services/ReaderSampleViewController.h"
+#include "ui/services/SelectTypeBillpaymentViewController.h"
 
 namespace
 {
@@ -156,6 +159,9 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("OtherServiceViewController", factory<OtherServiceViewController>());
     built("TarvinLastCardListViewController", factory<TarvinLastCardListViewController>());
     built("TarvinLastAccountListViewController", factory<TarvinLastAccountListViewController>());
+    built("BillPaymentViewController", factory<BillPaymentViewController>());
+    built("SelectTypeBillpaymentViewController", factory<SelectTypeBillpaymentViewController>());
+    built("ReaderSampleViewController", factory<ReaderSampleViewController>());
     return entries;
 }
 

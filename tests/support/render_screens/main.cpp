@@ -29,6 +29,7 @@
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandTranslator.h"
 #include "protocol/LogBC.h"
+#include "tests/support/ScriptedBarcodeSource.h"
 #include "tests/support/TestApplication.h"
 #include "edition/Edition.h"
 #include "edition/EditionSettings.h"
@@ -39,6 +40,7 @@
 #include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenTable.h"
 #include "ui/flow/ServiceMenuScreen.h"
+#include "ui/services/ReaderSampleViewController.h"
 
 namespace
 {
@@ -190,6 +192,56 @@ HalvoraViewController* fromTableWith(const ApplicationContext& app, const QStrin
     return router.prepareViewController(className, true, &params);
 }
 
+// The bill screens, with the requests they are opened with.
+void addBillShots(const ApplicationContext& context, QList<Shot>& shots)
+{
+    const auto cardRequest = [](quint8 command) {
+        return [command](CommandRequestInfo& r) {
+            r.setCommand(command);
+            r.setType(8);
+            r.setCardNumber(QStringLiteral("6037991234567890"));
+        };
+    };
+    shots.append({QStringLiteral("BillPaymentViewController"),
+                  [&context, cardRequest]() { return fromTable(context, QStringLiteral("BillPaymentViewController"), cardRequest(103)); },
+                  {}});
+    shots.append({QStringLiteral("BillPaymentViewController_barcode"),
+                  [&context]() {
+                      return fromTableWith(context, QStringLiteral("BillPaymentViewController"),
+                                           {{QStringLiteral("UseBarcode"), QStringLiteral("Yes")}},
+                                           [](CommandRequestInfo& r) {
+                                               r.setCommand(103);
+                                               r.setType(12);
+                                               r.setParameters(QStringLiteral("1234567890125#2530495"));
+                                           });
+                  },
+                  {}});
+    shots.append({QStringLiteral("SelectTypeBillpaymentViewController"),
+                  [&context, cardRequest]() {
+                      return fromTable(context, QStringLiteral("SelectTypeBillpaymentViewController"), cardRequest(103));
+                  },
+                  {}});
+    // The reader on this machine (no camera: it says so), and with a camera to scan from.
+    shots.append({QStringLiteral("ReaderSampleViewController"),
+                  [&context, cardRequest]() {
+                      auto* reader = static_cast<ReaderSampleViewController*>(
+                          fromTable(context, QStringLiteral("ReaderSampleViewController"), cardRequest(103)));
+                      if (reader)
+                          reader->setCameraSource(std::make_unique<ScriptedBarcodeSource>(false));
+                      return reader;
+                  },
+                  {}});
+    shots.append({QStringLiteral("ReaderSampleViewController_camera"),
+                  [&context, cardRequest]() {
+                      auto* reader = static_cast<ReaderSampleViewController*>(
+                          fromTable(context, QStringLiteral("ReaderSampleViewController"), cardRequest(103)));
+                      if (reader)
+                          reader->setCameraSource(std::make_unique<ScriptedBarcodeSource>(true));
+                      return reader;
+                  },
+                  {}});
+}
+
 void setSendType(const ApplicationContext& app, const QString& sendType)
 {
     UserBC users(app);
@@ -286,6 +338,7 @@ int main(int argc, char** argv)
         shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
     addServiceMenuShots(context, shots);
+    addBillShots(context, shots);
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});
