@@ -31,6 +31,11 @@
 #include "ui/flow/TarvinLastAccountListViewController.h"
 #include "ui/flow/TarvinLastCardListViewController.h"
 #include "ui/services/BillPaymentViewController.h"
+#include "ui/services/ChoosePaymentTypeViewController.h"
+#include "ui/services/PaymentCardViewController.h"
+#include "ui/services/PaymentViewController.h"
+#include "ui/services/PaymentsCardsListViewController.h"
+#include "ui/services/PurchaseViewController.h"
 #include "ui/services/ReaderSampleViewController.h"
 #include "ui/services/SelectTypeBillpaymentViewController.h"
 
@@ -162,6 +167,11 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("BillPaymentViewController", factory<BillPaymentViewController>());
     built("SelectTypeBillpaymentViewController", factory<SelectTypeBillpaymentViewController>());
     built("ReaderSampleViewController", factory<ReaderSampleViewController>());
+    built("PurchaseViewController", factory<PurchaseViewController>());
+    built("ChoosePaymentTypeViewController", factory<ChoosePaymentTypeViewController>());
+    built("PaymentsCardsListViewController", factory<PaymentsCardsListViewController>());
+    built("PaymentCardViewController", factory<PaymentCardViewController>());
+    built("PaymentViewController", factory<PaymentViewController>());
     return entries;
 }
 

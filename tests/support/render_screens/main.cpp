@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EmailBC.h"
 #include "model/FaxBC.h"
@@ -192,9 +193,25 @@ HalvoraViewController* fromTableWith(const ApplicationContext& app, const QStrin
     return router.prepareViewController(className, true, &params);
 }
 
-// The bill screens, with the requests they are opened with.
-void addBillShots(const ApplicationContext& context, QList<Shot>& shots)
+// The bill, purchase and loan payment screens, with the requests they are opened with.
+void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shots)
 {
+    {
+        CardBC cards(context); // a kept payee card and account, so the payee lists show rows
+        CardInfoPtr card = cards.createNewCardInfo();
+        card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991111111111")));
+        card->setCardTitle(QStringLiteral("6037991111111111"));
+        card->setCardType(quint8(2));
+        card->setSaveFromCards(false);
+        AccountBC accounts(context);
+        AccountInfoPtr account = accounts.createNewAccountInfo();
+        account->setAccountNumber(accounts.getEncryptedAccountNumber(QStringLiteral("0101234567")));
+        account->setAccountTitle(QStringLiteral("0101234567"));
+        account->setAccountType(quint8(2));
+        account->setSaveFromAccounts(false);
+        if (!accounts.saveCurrentContext())
+            std::fprintf(stderr, "render_screens: the payees could not be stored\n");
+    }
     const auto cardRequest = [](quint8 command) {
         return [command](CommandRequestInfo& r) {
             r.setCommand(command);
@@ -238,6 +255,57 @@ void addBillShots(const ApplicationContext& context, QList<Shot>& shots)
                       if (reader)
                           reader->setCameraSource(std::make_unique<ScriptedBarcodeSource>(true));
                       return reader;
+                  },
+                  {}});
+    shots.append({QStringLiteral("PurchaseViewController"),
+                  [&context, cardRequest]() { return fromTable(context, QStringLiteral("PurchaseViewController"), cardRequest(0)); },
+                  {}});
+    shots.append({QStringLiteral("ChoosePaymentTypeViewController"),
+                  [&context]() {
+                      return fromTable(context, QStringLiteral("ChoosePaymentTypeViewController"), [](CommandRequestInfo& r) {
+                          r.setCommand(111);
+                          r.setType(12);
+                      });
+                  },
+                  {}});
+    for (const quint8 paymentType : {quint8(8), quint8(12)}) {
+        const QString suffix = paymentType == 8 ? QStringLiteral("_cards") : QStringLiteral("_accounts");
+        const auto request = [paymentType](CommandRequestInfo& r) {
+            r.setCommand(111);
+            r.setType(paymentType);
+            r.setPaymentType(paymentType);
+        };
+        shots.append({QStringLiteral("PaymentsCardsListViewController") + suffix,
+                      [&context, request]() { return fromTable(context, QStringLiteral("PaymentsCardsListViewController"), request); },
+                      {}});
+        shots.append({QStringLiteral("PaymentCardViewController") + suffix,
+                      [&context, request]() { return fromTable(context, QStringLiteral("PaymentCardViewController"), request); },
+                      {}});
+    }
+    shots.append({QStringLiteral("PaymentViewController"),
+                  [&context]() {
+                      // A logged inquiry and its answer, as the message handler finds them.
+                      CommandRequestInfo request;
+                      request.setCommand(111);
+                      request.setType(8);
+                      request.setPaymentType(8);
+                      request.setCardNumber(QStringLiteral("6037991234567890"));
+                      request.setParameters(QStringLiteral("6037991111111111#1"));
+                      LogBC log(context);
+                      request.setTrackingCode(log.getNewTrackingCode());
+                      log.logRequest(request);
+                      const bool sorbel = context.settings.is(Edition::sorbel);
+                      const QString response = sorbel ? QStringLiteral("Ali Rezaei~1500000~25000000~1")
+                                                      : QStringLiteral("0~Ali Rezaei~90000000~4500000~14030101~25000000");
+                      CommandResponseInfo reply;
+                      reply.setTrackingCode(request.trackingCode());
+                      reply.setResult(10);
+                      reply.setResponse(response);
+                      reply.setResponseDateTime(QStringLiteral("20261219101530"));
+                      log.logResponse(reply);
+                      request.addParameter(response.split(QLatin1Char('~')).value(2));
+                      return fromTable(context, QStringLiteral("PaymentViewController"),
+                                       [request](CommandRequestInfo& r) { r = request; });
                   },
                   {}});
 }
@@ -338,7 +406,7 @@ int main(int argc, char** argv)
         shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
     addServiceMenuShots(context, shots);
-    addBillShots(context, shots);
+    addBillAndPaymentShots(context, shots);
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});
