@@ -1,7 +1,7 @@
 // A bill payment and a loan payment (the inquiry 111, then the payment 112) as a user runs them after
 // activation: the real screens from the service menu of an account, the real message handler, the
 // loopback SMS service and the test bank.
-#include "tests/app/PaymentRunFixture.h"
+#include "tests/app/ClientRunFixture.h"
 #include "ui/flow/PasswordViewController.h"
 #include "ui/flow/ServicesListViewController.h"
 #include "ui/services/BillPaymentViewController.h"
@@ -16,7 +16,7 @@ namespace
 
 const QString account = QStringLiteral("0101234567");
 
-class BillAndLoanPaymentRunTest : public PaymentRunTest
+class BillAndLoanPaymentRunTest : public ClientRunTest
 {
 protected:
     // The service menu of an account the user picked, over the main menu.
