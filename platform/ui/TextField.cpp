@@ -54,9 +54,11 @@ struct UserEdit {
 TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new TextFieldGate(this));
-    // textEdited comes before textChanged: both keep the last accepted text current.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { m_lastText = text; });
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_lastText = text; });
+    // textEdited comes before textChanged: both keep the last accepted text current. The text shown is
+    // taken, not the signal's: an editing-changed action that rewrote the text during textEdited is
+    // followed by the edit's own textChanged, which still carries the text before the rewrite.
+    connect(this, &QLineEdit::textEdited, this, [this]() { m_lastText = QLineEdit::text(); });
+    connect(this, &QLineEdit::textChanged, this, [this]() { m_lastText = QLineEdit::text(); });
     connect(this, &QLineEdit::textEdited, this, &TextField::runEditingChangedActions);
 }
 

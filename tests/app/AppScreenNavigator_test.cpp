@@ -6,6 +6,7 @@
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/ResponseViewController.h"
+#include "ui/flow/ScreenTable.h"
 
 namespace
 {
@@ -55,8 +56,16 @@ TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnbuiltScreenCh
     EXPECT_EQ(static_cast<HalvoraViewController*>(stack()->topViewController())->navigateDelegate()
                   ->getCommandRequestInfo().command(), 105);
 
-    nav().pushScreenFromTop(QStringLiteral("ReaderSampleViewController"), request, nullptr);
-    nav().presentScreen(QStringLiteral("ReaderSampleViewController"), request, nullptr);
+    // A name the screen table has no screen for: a screen not built yet, or none at all.
+    QString unbuilt = QStringLiteral("NoSuchViewController");
+    for (const ScreenTable::Entry& entry : ScreenTable::entries()) {
+        if (!entry.factory) {
+            unbuilt = entry.className;
+            break;
+        }
+    }
+    nav().pushScreenFromTop(unbuilt, request, nullptr);
+    nav().presentScreen(unbuilt, request, nullptr);
     settle();
     EXPECT_EQ(stack()->viewControllers().size(), 2);
     EXPECT_EQ(stack()->presentedViewController(), nullptr);

@@ -36,6 +36,14 @@
 #include "ui/services/TransferMoneyViewController.h"
 #include "ui/services/TransferSatnaPayaViewController.h"
 #include "ui/services/VoucherScreens.h"
+#include "ui/services/BillPaymentViewController.h"
+#include "ui/services/ChoosePaymentTypeViewController.h"
+#include "ui/services/PaymentCardViewController.h"
+#include "ui/services/PaymentViewController.h"
+#include "ui/services/PaymentsCardsListViewController.h"
+#include "ui/services/PurchaseViewController.h"
+#include "ui/services/ReaderSampleViewController.h"
+#include "ui/services/SelectTypeBillpaymentViewController.h"
 
 namespace
 {
@@ -169,6 +177,14 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("PayaIquryActivityViewController", factory<PayaIquryActivityViewController>());
     for (auto& [name, make] : VoucherScreens::factories())
         built(name, std::move(make));
+    built("BillPaymentViewController", factory<BillPaymentViewController>());
+    built("SelectTypeBillpaymentViewController", factory<SelectTypeBillpaymentViewController>());
+    built("ReaderSampleViewController", factory<ReaderSampleViewController>());
+    built("PurchaseViewController", factory<PurchaseViewController>());
+    built("ChoosePaymentTypeViewController", factory<ChoosePaymentTypeViewController>());
+    built("PaymentsCardsListViewController", factory<PaymentsCardsListViewController>());
+    built("PaymentCardViewController", factory<PaymentCardViewController>());
+    built("PaymentViewController", factory<PaymentViewController>());
     return entries;
 }
 

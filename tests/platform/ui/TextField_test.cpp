@@ -233,6 +233,33 @@ TEST(TextFieldActions, RunAfterUserEditsOnlyAndARewriteDoesNotRunThemAgain)
     EXPECT_EQ(runs, 4);
 }
 
+TEST(TextFieldActions, AfterARewriteTheHookSeesTheTextAsShownAndOnlyTheNewCharacter)
+{
+    Form form;
+    // Digits only, twenty characters counted with the grouping commas, as the amount forms ask.
+    QStringList asked;
+    form.first->setShouldChange([&asked](TextField* field, int, int length, const QString& replacement) {
+        asked << field->text() + "|" + replacement;
+        for (const QChar c : replacement)
+            if (!c.isDigit())
+                return false;
+        return field->text().size() - length + replacement.size() <= 20;
+    });
+    form.first->addEditingChangedAction([](TextField* field) {
+        QString digits = field->text().remove(',');
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, ',');
+        field->setText(digits);
+    });
+    QTest::keyClicks(form.first, "1250000");
+    EXPECT_EQ(form.first->text(), "1,250,000");
+    EXPECT_EQ(asked.value(4), "1,250|0") << "the hook is asked about the typed digit, over the text shown";
+    QTest::keyClicks(form.first, "123456789");
+    EXPECT_EQ(form.first->text(), "1,250,000,123,456,789") << "16 digits: 19 characters and one more fit";
+    QTest::keyClicks(form.first, "1");
+    EXPECT_EQ(form.first->text(), "1,250,000,123,456,789");
+}
+
 TEST(TextFieldReturn, MovesAlongTheFocusChainThenLetsGo)
 {
     Form form;

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "edition/Edition.h"
+#include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EmailBC.h"
 #include "model/EtcBC.h"
@@ -32,6 +33,7 @@
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandTranslator.h"
 #include "protocol/LogBC.h"
+#include "tests/support/ScriptedBarcodeSource.h"
 #include "tests/support/TestApplication.h"
 #include "edition/Edition.h"
 #include "edition/EditionSettings.h"
@@ -47,6 +49,7 @@
 #include "ui/services/EvoucherRFIDCardChargeViewController.h"
 #include "ui/services/EvoucherRFIDChargeViewController.h"
 #include "ui/services/EvoucherRFIDViewController.h"
+#include "ui/services/ReaderSampleViewController.h"
 
 namespace
 {
@@ -196,6 +199,123 @@ HalvoraViewController* fromTableWith(const ApplicationContext& app, const QStrin
     if (request)
         request(router.getCommandRequestInfo());
     return router.prepareViewController(className, true, &params);
+}
+
+// The bill, purchase and loan payment screens, with the requests they are opened with.
+void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shots)
+{
+    {
+        CardBC cards(context); // a kept payee card and account, so the payee lists show rows
+        CardInfoPtr card = cards.createNewCardInfo();
+        card->setCardNumber(cards.getEncryptedCardNumber(QStringLiteral("6037991111111111")));
+        card->setCardTitle(QStringLiteral("6037991111111111"));
+        card->setCardType(quint8(2));
+        card->setSaveFromCards(false);
+        AccountBC accounts(context);
+        AccountInfoPtr account = accounts.createNewAccountInfo();
+        account->setAccountNumber(accounts.getEncryptedAccountNumber(QStringLiteral("0101234567")));
+        account->setAccountTitle(QStringLiteral("0101234567"));
+        account->setAccountType(quint8(2));
+        account->setSaveFromAccounts(false);
+        if (!accounts.saveCurrentContext())
+            std::fprintf(stderr, "render_screens: the payees could not be stored\n");
+    }
+    const auto cardRequest = [](quint8 command) {
+        return [command](CommandRequestInfo& r) {
+            r.setCommand(command);
+            r.setType(8);
+            r.setCardNumber(QStringLiteral("6037991234567890"));
+        };
+    };
+    shots.append({QStringLiteral("BillPaymentViewController"),
+                  [&context, cardRequest]() { return fromTable(context, QStringLiteral("BillPaymentViewController"), cardRequest(103)); },
+                  {}});
+    shots.append({QStringLiteral("BillPaymentViewController_barcode"),
+                  [&context]() {
+                      return fromTableWith(context, QStringLiteral("BillPaymentViewController"),
+                                           {{QStringLiteral("UseBarcode"), QStringLiteral("Yes")}},
+                                           [](CommandRequestInfo& r) {
+                                               r.setCommand(103);
+                                               r.setType(12);
+                                               r.setParameters(QStringLiteral("1234567890125#2530495"));
+                                           });
+                  },
+                  {}});
+    shots.append({QStringLiteral("SelectTypeBillpaymentViewController"),
+                  [&context, cardRequest]() {
+                      return fromTable(context, QStringLiteral("SelectTypeBillpaymentViewController"), cardRequest(103));
+                  },
+                  {}});
+    // The reader on this machine (no camera: it says so), and with a camera to scan from.
+    shots.append({QStringLiteral("ReaderSampleViewController"),
+                  [&context, cardRequest]() {
+                      auto* reader = static_cast<ReaderSampleViewController*>(
+                          fromTable(context, QStringLiteral("ReaderSampleViewController"), cardRequest(103)));
+                      if (reader)
+                          reader->setCameraSource(std::make_unique<ScriptedBarcodeSource>(false));
+                      return reader;
+                  },
+                  {}});
+    shots.append({QStringLiteral("ReaderSampleViewController_camera"),
+                  [&context, cardRequest]() {
+                      auto* reader = static_cast<ReaderSampleViewController*>(
+                          fromTable(context, QStringLiteral("ReaderSampleViewController"), cardRequest(103)));
+                      if (reader)
+                          reader->setCameraSource(std::make_unique<ScriptedBarcodeSource>(true));
+                      return reader;
+                  },
+                  {}});
+    shots.append({QStringLiteral("PurchaseViewController"),
+                  [&context, cardRequest]() { return fromTable(context, QStringLiteral("PurchaseViewController"), cardRequest(0)); },
+                  {}});
+    shots.append({QStringLiteral("ChoosePaymentTypeViewController"),
+                  [&context]() {
+                      return fromTable(context, QStringLiteral("ChoosePaymentTypeViewController"), [](CommandRequestInfo& r) {
+                          r.setCommand(111);
+                          r.setType(12);
+                      });
+                  },
+                  {}});
+    for (const quint8 paymentType : {quint8(8), quint8(12)}) {
+        const QString suffix = paymentType == 8 ? QStringLiteral("_cards") : QStringLiteral("_accounts");
+        const auto request = [paymentType](CommandRequestInfo& r) {
+            r.setCommand(111);
+            r.setType(paymentType);
+            r.setPaymentType(paymentType);
+        };
+        shots.append({QStringLiteral("PaymentsCardsListViewController") + suffix,
+                      [&context, request]() { return fromTable(context, QStringLiteral("PaymentsCardsListViewController"), request); },
+                      {}});
+        shots.append({QStringLiteral("PaymentCardViewController") + suffix,
+                      [&context, request]() { return fromTable(context, QStringLiteral("PaymentCardViewController"), request); },
+                      {}});
+    }
+    shots.append({QStringLiteral("PaymentViewController"),
+                  [&context]() {
+                      // A logged inquiry and its answer, as the message handler finds them.
+                      CommandRequestInfo request;
+                      request.setCommand(111);
+                      request.setType(8);
+                      request.setPaymentType(8);
+                      request.setCardNumber(QStringLiteral("6037991234567890"));
+                      request.setParameters(QStringLiteral("6037991111111111#1"));
+                      LogBC log(context);
+                      request.setTrackingCode(log.getNewTrackingCode());
+                      log.logRequest(request);
+                      const bool sorbel = context.settings.is(Edition::sorbel);
+                      const QString response = sorbel ? QStringLiteral("Ali Rezaei~1500000~25000000~1")
+                                                      : QStringLiteral("0~Ali Rezaei~90000000~4500000~14030101~25000000");
+                      CommandResponseInfo reply;
+                      reply.setTrackingCode(request.trackingCode());
+                      reply.setResult(10);
+                      reply.setResponse(response);
+                      reply.setResponseDateTime(QStringLiteral("20261219101530"));
+                      log.logResponse(reply);
+                      request.addParameter(response.split(QLatin1Char('~')).value(2));
+                      return fromTable(context, QStringLiteral("PaymentViewController"),
+                                       [request](CommandRequestInfo& r) { r = request; });
+                  },
+                  {}});
 }
 
 void setSendType(const ApplicationContext& app, const QString& sendType)
@@ -453,6 +573,7 @@ int main(int argc, char** argv)
                                                              context.storeFailure});
     };
     addVoucherShots(context, inEdition, shots);
+    addBillAndPaymentShots(context, shots);
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});

@@ -198,8 +198,18 @@ TEST_F(NavigateTest, ScreensNotBuiltOrUnknownYieldNothing)
 {
     setSettings("fa_IR");
     StackScreenA* root = installRoot();
-    EXPECT_TRUE(ScreenTable::contains("ReaderSampleViewController"));
-    EXPECT_EQ(ScreenTable::create("ReaderSampleViewController", app()), nullptr);
+    // A screen of the table without a factory yet, while one remains; an unknown name always.
+    QString unbuilt;
+    for (const ScreenTable::Entry& entry : ScreenTable::entries()) {
+        if (!entry.factory) {
+            unbuilt = entry.className;
+            break;
+        }
+    }
+    if (!unbuilt.isEmpty()) {
+        EXPECT_TRUE(ScreenTable::contains(unbuilt));
+        EXPECT_EQ(ScreenTable::create(unbuilt, app()), nullptr);
+    }
     EXPECT_FALSE(ScreenTable::contains("LanguageSelectionViewController"));
     ASSERT_EQ(ScreenTable::entries().size(), 73u);
     EXPECT_EQ(ScreenTable::entries().front().className, "FirstLoginViewController");
@@ -207,10 +217,13 @@ TEST_F(NavigateTest, ScreensNotBuiltOrUnknownYieldNothing)
     EXPECT_EQ(ScreenTable::entries().at(12).className, "PasswordViewController");
     EXPECT_EQ(ScreenTable::entries().back().className, "EvoucherRFIDCardChargeViewController");
 
-    for (const char* name : {"ReaderSampleViewController", "NoSuchViewController", "LanguageSelectionViewController"}) {
+    QStringList names{"NoSuchViewController", "LanguageSelectionViewController"};
+    if (!unbuilt.isEmpty())
+        names.prepend(unbuilt);
+    for (const QString& name : names) {
         routerOf(root).navigateToViewController(name, false, true);
         routerOf(root).moveToViewController(name, false);
-        EXPECT_EQ(routerOf(root).prepareViewController(name, true, nullptr), nullptr) << name;
+        EXPECT_EQ(routerOf(root).prepareViewController(name, true, nullptr), nullptr) << qPrintable(name);
     }
     EXPECT_EQ(stack()->viewControllers().size(), 1);
     EXPECT_EQ(top(), root);

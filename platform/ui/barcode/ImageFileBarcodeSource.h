@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/barcode/BarcodeSource.h"
+
+// A picture of a bill (a photo, a screenshot) in an image file: one read, at once, of the first
+// barcode in it ("" when the file is no readable image or holds no barcode).
+class ImageFileBarcodeSource : public BarcodeSource
+{
+public:
+    explicit ImageFileBarcodeSource(QString path) : m_path(std::move(path)) {}
+
+    bool isAvailable() const override { return true; }
+    bool start(Delivery deliver, Failure failed) override;
+    void stop() override {}
+
+private:
+    QString m_path;
+};
