@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 TableViewDataSource::~TableViewDataSource() = default;
@@ -35,6 +36,15 @@ TableView::TableView(QWidget* parent) : QScrollArea(parent)
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("tableContent"));
     setWidget(m_content);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_onlyShown)
+            fillShownRows();
+    });
+}
+
+void TableView::setMakesRowsAsShown(bool onlyShown)
+{
+    m_onlyShown = onlyShown;
 }
 
 TableView::~TableView() = default;
@@ -57,19 +67,25 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
     return nullptr;
 }
 
+void TableView::releaseCell(Row& row)
+{
+    if (!row.cell)
+        return;
+    row.cell->hide();
+    disconnect(row.cell, &TableViewCell::clicked, this, nullptr);
+    disconnect(row.cell, &TableViewCell::contentChanged, this, nullptr);
+    m_pools[row.cell->reuseIdentifier()].append(row.cell);
+    row.cell = nullptr;
+}
+
 void TableView::reloadData()
 {
     // Cells in use go back to their pools.
-    for (Row& row : m_rows) {
-        if (row.cell) {
-            row.cell->hide();
-            disconnect(row.cell, &TableViewCell::clicked, this, nullptr);
-            disconnect(row.cell, &TableViewCell::contentChanged, this, nullptr);
-            m_pools[row.cell->reuseIdentifier()].append(row.cell);
-        }
-    }
+    for (Row& row : m_rows)
+        releaseCell(row);
     m_rows.clear();
     m_rowCounts.clear();
+    m_shownBegin = m_shownEnd = 0;
     if (!m_dataSource) {
         layoutRows();
         return;
@@ -88,24 +104,13 @@ void TableView::reloadData()
             y += height;
         }
     }
-    for (Row& row : m_rows) {
-        TableViewCell* cell = m_dataSource->cellForRow(this, row.path);
-        if (!cell)
-            continue;
-        // The data source may have hidden the cell on purpose (a hidden row keeps its height).
-        const bool explicitlyHidden = cell->testAttribute(Qt::WA_WState_ExplicitShowHide) && cell->isHidden();
-        if (cell->parentWidget() != m_content)
-            cell->setParent(m_content);
-        for (auto& pool : m_pools)
-            pool.removeAll(QPointer<TableViewCell>(cell));
-        cell->setVisible(!explicitlyHidden);
-        connect(cell, &TableViewCell::clicked, this, [this, cell] { cellClicked(cell); });
-        connect(cell, &TableViewCell::contentChanged, this, [this] {
-            if (m_fitCells)
-                layoutRows();
-        });
-        row.cell = cell;
+    if (m_onlyShown) {
+        layoutRows();
+        fillShownRows();
+        return;
     }
+    for (Row& row : m_rows)
+        makeCell(row);
     layoutRows();
 }
 
@@ -115,6 +120,52 @@ void TableView::setRowsFitTheirCells(bool fit)
         return;
     m_fitCells = fit;
     layoutRows();
+}
+
+void TableView::makeCell(Row& row)
+{
+    TableViewCell* cell = m_dataSource ? m_dataSource->cellForRow(this, row.path) : nullptr;
+    if (!cell)
+        return;
+    // The data source may have hidden the cell on purpose (a hidden row keeps its height).
+    const bool explicitlyHidden = cell->testAttribute(Qt::WA_WState_ExplicitShowHide) && cell->isHidden();
+    if (cell->parentWidget() != m_content)
+        cell->setParent(m_content);
+    for (auto& pool : m_pools)
+        pool.removeAll(QPointer<TableViewCell>(cell));
+    cell->setVisible(!explicitlyHidden);
+    connect(cell, &TableViewCell::clicked, this, [this, cell] { cellClicked(cell); });
+    connect(cell, &TableViewCell::contentChanged, this, [this] {
+        if (m_fitCells && !m_onlyShown)
+            layoutRows();
+    });
+    row.cell = cell;
+    row.rect.setWidth(viewport()->width());
+    cell->setGeometry(row.rect);
+}
+
+void TableView::fillShownRows()
+{
+    // The band in view, widened by one view's height each way so a scroll finds its rows made.
+    const int margin = std::max(1, viewport()->height());
+    const int top = verticalScrollBar()->value() - margin;
+    const int bottom = verticalScrollBar()->value() + viewport()->height() + margin;
+    // Rows lie top to bottom: the first row reaching into the band, then every row starting in it.
+    const auto first = std::partition_point(m_rows.begin(), m_rows.end(),
+                                            [top](const Row& row) { return row.rect.y() + row.rect.height() <= top; });
+    const auto last = std::partition_point(first, m_rows.end(), [bottom](const Row& row) { return row.rect.y() < bottom; });
+    const qsizetype begin = first - m_rows.begin();
+    const qsizetype end = last - m_rows.begin();
+    for (qsizetype i = m_shownBegin; i < m_shownEnd && i < m_rows.size(); ++i) {
+        if (i < begin || i >= end)
+            releaseCell(m_rows[i]);
+    }
+    for (qsizetype i = begin; i < end; ++i) {
+        if (!m_rows[i].cell)
+            makeCell(m_rows[i]);
+    }
+    m_shownBegin = begin;
+    m_shownEnd = end;
 }
 
 void TableView::layoutRows()
@@ -128,7 +179,9 @@ void TableView::layoutRows()
     for (Row& row : m_rows) {
         int height = row.height;
         // A row of no height stays hidden; a cell hidden on purpose keeps the delegate's height.
-        if (m_fitCells && height > 0 && row.cell && !row.cell->isHidden())
+        // Rows made as shown keep the delegate's heights: a row growing as it came into view would move
+        // the rows below it under the user's finger.
+        if (m_fitCells && !m_onlyShown && height > 0 && row.cell && !row.cell->isHidden())
             height = std::max(height, row.cell->fittingHeight(width));
         row.rect = QRect(0, y, width, height);
         if (row.cell)
@@ -143,6 +196,8 @@ void TableView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
     layoutRows();
+    if (m_onlyShown)
+        fillShownRows();
 }
 
 TableViewCell* TableView::cellForRow(const IndexPath& indexPath) const

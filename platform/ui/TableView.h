@@ -40,8 +40,8 @@ public:
 };
 
 // A small table on a QScrollArea: sections of rows stacked top to bottom, each row as high as the
-// delegate says, cells reused by identifier across reloads. Lists here are short, so every row has a
-// cell while it is loaded.
+// delegate says, cells reused by identifier across reloads. Most lists here are short, so every row
+// has a cell while it is loaded; a list that can grow long asks for cells only as its rows are shown.
 class TableView : public QScrollArea
 {
     Q_OBJECT
@@ -53,6 +53,12 @@ public:
     TableViewDataSource* dataSource() const { return m_dataSource; }
     void setDelegate(TableViewDelegate* delegate) { m_delegate = delegate; }
     TableViewDelegate* delegate() const { return m_delegate; }
+
+    // Only the rows in view, and a view's height above and below, have cells; rows scrolled out hand
+    // theirs back to the pools. For lists of any length (the request log). Rows then keep the
+    // delegate's heights (rowsFitTheirCells does not apply). Off by default.
+    void setMakesRowsAsShown(bool onlyShown);
+    bool makesRowsAsShown() const { return m_onlyShown; }
 
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double points) { m_rowHeight = points; }
@@ -95,12 +101,21 @@ private:
     };
     void layoutRows();
     void cellClicked(TableViewCell* cell);
+    // Asks the data source for the row's cell and places it.
+    void makeCell(Row& row);
+    void releaseCell(Row& row);
+    // In the rows-as-shown mode: cells for the rows near the view, none for the others.
+    void fillShownRows();
 
     TableViewDataSource* m_dataSource = nullptr;
     TableViewDelegate* m_delegate = nullptr;
     double m_rowHeight = 44.0;
     bool m_fitCells = false;
     bool m_layingOut = false;
+    bool m_onlyShown = false;
+    // The rows [begin, end) that hold cells in the rows-as-shown mode.
+    qsizetype m_shownBegin = 0;
+    qsizetype m_shownEnd = 0;
     QWidget* m_content = nullptr;
     QList<int> m_rowCounts;
     QList<Row> m_rows;

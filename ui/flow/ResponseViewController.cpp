@@ -6,29 +6,12 @@
 
 #include "edition/Configuration.h"
 #include "edition/HlvInfo.h"
-#include "edition/ResourceManager.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TableViewCell.h"
 #include "protocol/CommandCode.h"
-#include "protocol/CommandRequestTranslator.h"
-#include "protocol/CommandResponseTranslator.h"
 #include "protocol/LogBC.h"
-#include "protocol/TranslatorContext.h"
+#include "ui/flow/ResultRows.h"
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UserSettings.h"
-#include "util/DateHelper.h"
-
-namespace
-{
-
-constexpr int rowStyleDetailBelow = FontSize::large; // the font size whose rows show the value under the label
-
-QString trimmedOfLines(const QString& text)
-{
-    return text.trimmed();
-}
-
-} // namespace
 
 ResponseViewController::ResponseViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 
@@ -43,8 +26,8 @@ LogBC& ResponseViewController::logBC()
 
 bool ResponseViewController::isHiddenValue(const QString& value)
 {
-    const QString trimmed = trimmedOfLines(value);
-    return trimmed.isEmpty() || trimmed == QLatin1String("v");
+    const ListItemInfo row(QString(), value);
+    return ResultRows::isHidden(row, ResultRows::Hidden::blankValue) || ResultRows::isSeparator(row);
 }
 
 const QList<ListItemInfo>& ResponseViewController::items()
@@ -59,41 +42,38 @@ void ResponseViewController::createResponseTable()
     m_items.emplace();
     if (!m_logInfo)
         return;
-    const QString lang = language();
-    const EditionSettings& settings = edition();
-    const TranslatorContext context = TranslatorContext::of(app(), lang);
     std::shared_ptr<CommandRequestInfo> request = logBC().getCommandRequestInfoByLogInfo(m_logInfo);
     std::shared_ptr<CommandResponseInfo> reply = logBC().getCommandResponseInfoByLogInfo(m_logInfo);
-    NameValueList requestLines;
-    NameValueList replyLines;
-    CommandRequestTranslator requestTranslator(context, request);
-    requestTranslator.fetchMessages(requestLines);
-    CommandResponseTranslator replyTranslator(context, reply);
-    if (!replyTranslator.fetchMessage(replyLines, logBC().getCommandRequestInfoByLogInfo(m_logInfo).get())) {
+    const ResultRows::Lines lines = ResultRows::translate(app(), language(), *request, *reply);
+    if (!lines.complete) {
         // A reply shorter than its layout: its lines would mislead, so none are shown.
         qWarning() << "error is" << "reply lines" << "command" << reply->command();
         return;
     }
-    for (const NameValueInfo& line : requestLines.valuesArray())
-        m_items->append(ListItemInfo(line.name(), line.value()));
-    for (const NameValueInfo& line : replyLines.valuesArray())
-        m_items->append(ListItemInfo(line.name(), line.value()));
+    m_items->append(lines.requestLines);
+    m_items->append(lines.replyLines);
 
     const QString dateTime = reply->responseDateTime();
     if (dateTime.trimmed().isEmpty())
         return;
-    const bool persianDates = !settings.is(Edition::sorbel) && HlvInfo::getVersionMajor(settings) >= 5;
-    QString date = persianDates ? DateHelper::getDateWithoutConvert(dateTime) : DateHelper::getDate(dateTime);
-    QString time = persianDates ? DateHelper::getTimeWithoutConvert(dateTime) : DateHelper::getTime(dateTime);
-    if (date.isEmpty() || time.isEmpty()) {
-        date = DateHelper::getCurrentShamsiDate(app().clock);
-        time = DateHelper::getCurrentTime(app().clock);
-    }
-    const quint8 command = reply->command();
-    const bool transaction = command == CommandCode::treelasttrasfer || command == CommandCode::lastbillpayments ||
-                             command == CommandCode::cmdthreelastevoucher || command == CommandCode::gettransactions;
-    m_items->append(ListItemInfo(uiText(transaction ? QStringLiteral("TITLE_DATE_TRANSACTION") : QStringLiteral("DATE")), date));
-    m_items->append(ListItemInfo(uiText(transaction ? QStringLiteral("TITLE_TIME_TRANSACTION") : QStringLiteral("TIME")), time));
+    // A fresh reply: its date-time is the bank's.
+    const ResultRows::DateTime when =
+        ResultRows::dateTimeOf(dateTime, false, ResultRows::repliesDatedInPersian(edition()), app().clock);
+    static const QSet<quint8> transactionCommands{CommandCode::treelasttrasfer, CommandCode::lastbillpayments,
+                                                  CommandCode::cmdthreelastevoucher, CommandCode::gettransactions};
+    ResultRows::appendDateTimeRows(*m_items, when, reply->command(), transactionCommands,
+                                   [this](const QString& key) { return uiText(key); });
+}
+
+ResultRows::Look ResponseViewController::rowLook()
+{
+    ResultRows::Look look;
+    look.hidden = ResultRows::Hidden::blankValue;
+    look.fontSize = UserSettings::fontSize(userBC());
+    look.persian = isPersian();
+    look.labelColour = Configuration::getResponseTextColor(edition());
+    look.router = navigateDelegate();
+    return look;
 }
 
 void ResponseViewController::viewDidLoad()
@@ -136,63 +116,13 @@ int ResponseViewController::numberOfRows(TableView* table, int section)
 
 TableViewCell* ResponseViewController::cellForRow(TableView* table, const IndexPath& indexPath)
 {
-    const int fontSize = UserSettings::fontSize(userBC());
-    const bool below = fontSize == rowStyleDetailBelow;
-    const TableViewCell::Style style = below ? TableViewCell::Style::Subtitle : TableViewCell::Style::Value1;
-    const QString identifier = below ? QStringLiteral("CellBelow") : QStringLiteral("Cell");
-    TableViewCell* cell = table->dequeueReusableCell(identifier);
-    if (!cell)
-        cell = new TableViewCell(style, identifier);
-    const ListItemInfo item = items().value(indexPath.section);
-    QLabel* main = cell->textLabel();
-    QLabel* detail = cell->detailTextLabel();
-    main->setWordWrap(true);
-    detail->setWordWrap(true);
-    detail->setAutoFillBackground(false);
-    main->setText(QString());
-    detail->setText(QString());
-    if (isHiddenValue(item.value())) {
-        cell->setVisible(false);
-        return cell;
-    }
-    cell->setVisible(true);
-    const QString label = item.title().trimmed().isEmpty() ? QString() : QStringLiteral("%1:").arg(item.title());
-    const int cellType = static_cast<int>(style);
-    const QFont labelFont =
-        navigateDelegate() ? navigateDelegate()->retrieveFontForTableViewCell(cellType, true, true) : main->font();
-    const QFont valueFont =
-        navigateDelegate() ? navigateDelegate()->retrieveFontForTableViewCell(cellType, false, true) : main->font();
-    const QString labelColour = QStringLiteral("color: %1;").arg(Configuration::getResponseTextColor(edition()).name());
-    // The editions' backgrounds are light: white values would not be read, so they take the bar's dark blue.
-    const QString valueColour = QStringLiteral("color: #1c355e;");
-    QLabel* labelView = main;
-    QLabel* valueView = detail;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
-    if (isPersian()) {
-        // Read from the right: the label stands at the right edge, its value to its left.
-        labelView = below ? main : detail;
-        valueView = below ? detail : main;
-        if (!below)
-            alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
-    }
-    labelView->setText(label);
-    labelView->setFont(labelFont);
-    labelView->setStyleSheet(labelColour);
-    valueView->setText(item.value());
-    valueView->setFont(valueFont);
-    valueView->setStyleSheet(valueColour);
-    main->setAlignment(alignment);
-    detail->setAlignment(alignment);
-    return cell;
+    return ResultRows::cellFor(table, items().value(indexPath.section), rowLook());
 }
 
 double ResponseViewController::heightForRow(TableView* table, const IndexPath& indexPath)
 {
     Q_UNUSED(table);
-    const QString value = items().value(indexPath.section).value();
-    if (value.trimmed().isEmpty())
-        return 1.0;
-    return UserSettings::fontSize(userBC()) == rowStyleDetailBelow ? RowHeight::largeFontRow : RowHeight::nameValueRow;
+    return ResultRows::heightOf(items().value(indexPath.section), rowLook());
 }
 
 void ResponseViewController::didSelectRow(TableView* table, const IndexPath& indexPath)

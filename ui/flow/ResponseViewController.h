@@ -8,6 +8,7 @@
 #include "platform/ui/TableView.h"
 #include "ui/flow/HalvoraViewController.h"
 #include "ui/flow/ListItemInfo.h"
+#include "ui/flow/ResultRows.h"
 #include "ui_ResponseViewController.h"
 
 class LogBC;
@@ -53,6 +54,7 @@ protected:
 
 private:
     void createResponseTable();
+    ResultRows::Look rowLook();
 
     Ui::ResponseViewController ui{};
 

@@ -26,6 +26,13 @@
 #include "ui/settings/WkSendFaxConfiguration.h"
 #include "ui/settings/MerchantListViewController.h"
 #include "ui/settings/MerchantViewController.h"
+#include "ui/settings/AboutViewController.h"
+#include "ui/settings/ChooseLogViewController.h"
+#include "ui/settings/EvoucherLogListViewController.h"
+#include "ui/settings/HelpListViewController.h"
+#include "ui/settings/HelpViewController.h"
+#include "ui/settings/LogListViewController.h"
+#include "ui/settings/LogViewController.h"
 #include "ui/flow/OtherServiceViewController.h"
 #include "ui/flow/ServicesListViewController.h"
 #include "ui/flow/TarvinLastAccountListViewController.h"
@@ -166,6 +173,13 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("WkSendFaxConfiguration", factory<WkSendFaxConfiguration>());
     built("MerchantListViewController", factory<MerchantListViewController>());
     built("MerchantViewController", factory<MerchantViewController>());
+    built("ChooseLogViewController", factory<ChooseLogViewController>());
+    built("LogListViewController", factory<LogListViewController>());
+    built("LogViewController", factory<LogViewController>());
+    built("EvoucherLogListViewController", factory<EvoucherLogListViewController>());
+    built("HelpListViewController", factory<HelpListViewController>());
+    built("HelpViewController", factory<HelpViewController>());
+    built("AboutViewController", factory<AboutViewController>());
     built("ServicesListViewController", factory<ServicesListViewController>());
     built("OtherServiceViewController", factory<OtherServiceViewController>());
     built("TarvinLastCardListViewController", factory<TarvinLastCardListViewController>());

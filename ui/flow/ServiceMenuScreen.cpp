@@ -19,7 +19,7 @@ void ServiceMenuScreen::rebuildListItem()
 {
     m_listItem.clear();
     for (const auto& [key, icon] : menuItems())
-        m_listItem.append(ListAdapter(uiText(key), icon));
+        m_listItem.append(ListAdapter(menuText(key), icon));
 }
 
 void ServiceMenuScreen::viewWillAppear(bool animated)
@@ -31,7 +31,7 @@ void ServiceMenuScreen::viewWillAppear(bool animated)
 void ServiceMenuScreen::dispatch(const QString& itemTitle)
 {
     for (const Action& action : actions()) {
-        if (uiText(action.titleKey) == itemTitle) {
+        if (menuText(action.titleKey) == itemTitle) {
             if (action.run)
                 action.run();
             return;
@@ -58,7 +58,7 @@ TableViewCell* ServiceMenuScreen::cellForRow(TableView* table, const IndexPath& 
     cell->setImage(ScreenLook::image(item.value()));
     if (navigateDelegate())
         cell->textLabel()->setFont(navigateDelegate()->retrieveFontForTableViewCell(0, true, false));
-    cell->setAccessory(TableViewCell::Accessory::DisclosureIndicator);
+    cell->setAccessory(showsDisclosure() ? TableViewCell::Accessory::DisclosureIndicator : TableViewCell::Accessory::None);
     return cell;
 }
 

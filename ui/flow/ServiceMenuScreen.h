@@ -39,6 +39,10 @@ protected:
     virtual QList<Action> actions() = 0;
     // The reuse identifier of the cells ("Cell"; the main menus use "FarsiCell" in Persian).
     virtual QString cellIdentifier() { return QStringLiteral("Cell"); }
+    // The text of an item's title key (the UI dictionary's; a menu may read another one).
+    virtual QString menuText(const QString& key) { return uiText(key); }
+    // Whether the rows show the disclosure indicator.
+    virtual bool showsDisclosure() const { return true; }
     // Builds the items again in the current language (for a menu that does so on every appearance).
     void rebuildListItem();
 

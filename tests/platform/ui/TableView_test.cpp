@@ -143,6 +143,57 @@ TEST(TableViewReuse, CellsComeBackByTheirIdentifierOnly)
     EXPECT_EQ(t.table.cellForRow({3, 0})->textLabel()->text(), "row 3");
 }
 
+TEST(TableViewRowsAsShown, ALongListMakesCellsOnlyNearTheView)
+{
+    // 10,000 rows of 44 points in a 400-point view: about three views' worth of cells, made again
+    // from the pools as the rows scroll by, and every row where it would be in a full table.
+    Rows rows;
+    rows.heights = QList<double>(10000, 44.0);
+    rows.heights[1] = 1.0;
+    TableView table;
+    table.setMakesRowsAsShown(true);
+    table.resize(320, 400);
+    table.setDataSource(&rows);
+    table.setDelegate(&rows);
+    table.show();
+    table.reloadData();
+    EXPECT_EQ(table.widget()->height(), 9999 * 44 + 1);
+    EXPECT_LE(rows.made, 30);
+    ASSERT_NE(table.cellForRow({0, 0}), nullptr);
+    EXPECT_EQ(table.cellForRow({2, 0})->textLabel()->text(), "row 2");
+    EXPECT_EQ(table.cellForRow({5000, 0}), nullptr);
+    EXPECT_EQ(table.rectForRow({5000, 0}).y(), 4999 * 44 + 1);
+
+    // In the middle of the list the band reaches a view above and below: its cells, once made, serve
+    // every later scroll.
+    table.scrollToRow({5000, 0});
+    const int madeInTheMiddle = rows.made;
+    EXPECT_LE(madeInTheMiddle, 40);
+    for (const int section : {9999, 0, 5000, 2500}) {
+        SCOPED_TRACE(section);
+        table.scrollToRow({section, 0});
+        TableViewCell* cell = table.cellForRow({section, 0});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("row %1").arg(section));
+        EXPECT_EQ(cell->geometry(), table.rectForRow({section, 0}));
+    }
+    EXPECT_LE(rows.made, madeInTheMiddle + 2) << "cells of rows scrolled out serve the rows scrolled in";
+    EXPECT_EQ(table.cellForRow({9999, 0}), nullptr);
+
+    // A tap on a row made after a scroll reports that row.
+    table.scrollToRow({7000, 0});
+    QTest::mouseClick(table.cellForRow({7000, 0}), Qt::LeftButton);
+    ASSERT_EQ(rows.selected.size(), 1);
+    EXPECT_EQ(rows.selected.first(), (IndexPath{7000, 0}));
+
+    // Fewer rows than fill the view: all of them.
+    rows.heights = {44, 44, 44};
+    table.reloadData();
+    for (int section = 0; section < 3; ++section)
+        EXPECT_NE(table.cellForRow({section, 0}), nullptr);
+}
+
 TEST(TableViewSelection, AClickReportsItsRow)
 {
     Table t({44, 44, 44});

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "edition/Edition.h"
 #include "model/AccountBC.h"
@@ -25,6 +26,7 @@
 #include "model/FaxBC.h"
 #include "model/MerchantBC.h"
 #include "model/UserBC.h"
+#include "edition/ResourceManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
@@ -190,6 +192,30 @@ void addServiceMenuShots(const ApplicationContext& context, QList<Shot>& shots)
                               list->tableView()->scrollToRow({last, 0});
                       }});
     }
+}
+
+// A logged request of the command with its reply (none while `result` is unset), as the log screens
+// show it; the entry's id.
+qint32 logEntry(const ApplicationContext& app, quint8 command, std::optional<quint8> result, const QString& response)
+{
+    CommandRequestInfo request;
+    request.setCommand(command);
+    request.setType(8);
+    request.setCardNumber(QStringLiteral("6037991234567890"));
+    request.setParameters(command == 121 ? QStringLiteral("1#20000") : QString());
+    LogBC log(app);
+    request.setTrackingCode(log.getNewTrackingCode());
+    LogInfoPtr entry = log.logRequest(request);
+    if (entry && result) {
+        CommandResponseInfo reply;
+        reply.setTrackingCode(request.trackingCode());
+        reply.setResult(*result);
+        reply.setResponse(response);
+        // The bank's date-time; the client's own (Persian) for a request cancelled on the device.
+        reply.setResponseDateTime(*result == 1 ? QStringLiteral("14050927093000") : QStringLiteral("20261219101530"));
+        entry = log.logResponse(reply);
+    }
+    return entry ? entry->logInfoId() : 0;
 }
 
 HalvoraViewController* fromTableWith(const ApplicationContext& app, const QString& className,
@@ -519,6 +545,13 @@ int main(int argc, char** argv)
             qWarning("the toll-tag card could not be saved");
     }
 
+    // A log of mixed results: accepted, failed, cancelled, still waiting.
+    const qint32 acceptedEntry = logEntry(context, 101, 10, QStringLiteral("1250000"));
+    const qint32 failedEntry = logEntry(context, 101, 55, QString());
+    const qint32 voucherEntry = logEntry(context, 121, 10, QStringLiteral("SER1~7788~TRK3~*140*P#"));
+    const qint32 cancelledEntry = logEntry(context, 102, 1, QString());
+    const qint32 waitingEntry = logEntry(context, 121, std::nullopt, QString());
+
     InstantAnimator animator;
     QList<Shot> shots = {
         {QStringLiteral("LanguageSelectionViewController"),
@@ -574,6 +607,38 @@ int main(int argc, char** argv)
     };
     addVoucherShots(context, inEdition, shots);
     addBillAndPaymentShots(context, shots);
+
+    // The log, help and about screens.
+    for (const char* name : {"ChooseLogViewController", "LogListViewController", "EvoucherLogListViewController",
+                             "HelpListViewController", "AboutViewController"}) {
+        const QString className = QString::fromLatin1(name);
+        shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
+    }
+    const QList<QPair<QString, qint32>> entries = {{QStringLiteral("accepted"), acceptedEntry},
+                                                   {QStringLiteral("failed"), failedEntry},
+                                                   {QStringLiteral("evoucher"), voucherEntry},
+                                                   {QStringLiteral("cancelled"), cancelledEntry},
+                                                   {QStringLiteral("waiting"), waitingEntry}};
+    for (const auto& [name, id] : entries) {
+        const QVariantMap params{{QStringLiteral("logid"), QString::number(id)}};
+        shots.append({QStringLiteral("LogViewController_") + name,
+                      [&context, params]() { return fromTableWith(context, QStringLiteral("LogViewController"), params); },
+                      {}});
+    }
+    shots.append({QStringLiteral("HelpViewController"),
+                  [&context]() {
+                      const QString language = UserBC(context).getUserInfo()->language();
+                      QString text;
+                      for (const char* key : {"balancehelp", "cardhelp", "selectbalancehelp", "pinhelp", "confirmhelp"})
+                          text += QStringLiteral("\n\r") +
+                                  ResourceManager::getResourceName(context.texts, QLatin1String(key), language);
+                      const QVariantMap params{
+                          {QStringLiteral("helpkey"),
+                           ResourceManager::getResourceName(context.texts, QStringLiteral("balanceCard"), language)},
+                          {QStringLiteral("helpinfo"), text}};
+                      return fromTableWith(context, QStringLiteral("HelpViewController"), params);
+                  },
+                  {}});
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});

@@ -1,0 +1,101 @@
+// Opening the request log list with 10, 1,000 and 10,000 entries: the screen made by its router,
+// pushed on a navigation stack in an offscreen window (layout, the entries read from a store file
+// opened cold, the rows in view made), as a tap on the chooser does. Figures are per opening.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "model/LogInfo.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "protocol/LogBC.h"
+#include "tests/support/TestApplication.h"
+#include "ui/flow/Navigate.h"
+#include "ui/settings/LogListViewController.h"
+
+namespace
+{
+
+// A log of `count` entries, every fourth still waiting, the others answered (success or failure).
+void fillLog(TestApplication& run, int count)
+{
+    ObjectContext* context = run.store().managedObjectContext();
+    for (int i = 1; i <= count; ++i) {
+        LogInfoPtr entry = context->insert<LogInfo>();
+        entry->setLogInfoId(i);
+        entry->setTrackingCode(QString::number(176634100000000LL + i));
+        entry->setCommand(quint8(i % 2 ? 101 : 121));
+        entry->setType(quint8(8));
+        entry->setCardNumber(QStringLiteral("6037991234567890"));
+        entry->setParameters(QString());
+        entry->setInformation(QString());
+        entry->setResponse(QStringLiteral("1250000"));
+        if (i % 4)
+            entry->setResult(quint8(i % 3 ? 10 : 55));
+        entry->setReceivedDate(i % 4 ? QStringLiteral("20261219101530") : QStringLiteral("14050928093000"));
+    }
+    if (!run.store().saveContext())
+        qFatal("the log could not be saved");
+}
+
+class Instant : public Animator
+{
+public:
+    void animate(QWidget*, QWidget*, QWidget*, const Transition&, std::function<void()> done) override { done(); }
+};
+
+void OpenLogList(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    TestApplication run;
+    run.start();
+    fillLog(run, count);
+    Instant animator;
+    Window window;
+    window.setAnimator(&animator);
+    window.makeKeyAndVisible();
+    auto* navigation = new NavigationController;
+    navigation->setAnimator(&animator);
+    auto* root = new HalvoraViewController(run.app());
+    navigation->push(root, false);
+    window.setRootViewController(navigation);
+    QCoreApplication::processEvents();
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.store().close(); // read from the file, as after a start
+        state.ResumeTiming();
+        auto* list = new LogListViewController(run.app());
+        list->setNavigateDelegate(std::make_shared<Navigate>(run.app()));
+        navigation->push(list, false);
+        rows = list->tableView()->numberOfSections();
+        benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        navigation->pop(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    if (rows != count)
+        state.SkipWithError("the list does not show every entry");
+    state.counters["entries"] = count;
+}
+BENCHMARK(OpenLogList)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("HALVORA_RESOURCES"))
+        qputenv("HALVORA_RESOURCES", HLV_RESOURCE_DIR);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/flow/HalvoraViewController.h"
+#include "ui_HelpViewController.h"
+
+class QTextEdit;
+
+// One help topic: its title and its paragraphs, as the help list put them together, read-only.
+class HelpViewController : public HalvoraViewController
+{
+    Q_OBJECT
+public:
+    explicit HelpViewController(const ApplicationContext& app, QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    QTextEdit* textView() const { return ui.textView; }
+
+protected:
+    QWidget* loadView() override { return setUpLayout(ui); }
+
+private:
+    Ui::HelpViewController ui{};
+};
