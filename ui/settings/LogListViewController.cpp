@@ -64,6 +64,16 @@ QList<LogInfoPtr> LogListViewController::reverseArray(const QList<LogInfoPtr>& e
     return QList<LogInfoPtr>(entries.crbegin(), entries.crend());
 }
 
+QString LogListViewController::shownText(const QString& rowText)
+{
+    // The blanks around the line break mean nothing on screen, and Qt draws a right-aligned Persian
+    // line with a trailing blank one blank too far right, cutting its first letter.
+    QStringList lines = rowText.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines.join(QLatin1Char('\n'));
+}
+
 int LogListViewController::numberOfSections(TableView* table)
 {
     Q_UNUSED(table);
@@ -81,7 +91,7 @@ TableViewCell* LogListViewController::cellForRow(TableView* table, const IndexPa
     cell->setDelegate(this);
     const LogInfoPtr entry = m_logInfoList.value(indexPath.section);
     QLabel* label = cell->textLabel();
-    label->setText(presenter().text(entry));
+    label->setText(shownText(presenter().text(entry)));
     label->setWordWrap(true);
     if (navigateDelegate())
         label->setFont(navigateDelegate()->retrieveFontForTableViewCell(3, true, false));

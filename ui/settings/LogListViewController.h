@@ -46,6 +46,8 @@ public:
     void tableViewCellDidSelectSecondMenuAtIndex(HalvoraTableViewCell* cell, qint32 index,
                                                  QObject* menuController) override;
 
+    // A row's text as its label shows it: each line without its surrounding blanks.
+    static QString shownText(const QString& rowText);
     // The entries from last to first.
     static QList<LogInfoPtr> reverseArray(const QList<LogInfoPtr>& entries);
     // Deletes the entry and saves; false (after a log line) when the store does not take it.

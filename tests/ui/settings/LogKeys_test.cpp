@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "edition/Edition.h"
 #include "tests/support/DictionaryCoverage.h"
 #include "ui/settings/LogKeys.h"
 
@@ -12,10 +13,10 @@ TEST(LogKeys, EveryKeyHasATextInBothLanguagesOfEveryEdition)
 
 TEST(LogKeys, EachEditionNamesItsBankAndTheEvoucherLogWhereItOffersIt)
 {
-    for (const char* edition : {"sorbel", "tarvin", "welkarin", "kestrin"})
-        EXPECT_EQ(missingDictionaryKeys({QLatin1String(edition)}, DictionaryNames::Kind::UI, {QLatin1String(edition)}),
+    for (const Edition edition : {Edition::sorbel, Edition::tarvin, Edition::welkarin, Edition::kestrin})
+        EXPECT_EQ(missingDictionaryKeys({editionName(edition)}, DictionaryNames::Kind::UI, QList<Edition>{edition}),
                   QStringList());
     EXPECT_EQ(missingDictionaryKeys({QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER)}, DictionaryNames::Kind::UI,
-                                    {QStringLiteral("tarvin"), QStringLiteral("welkarin")}),
+                                    QList<Edition>{Edition::tarvin, Edition::welkarin}),
               QStringList());
 }

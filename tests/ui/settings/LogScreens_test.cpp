@@ -241,9 +241,13 @@ TEST_F(LogScreensTest, TheListShowsTheNewestFirstWithNameAndDateAndOpensTheTappe
         {commandName(CommandCode::evoucher) + " \n 1405/09/27", "mquestion.png"},
         {commandName(CommandCode::balance) + " \n 2026/12/19", "maccepted.png"},
     };
+    const LogRowPresenter presenter(app(), "en_US", LogRowPresenter::List::requestLog);
+    const LogInfoPtr newestFirst[] = {unnamed, waiting, balance};
     for (int section = 0; section < 3; ++section) {
         SCOPED_TRACE(section);
-        EXPECT_EQ(rowText(table, section), expected[section].text);
+        EXPECT_EQ(presenter.text(newestFirst[section]), expected[section].text);
+        EXPECT_EQ(rowText(table, section), LogListViewController::shownText(expected[section].text));
+        EXPECT_EQ(list->logInfoList().at(section), newestFirst[section]);
         auto* cell = static_cast<HalvoraTableViewCell*>(table->cellForRow({section, 0}));
         EXPECT_FALSE(cell->imageView()->pixmap().isNull());
         EXPECT_EQ(cell->index(), section);
@@ -266,7 +270,7 @@ TEST_F(LogScreensTest, TheListShowsTheNewestFirstWithNameAndDateAndOpensTheTappe
     ASSERT_TRUE(LogBC(app()).logResponse(reply));
     stack()->pop(false);
     settle();
-    EXPECT_EQ(rowText(table, 1), commandName(CommandCode::evoucher) + " \n 2026/12/18");
+    EXPECT_EQ(rowText(table, 1), commandName(CommandCode::evoucher) + "\n2026/12/18");
 }
 
 TEST_F(LogScreensTest, AnEmptyLogShowsNoRows)
@@ -321,7 +325,7 @@ TEST_F(LogScreensTest, TheEvoucherListShowsTheThreeNewestPurchasesAndOffersDelet
     };
     EXPECT_EQ(shownCodes(), (QStringList{purchases[4], purchases[3], purchases[2]}));
     ASSERT_EQ(list->tableView()->numberOfSections(), 3);
-    EXPECT_EQ(rowText(list->tableView(), 0), commandName(CommandCode::evoucher) + " \n 2026/12/19");
+    EXPECT_EQ(rowText(list->tableView(), 0), commandName(CommandCode::evoucher) + "\n2026/12/19");
     EXPECT_EQ(menuTitles(list->tableView(), 0), QStringList{text(LogKeys::TITLE_DELETE)});
     EXPECT_EQ(LogRowPresenter(app(), "en_US", LogRowPresenter::List::evoucherLog).icon(list->logInfoList().first()),
               "hhistory.png");
