@@ -1,6 +1,7 @@
 // Opening the request log list with 10, 1,000 and 10,000 entries: the screen made by its router,
 // pushed on a navigation stack in an offscreen window (layout, the entries read from a store file
-// opened cold, the rows in view made), as a tap on the chooser does. Figures are per opening.
+// opened cold, the rows in view made), as a tap on the chooser does; and the store's read alone, for
+// comparison. Figures are per opening.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -85,6 +86,26 @@ void OpenLogList(benchmark::State& state)
     state.counters["entries"] = count;
 }
 BENCHMARK(OpenLogList)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The store's part of an opening: every entry read from the file opened cold, sealed fields opened.
+void FetchLog(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    TestApplication run;
+    run.start();
+    fillLog(run, count);
+    qsizetype fetched = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.store().close();
+        state.ResumeTiming();
+        fetched = LogBC(run.app()).logInfoList().size();
+        benchmark::DoNotOptimize(fetched);
+    }
+    if (fetched != count)
+        state.SkipWithError("not every entry was read");
+}
+BENCHMARK(FetchLog)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "model/LogInfo.h"
 #include "ui/flow/HalvoraTableViewCell.h"
 #include "ui/flow/ListScreenBase.h"
+#include "ui/flow/UserSettings.h"
 #include "ui/settings/LogRowPresenter.h"
 #include "ui_LogListViewController.h"
 
@@ -70,5 +71,5 @@ private:
     std::unique_ptr<LogBC> m_logBC;
     std::unique_ptr<LogRowPresenter> m_presenter;
     QString m_presenterLanguage;
-    double m_rowHeight = 80.0;
+    double m_rowHeight = RowHeight::listRow;
 };

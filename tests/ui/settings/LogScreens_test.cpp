@@ -435,7 +435,7 @@ TEST_F(LogScreensTest, ReReadSendsCommand70ForTheEntryAtOnce)
     useEdition("welkarin");
     setSettings("en_US");
     Sent sent;
-    CommandSender::setShared(&sent);
+    router().setCommandSender(&sent);
     const LogInfoPtr entry = logEntry(CommandCode::balance, std::nullopt, clientDateTime);
     auto* screen = showEntry(entry);
     ASSERT_TRUE(screen->readResponsebutton()->isVisible());
@@ -446,7 +446,7 @@ TEST_F(LogScreensTest, ReReadSendsCommand70ForTheEntryAtOnce)
     QTest::mouseClick(screen->readResponsebutton(), Qt::LeftButton);
     settle();
     settle();
-    CommandSender::setShared(nullptr);
+    router().setCommandSender(nullptr);
     ASSERT_EQ(sent.requests.size(), 1);
     const CommandRequestInfo& reRead = sent.requests.first();
     EXPECT_EQ(reRead.command(), CommandCode::rereadresponse);
