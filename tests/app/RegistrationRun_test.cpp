@@ -43,14 +43,15 @@ protected:
         m_centre = HlvInfo::getVersionType(edition) == QLatin1String("product")
                        ? HlvInfo::getSMSProviderProductionNumber(edition)
                        : HlvInfo::getSMSProviderTestNumber(edition);
-        if (m_centre.isEmpty()) {
+        // The first run, which this test leaves out, would have stored the edition's number; the others
+        // get one as a bank would hand it out.
+        if (m_centre.isEmpty())
             m_centre = QStringLiteral("30007777");
-            SmsCenterPhoneBC numbers(app());
-            SmsCenterPhoneInfoPtr centre = numbers.createNewSmsCenterInfo();
-            centre->setCenterNumber(m_centre);
-            centre->setIsActive(true);
-            ASSERT_TRUE(numbers.saveCurrentContext());
-        }
+        SmsCenterPhoneBC numbers(app());
+        SmsCenterPhoneInfoPtr centre = numbers.createNewSmsCenterInfo();
+        centre->setCenterNumber(m_centre);
+        centre->setIsActive(true);
+        ASSERT_TRUE(numbers.saveCurrentContext());
         TestBank::Settings bank;
         bank.aes = HlvInfo::GetEncriptionType(edition) == aesType;
         bank.defaultAesKeyText = KeyBC::initForApplicationLaunching(app()).defaultAesKeyText();
