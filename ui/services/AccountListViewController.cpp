@@ -85,6 +85,18 @@ TableViewCell* AccountListViewController::cellForRow(TableView* table, const Ind
     return cell;
 }
 
+double AccountListViewController::heightForRow(TableView* table, const IndexPath& indexPath)
+{
+    const double height = StoredItemListScreen::heightForRow(table, indexPath);
+    if (indexPath.section == 0 || !navigateDelegate() || !table)
+        return height;
+    const QString title = isPasswordRow(indexPath.section)
+                              ? uiText(QLatin1String(CardsKeys::TITLE_CHANGE_WK_PASS_ACCOUNT))
+                              : recordTitle(indexPath.section - 1);
+    return StoredRows::rowHeightFor(title, navigateDelegate()->retrieveFontForTableViewCell(3, true, false),
+                                    table->width(), height);
+}
+
 void AccountListViewController::didSelectRow(TableView* table, const IndexPath& indexPath)
 {
     if (!isPasswordRow(indexPath.section)) {

@@ -17,6 +17,7 @@ public:
     int numberOfSections(TableView* table) override;
     TableViewCell* cellForRow(TableView* table, const IndexPath& indexPath) override;
     void didSelectRow(TableView* table, const IndexPath& indexPath) override;
+    double heightForRow(TableView* table, const IndexPath& indexPath) override;
 
     const QList<AccountInfoPtr>& accountInfoList() const { return m_accountInfoList; }
     // welkarin: the number of sections when accounts exist (the last one the password row), else 0.

@@ -1,5 +1,10 @@
 #include "ui/services/StoredRows.h"
 
+#include <QFontMetrics>
+#include <QRect>
+
+#include <algorithm>
+
 #include "edition/EditionSettings.h"
 
 namespace
@@ -43,6 +48,17 @@ QString accountIcon(const EditionSettings& settings, const QByteArray& accountTy
     if (type == 3)
         return QStringLiteral("myouth.png");
     return QString();
+}
+
+double rowHeightFor(const QString& title, const QFont& font, int listWidth, double listHeight)
+{
+    // The cell's text column: the list less the margins, the image and the disclosure indicator.
+    constexpr int besidesText = 10 + 30 + 10 + 20 + 4 + 10;
+    constexpr int padding = 8;
+    // A list not laid out yet counts as wide as the window.
+    const int width = (listWidth > 2 * besidesText ? listWidth : 320) - besidesText;
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, title);
+    return std::max(listHeight, double(needed.height() + padding));
 }
 
 } // namespace StoredRows

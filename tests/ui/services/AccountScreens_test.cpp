@@ -270,3 +270,23 @@ TEST_F(AccountScreensTest, FieldsRefuseWhatWouldPassTheirRules)
     QTest::keyClick(number, Qt::Key_Return);
     EXPECT_TRUE(editor->okButton()->hasFocus());
 }
+
+TEST_F(AccountScreensTest, ALongTitleIsShownWholeAtEveryFontSize)
+{
+    const QString longest = QStringLiteral("Savings of the family, kept for the years to come.");
+    ASSERT_EQ(longest.size(), AccountEditorForm::MaxTitleLength);
+    storeAccount("1001", longest, 1);
+    for (int fontSize = 1; fontSize <= 3; ++fontSize) {
+        for (const char* language : {"en_US", "fa_IR"}) {
+            SCOPED_TRACE(std::to_string(fontSize) + language);
+            setSettings(language, fontSize);
+            auto* list = show<AccountListViewController>();
+            TableViewCell* cell = list->tableView()->cellForRow({1, 0});
+            ASSERT_NE(cell, nullptr);
+            QLabel* label = cell->textLabel();
+            EXPECT_EQ(label->text(), longest);
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the title is clipped";
+            EXPECT_GE(cell->height(), m_router->heightForRowOfTables());
+        }
+    }
+}
