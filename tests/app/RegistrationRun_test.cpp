@@ -19,6 +19,7 @@
 #include "tests/support/bank/TestBank.h"
 #include "tests/ui/ScreenTestFixture.h"
 #include "ui/flow/AgreementViewController.h"
+#include "ui/flow/AppRouter.h"
 #include "ui/flow/CommandListViewController.h"
 #include "ui/flow/CommandSender.h"
 #include "ui/flow/ConfirmSendViewController.h"
@@ -78,8 +79,8 @@ protected:
         CommandRequestInfo exchange;
         exchange.setCommand(100);
         exchange.setTrackingCode(CommandRequestInfo::getNewTrackingCode(app()));
-        ASSERT_NE(CommandSender::shared(), nullptr);
-        CommandSender::shared()->sendCommand(exchange);
+        ASSERT_NE(app().router->commandSender(), nullptr);
+        app().router->commandSender()->sendCommand(exchange);
         ASSERT_TRUE(RecordingNavigator::runUntil([this] { return resultShown(); }));
         closeResult();
         ASSERT_NE(topAs<CommandListViewController>(), nullptr);

@@ -7,6 +7,7 @@
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "tests/ui/ScreenTestFixture.h"
+#include "ui/flow/AppRouter.h"
 #include "ui/flow/CommandListViewController.h"
 #include "ui/flow/CommandSender.h"
 #include "ui/flow/ConfirmSendViewController.h"
@@ -37,7 +38,7 @@ protected:
         UserBC users(app());
         users.getUserInfo()->setSendType(QStringLiteral("sms"));
         ASSERT_TRUE(users.saveCurrentContext());
-        CommandSender::setShared(&m_sender);
+        app().router->setCommandSender(&m_sender);
         m_menu = new CommandListViewController(app());
         m_menu->setNavigateDelegate(std::make_shared<Navigate>(app()));
         installStack(m_menu);
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        CommandSender::setShared(nullptr);
+        app().router->setCommandSender(nullptr);
         ScreenTest::TearDown();
     }
 
