@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-#include "edition/Edition.h"
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EmailBC.h"
