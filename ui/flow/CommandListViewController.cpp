@@ -8,6 +8,7 @@
 #include "model/RecordStore.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/LoginKeys.h"
+#include "ui/flow/Navigate.h"
 #include "ui/flow/ScreenLook.h"
 
 namespace
@@ -82,6 +83,8 @@ void CommandListViewController::viewWillAppear(bool animated)
 {
     if (navigateDelegate())
         clearRequestInfo(navigateDelegate()->getCommandRequestInfo());
+    // Back at the main menu no request is being built: no router keeps a PIN past this point.
+    Navigate::forgetPins();
     setTitle(uiText(titleKey()));
     rebuildListItem();
     ServiceMenuScreen::viewWillAppear(animated);

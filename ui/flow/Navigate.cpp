@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <vector>
+
 #include "edition/ResourceManager.h"
 #include "ui/flow/AppRouter.h"
 #include "model/UserBC.h"
@@ -29,10 +31,33 @@ bool isEnglish(const QString& language)
     return ResourceManager::isEnglish(language);
 }
 
+// Every router alive, so that the PINs their requests hold can be forgotten at once. Routers live on
+// the main thread only.
+std::vector<Navigate*>& liveRouters()
+{
+    static std::vector<Navigate*> routers;
+    return routers;
+}
+
 } // namespace
 
-Navigate::Navigate(const ApplicationContext& app) : m_app(app) {}
-Navigate::~Navigate() = default;
+Navigate::Navigate(const ApplicationContext& app) : m_app(app)
+{
+    liveRouters().push_back(this);
+}
+
+Navigate::~Navigate()
+{
+    std::erase(liveRouters(), this);
+}
+
+void Navigate::forgetPins()
+{
+    for (Navigate* router : liveRouters()) {
+        if (router->m_queuedSends == 0 && router->m_commandRequestInfo)
+            router->m_commandRequestInfo->setPassword(QString());
+    }
+}
 
 UserBC& Navigate::userBC()
 {
@@ -180,6 +205,8 @@ void Navigate::sendCommandAndSwitch(ViewController* caller)
     std::optional<CommandRequestInfo> copy;
     if (!self)
         copy = request;
+    else
+        ++m_queuedSends;
     AppRouter* moves = m_app.router;
     MainLoop::runLater(QCoreApplication::instance(), [self, copy, moves]() {
         const CommandRequestInfo& sent = self ? self->getCommandRequestInfo() : *copy;
@@ -187,6 +214,8 @@ void Navigate::sendCommandAndSwitch(ViewController* caller)
             sender->sendCommand(sent);
         else
             qWarning() << "no message handler; command" << sent.command() << "not sent";
+        if (self && --self->m_queuedSends == 0)
+            self->getCommandRequestInfo().setPassword(QString());
     });
     if (target.forward)
         navigateToViewController(target.className, true, false);

@@ -74,6 +74,11 @@ public:
     static Transition forwardTransition();
     static Transition backwardTransition();
 
+    // Clears the PIN (the request's password) from the request of every router alive, but for a router
+    // whose queued send has not run yet: the PIN does not outlive its request. The main menu calls it
+    // each time the stack unwinds to it. A router whose send has run forgets its PIN at once.
+    static void forgetPins();
+
 private:
     void navigateForward(const QString& className, bool hideBackButton, bool copy, const QVariantMap* params);
     // The context's router; warns (naming what it was for) when the run has none.
@@ -83,4 +88,5 @@ private:
     std::optional<CommandRequestInfo> m_commandRequestInfo;
     std::unique_ptr<UserBC> m_userBC;
     std::optional<QVariantMap> m_params;
+    int m_queuedSends = 0;
 };

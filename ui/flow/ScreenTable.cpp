@@ -51,6 +51,14 @@
 #include "ui/services/PurchaseViewController.h"
 #include "ui/services/ReaderSampleViewController.h"
 #include "ui/services/SelectTypeBillpaymentViewController.h"
+#include "ui/services/AccountListViewController.h"
+#include "ui/services/AccountViewController.h"
+#include "ui/services/CardListViewController.h"
+#include "ui/services/CardViewController.h"
+#include "ui/services/ChangeAccountPasswordViewController.h"
+#include "ui/services/ChangePasswordViewController.h"
+#include "ui/services/GetShabaCodeViewController.h"
+#include "ui/services/SelectNumlastTransViewController.h"
 
 namespace
 {
@@ -199,6 +207,14 @@ std::vector<ScreenTable::Entry> makeEntries()
     built("PaymentsCardsListViewController", factory<PaymentsCardsListViewController>());
     built("PaymentCardViewController", factory<PaymentCardViewController>());
     built("PaymentViewController", factory<PaymentViewController>());
+    built("CardListViewController", factory<CardListViewController>());
+    built("CardViewController", factory<CardViewController>());
+    built("AccountListViewController", factory<AccountListViewController>());
+    built("AccountViewController", factory<AccountViewController>());
+    built("GetShabaCodeViewController", factory<GetShabaCodeViewController>());
+    built("ChangeAccountPasswordViewController", factory<ChangeAccountPasswordViewController>());
+    built("ChangePasswordViewController", factory<ChangePasswordViewController>());
+    built("SelectNumlastTransViewController", factory<SelectNumlastTransViewController>());
     return entries;
 }
 

@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-#include "edition/Edition.h"
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EmailBC.h"
@@ -27,6 +26,7 @@
 #include "model/MerchantBC.h"
 #include "model/UserBC.h"
 #include "edition/ResourceManager.h"
+#include "platform/bundle/Bundle.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
@@ -39,7 +39,6 @@
 #include "tests/support/TestApplication.h"
 #include "edition/Edition.h"
 #include "edition/EditionSettings.h"
-#include "platform/bundle/Bundle.h"
 #include "ui/flow/ResponseViewController.h"
 #include "ui/flow/KeyWaitViewController.h"
 #include "ui/flow/LanguageSelectionViewController.h"
@@ -216,6 +215,72 @@ qint32 logEntry(const ApplicationContext& app, quint8 command, std::optional<qui
         entry = log.logResponse(reply);
     }
     return entry ? entry->logInfoId() : 0;
+// The card and account lists and editors, the IBAN lookup, the password forms and the transaction
+// count, in the editions that show them; the lists over a few stored cards and accounts.
+void addCardsAndAccountsShots(const ApplicationContext& context, QList<Shot>& shots)
+{
+    CardBC cards(context);
+    const struct {
+        const char* number;
+        const char* title;
+        quint8 type;
+    } storedCards[] = {{"6037991234567890", "Salary", 1},
+                       {"6037990000000001", "A card with a title of sixteen", 3},
+                       {"6037990000000002", "Payments", 2}};
+    for (const auto& c : storedCards) {
+        CardInfoPtr card = cards.createNewCardInfo();
+        card->setCardNumber(cards.getEncryptedCardNumber(QLatin1String(c.number)));
+        card->setCardTitle(QString::fromUtf8(c.title));
+        card->setCardType(c.type);
+        card->setSaveFromCards(true);
+    }
+    AccountBC accounts(context);
+    const char* const accountTitles[] = {"Current account", "Savings of the family, kept for the long years ahead"};
+    int n = 0;
+    for (const char* title : accountTitles) {
+        AccountInfoPtr account = accounts.createNewAccountInfo();
+        account->setAccountNumber(accounts.getEncryptedAccountNumber(QStringLiteral("0123-45-678901%1-1").arg(++n)));
+        account->setAccountTitle(QString::fromUtf8(title));
+        account->setAccountType(quint8(1));
+        account->setSaveFromAccounts(true);
+    }
+    if (!accounts.saveCurrentContext())
+        std::fprintf(stderr, "render_screens: the cards and accounts could not be stored\n");
+
+    const EditionSettings& edition = context.settings;
+    auto add = [&shots, &context](const char* name, const char* className,
+                                  std::function<void(CommandRequestInfo&)> request = {}) {
+        const QString screen = QString::fromLatin1(className);
+        shots.append({QString::fromLatin1(name), [&context, screen, request]() { return fromTable(context, screen, request); }, {}});
+    };
+    add("CardListViewController", "CardListViewController", [](CommandRequestInfo& r) { r.setType(8); });
+    add("CardViewController", "CardViewController", [](CommandRequestInfo& r) { r.setType(8); });
+    add("CardViewController_edit", "CardViewController", [](CommandRequestInfo& r) {
+        r.setType(8);
+        r.setCardNumber(QStringLiteral("6037991234567890"));
+        r.setCardTitle(QStringLiteral("Salary"));
+    });
+    if (!edition.is(Edition::kestrin)) {
+        add("AccountListViewController", "AccountListViewController", [](CommandRequestInfo& r) { r.setType(12); });
+        add("AccountViewController", "AccountViewController", [](CommandRequestInfo& r) { r.setType(12); });
+        add("AccountViewController_edit", "AccountViewController", [](CommandRequestInfo& r) {
+            r.setType(12);
+            r.setAccountNumber(QStringLiteral("0123-45-6789011-1"));
+            r.setAccountTitle(QStringLiteral("Current account"));
+        });
+    }
+    if (edition.is(Edition::sorbel))
+        add("GetShabaCodeViewController", "GetShabaCodeViewController", [](CommandRequestInfo& r) { r.setType(12); });
+    add("ChangeAccountPasswordViewController", "ChangeAccountPasswordViewController", [](CommandRequestInfo& r) {
+        r.setType(12);
+        r.setCommand(120);
+    });
+    add("ChangePasswordViewController", "ChangePasswordViewController", [](CommandRequestInfo& r) { r.setType(8); });
+    if (edition.is(Edition::welkarin) || edition.is(Edition::kestrin))
+        add("SelectNumlastTransViewController", "SelectNumlastTransViewController", [](CommandRequestInfo& r) {
+            r.setType(8);
+            r.setParameters(QStringLiteral("1"));
+        });
 }
 
 HalvoraViewController* fromTableWith(const ApplicationContext& app, const QString& className,
@@ -607,6 +672,7 @@ int main(int argc, char** argv)
     };
     addVoucherShots(context, inEdition, shots);
     addBillAndPaymentShots(context, shots);
+    addCardsAndAccountsShots(context, shots);
 
     // The log, help and about screens.
     for (const char* name : {"ChooseLogViewController", "LogListViewController", "EvoucherLogListViewController",
