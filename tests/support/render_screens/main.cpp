@@ -215,6 +215,8 @@ qint32 logEntry(const ApplicationContext& app, quint8 command, std::optional<qui
         entry = log.logResponse(reply);
     }
     return entry ? entry->logInfoId() : 0;
+}
+
 // The card and account lists and editors, the IBAN lookup, the password forms and the transaction
 // count, in the editions that show them; the lists over a few stored cards and accounts.
 void addCardsAndAccountsShots(const ApplicationContext& context, QList<Shot>& shots)
