@@ -59,7 +59,8 @@ TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnbuiltScreenCh
     // A name the screen table has no screen for: a screen not built yet, or none at all.
     QString unbuilt = QStringLiteral("NoSuchViewController");
     for (const ScreenTable::Entry& entry : ScreenTable::entries()) {
-        if (!entry.factory) {
+        // A name listed twice takes the first entry's screen: only a name no entry builds is unbuilt.
+        if (!entry.factory && !std::unique_ptr<HalvoraViewController>(ScreenTable::create(entry.className, app()))) {
             unbuilt = entry.className;
             break;
         }

@@ -201,7 +201,8 @@ TEST_F(NavigateTest, ScreensNotBuiltOrUnknownYieldNothing)
     // A screen of the table without a factory yet, while one remains; an unknown name always.
     QString unbuilt;
     for (const ScreenTable::Entry& entry : ScreenTable::entries()) {
-        if (!entry.factory) {
+        // A name listed twice takes the first entry's screen: only a name no entry builds is unbuilt.
+        if (!entry.factory && !std::unique_ptr<HalvoraViewController>(ScreenTable::create(entry.className, app()))) {
             unbuilt = entry.className;
             break;
         }
