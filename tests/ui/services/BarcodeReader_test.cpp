@@ -177,10 +177,11 @@ TEST_F(BarcodeReaderTest, WithoutACameraTheReaderSaysSoAndOffersTheFile)
     tap(reader->scanButton());
     EXPECT_EQ(m_camera->starts(), 2) << "scanning again is possible";
 
-    // Leaving the reader stops the camera.
+    // Leaving the reader stops the camera (looked at before the reader, which owns it, is gone).
     stack()->popTo(m_root, false);
-    settle();
     EXPECT_FALSE(m_camera->isStarted());
+    m_camera = nullptr;
+    settle();
 }
 
 TEST_F(BarcodeReaderTest, PersianReaderTextsAreRightAligned)
