@@ -1,7 +1,10 @@
 #include "ui/flow/StoredItemListScreen.h"
 
+#include <QDebug>
 #include <QLabel>
 
+#include "model/RecordStore.h"
+#include "platform/store/ObjectContext.h"
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/SendMode.h"
 
@@ -42,12 +45,12 @@ TableViewCell* StoredItemListScreen::cellForRow(TableView* table, const IndexPat
     cell->setIndex(indexPath.section);
     if (addRow) {
         cell->setDelegate(nullptr);
-        cell->textLabel()->setText(uiText(addKey()));
+        cell->textLabel()->setText(uiText(QLatin1String(rowTexts().addKey)));
         cell->setImage(ScreenLook::image(QStringLiteral("madd.png")));
     } else {
         cell->setDelegate(this);
         cell->textLabel()->setText(recordTitle(indexPath.section - 1));
-        cell->setImage(ScreenLook::image(recordIcon()));
+        cell->setImage(ScreenLook::image(QLatin1String(rowTexts().recordIcon)));
     }
     if (navigateDelegate())
         cell->textLabel()->setFont(navigateDelegate()->retrieveFontForTableViewCell(3, true, false));
@@ -67,12 +70,12 @@ void StoredItemListScreen::didSelectRow(TableView* table, const IndexPath& index
 
 QString StoredItemListScreen::firstMenuTitle()
 {
-    return uiText(deleteMenuKey());
+    return uiText(QLatin1String(rowTexts().deleteMenuKey));
 }
 
 QString StoredItemListScreen::secondMenuTitle()
 {
-    return uiText(editMenuKey());
+    return uiText(QLatin1String(rowTexts().editMenuKey));
 }
 
 void StoredItemListScreen::tableViewCellDidSelectFirstMenuAtIndex(HalvoraTableViewCell* cell, qint32 index,
@@ -94,4 +97,15 @@ void StoredItemListScreen::tableViewCellDidSelectSecondMenuAtIndex(HalvoraTableV
     Q_UNUSED(menuController);
     if (index >= 1 && index <= m_recordCount)
         editRecord(index - 1);
+}
+
+bool StoredItemListScreen::removeAndSave(const std::shared_ptr<StoredObject>& record, const char* operation)
+{
+    if (!record)
+        return false;
+    app().store.managedObjectContext()->remove(record);
+    if (app().store.saveContext())
+        return true;
+    qWarning().noquote() << "error is" << "the deletion could not be saved" << operation;
+    return false;
 }

@@ -3,6 +3,10 @@
 #include "ui/flow/HalvoraTableViewCell.h"
 #include "ui/flow/ListScreenBase.h"
 
+#include <memory>
+
+class StoredObject;
+
 // A list of stored records under an add row: section 0 is the add row, section k shows record k - 1.
 // The records are read again on every appearance. A long press on a record row offers delete and
 // edit; the menu acts on the record of the row it was opened on.
@@ -35,10 +39,15 @@ protected:
     // Reads the records from the store; returns how many there are.
     virtual int loadRecords() = 0;
     virtual QString recordTitle(int position) = 0;
-    virtual QString recordIcon() const = 0;
-    virtual QString addKey() const = 0;
-    virtual QString deleteMenuKey() const = 0;
-    virtual QString editMenuKey() const = 0;
+    // What the rows show: the image of a record row, and the keys of the add row and of the two menu items.
+    struct RowTexts
+    {
+        const char* recordIcon;
+        const char* addKey;
+        const char* deleteMenuKey;
+        const char* editMenuKey;
+    };
+    virtual RowTexts rowTexts() const = 0;
     virtual void openEditor() = 0;
     virtual void openRecord(int position) = 0;
     virtual void editRecord(int position) = 0;
@@ -46,6 +55,9 @@ protected:
     virtual bool deleteRecord(int position) = 0;
 
     void reload();
+    // Removes a record through the store's context and saves at once, so a deleted record never comes
+    // back after an abnormal end; false (after a log line naming `operation`) on a store error.
+    bool removeAndSave(const std::shared_ptr<StoredObject>& record, const char* operation);
 
 private:
     int m_recordCount = 0;

@@ -123,19 +123,9 @@ void AccountListViewController::setAccountRequestInfo(const AccountInfoPtr& acco
         request.setCardAccountType(static_cast<quint8>(type.at(0)));
 }
 
-QString AccountListViewController::addKey() const
+StoredItemListScreen::RowTexts AccountListViewController::rowTexts() const
 {
-    return QLatin1String(CardsKeys::TITLE_ADD_ACCOUNT);
-}
-
-QString AccountListViewController::deleteMenuKey() const
-{
-    return QLatin1String(CardsKeys::MENU_DELETE_ACCOUNT);
-}
-
-QString AccountListViewController::editMenuKey() const
-{
-    return QLatin1String(CardsKeys::MENU_EDIT_ACCOUNT);
+    return {"maccounts.png", CardsKeys::TITLE_ADD_ACCOUNT, CardsKeys::MENU_DELETE_ACCOUNT, CardsKeys::MENU_EDIT_ACCOUNT};
 }
 
 void AccountListViewController::openEditor()
@@ -168,13 +158,5 @@ void AccountListViewController::editRecord(int position)
 
 bool AccountListViewController::deleteRecord(int position)
 {
-    const AccountInfoPtr account = m_accountInfoList.value(position);
-    if (!account)
-        return false;
-    AccountBC accounts(app());
-    accounts.managedObjectContext()->remove(account);
-    if (accounts.saveCurrentContext())
-        return true;
-    qWarning().noquote() << "error is" << "the account deletion could not be saved" << "deleteAccountInfo";
-    return false;
+    return removeAndSave(m_accountInfoList.value(position), "deleteAccountInfo");
 }

@@ -92,19 +92,9 @@ TableViewCell* CardListViewController::cellForRow(TableView* table, const IndexP
     return cell;
 }
 
-QString CardListViewController::addKey() const
+StoredItemListScreen::RowTexts CardListViewController::rowTexts() const
 {
-    return QLatin1String(CardsKeys::TITLE_ADD_CARD);
-}
-
-QString CardListViewController::deleteMenuKey() const
-{
-    return QLatin1String(CardsKeys::MENU_DELETE_CARD);
-}
-
-QString CardListViewController::editMenuKey() const
-{
-    return QLatin1String(CardsKeys::MENU_EDIT_CARD);
+    return {"mcards.png", CardsKeys::TITLE_ADD_CARD, CardsKeys::MENU_DELETE_CARD, CardsKeys::MENU_EDIT_CARD};
 }
 
 void CardListViewController::openEditor()
@@ -137,13 +127,5 @@ void CardListViewController::editRecord(int position)
 
 bool CardListViewController::deleteRecord(int position)
 {
-    const CardInfoPtr card = m_cardInfoList.value(position);
-    if (!card)
-        return false;
-    CardBC cards(app());
-    cards.managedObjectContext()->remove(card);
-    if (cards.saveCurrentContext())
-        return true;
-    qWarning().noquote() << "error is" << "the card deletion could not be saved" << "deleteCardInfo";
-    return false;
+    return removeAndSave(m_cardInfoList.value(position), "deleteCardInfo");
 }

@@ -30,19 +30,9 @@ QString EvoucherRFIDSerialListViewController::recordTitle(int position)
     return record ? record->etcSerialNumber() : QString();
 }
 
-QString EvoucherRFIDSerialListViewController::addKey() const
+StoredItemListScreen::RowTexts EvoucherRFIDSerialListViewController::rowTexts() const
 {
-    return QLatin1String(VoucherKeys::R_TITLE_ADD_SERIAL);
-}
-
-QString EvoucherRFIDSerialListViewController::deleteMenuKey() const
-{
-    return QLatin1String(VoucherKeys::MENU_DELETE_SERIAL);
-}
-
-QString EvoucherRFIDSerialListViewController::editMenuKey() const
-{
-    return QLatin1String(VoucherKeys::MENU_EDIT_SERIAL);
+    return {"maccounts.png", VoucherKeys::R_TITLE_ADD_SERIAL, VoucherKeys::MENU_DELETE_SERIAL, VoucherKeys::MENU_EDIT_SERIAL};
 }
 
 void EvoucherRFIDSerialListViewController::setAccountRequestInfo(const EtcInfoPtr& record)
@@ -82,13 +72,5 @@ void EvoucherRFIDSerialListViewController::editRecord(int position)
 
 bool EvoucherRFIDSerialListViewController::deleteRecord(int position)
 {
-    const EtcInfoPtr record = m_etcInfoList.value(position);
-    if (!record)
-        return false;
-    EtcBC store(app());
-    store.managedObjectContext()->remove(record);
-    if (app().store.saveContext())
-        return true;
-    qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteEtcInfo";
-    return false;
+    return removeAndSave(m_etcInfoList.value(position), "deleteEtcInfo");
 }

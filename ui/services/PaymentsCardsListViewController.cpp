@@ -47,22 +47,12 @@ QString PaymentsCardsListViewController::recordTitle(int position)
     return account ? account->accountTitle() : QString();
 }
 
-QString PaymentsCardsListViewController::addKey() const
+StoredItemListScreen::RowTexts PaymentsCardsListViewController::rowTexts() const
 {
-    const bool cards = navigateDelegate() && navigateDelegate()->getCommandRequestInfo().isPaymentCardMode();
-    return QLatin1String(cards ? PurchaseAndPaymentKeys::TITLE_ADD_CARD : PurchaseAndPaymentKeys::TITLE_ADD_ACCOUNT);
-}
-
-QString PaymentsCardsListViewController::deleteMenuKey() const
-{
-    const bool cards = navigateDelegate() && navigateDelegate()->getCommandRequestInfo().isPaymentCardMode();
-    return QLatin1String(cards ? PurchaseAndPaymentKeys::MENU_DELETE_CARD : PurchaseAndPaymentKeys::MENU_DELETE_ACCOUNT);
-}
-
-QString PaymentsCardsListViewController::editMenuKey() const
-{
-    const bool cards = navigateDelegate() && navigateDelegate()->getCommandRequestInfo().isPaymentCardMode();
-    return QLatin1String(cards ? PurchaseAndPaymentKeys::MENU_EDIT_CARD : PurchaseAndPaymentKeys::MENU_EDIT_ACCOUNT);
+    using namespace PurchaseAndPaymentKeys;
+    if (navigateDelegate() && navigateDelegate()->getCommandRequestInfo().isPaymentCardMode())
+        return {"mpayment.png", TITLE_ADD_CARD, MENU_DELETE_CARD, MENU_EDIT_CARD};
+    return {"mpayment.png", TITLE_ADD_ACCOUNT, MENU_DELETE_ACCOUNT, MENU_EDIT_ACCOUNT};
 }
 
 void PaymentsCardsListViewController::openEditor()
@@ -98,20 +88,7 @@ void PaymentsCardsListViewController::openRecord(int position)
 
 bool PaymentsCardsListViewController::deleteRecord(int position)
 {
-    ObjectContext* context = app().store.managedObjectContext();
-    if (payeeCards()) {
-        const CardInfoPtr card = m_cardInfoList.value(position);
-        if (!card)
-            return false;
-        context->remove(card);
-    } else {
-        const AccountInfoPtr account = m_accountInfoList.value(position);
-        if (!account)
-            return false;
-        context->remove(account);
-    }
-    if (app().store.saveContext())
-        return true;
-    qWarning().noquote() << "error is" << "the payee's deletion could not be saved" << "deleteRecord";
-    return false;
+    if (payeeCards())
+        return removeAndSave(m_cardInfoList.value(position), "deleteCardInfo");
+    return removeAndSave(m_accountInfoList.value(position), "deleteAccountInfo");
 }

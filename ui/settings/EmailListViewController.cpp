@@ -42,19 +42,9 @@ QString EmailListViewController::recordTitle(int position)
     return m_emailInfoList.value(position) ? m_emailInfoList.at(position)->emailTitle() : QString();
 }
 
-QString EmailListViewController::addKey() const
+StoredItemListScreen::RowTexts EmailListViewController::rowTexts() const
 {
-    return QLatin1String(SettingsKeys::TITLE_NEW_EMAIL);
-}
-
-QString EmailListViewController::deleteMenuKey() const
-{
-    return QLatin1String(SettingsKeys::MENU_DELETE_EMAIL);
-}
-
-QString EmailListViewController::editMenuKey() const
-{
-    return QLatin1String(SettingsKeys::MENU_EDIT_EMAIL);
+    return {"hemail.png", SettingsKeys::TITLE_NEW_EMAIL, SettingsKeys::MENU_DELETE_EMAIL, SettingsKeys::MENU_EDIT_EMAIL};
 }
 
 void EmailListViewController::openEditor()
@@ -93,13 +83,5 @@ void EmailListViewController::editRecord(int position)
 
 bool EmailListViewController::deleteRecord(int position)
 {
-    const EmailInfoPtr record = m_emailInfoList.value(position);
-    if (!record)
-        return false;
-    EmailBC store(app());
-    store.managedObjectContext()->remove(record);
-    if (app().store.saveContext())
-        return true;
-    qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
-    return false;
+    return removeAndSave(m_emailInfoList.value(position), "deleteRecord");
 }

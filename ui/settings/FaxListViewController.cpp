@@ -36,19 +36,9 @@ QString FaxListViewController::recordTitle(int position)
     return record(position) ? record(position)->faxTitle() : QString();
 }
 
-QString FaxListViewController::addKey() const
+StoredItemListScreen::RowTexts FaxListViewController::rowTexts() const
 {
-    return QLatin1String(SettingsKeys::TITLE_NEW_FAX);
-}
-
-QString FaxListViewController::deleteMenuKey() const
-{
-    return QLatin1String(SettingsKeys::MENU_DELETE_FAX);
-}
-
-QString FaxListViewController::editMenuKey() const
-{
-    return QLatin1String(SettingsKeys::MENU_EDIT_FAX);
+    return {"hfax.png", SettingsKeys::TITLE_NEW_FAX, SettingsKeys::MENU_DELETE_FAX, SettingsKeys::MENU_EDIT_FAX};
 }
 
 void FaxListViewController::openEditor()
@@ -73,14 +63,5 @@ void FaxListViewController::editRecord(int position)
 
 bool FaxListViewController::deleteRecord(int position)
 {
-    const FaxInfoPtr fax = record(position);
-    if (!fax)
-        return false;
-    FaxBC store(app());
-    store.managedObjectContext()->remove(fax);
-    // Saved at once, so a deleted number never comes back after an abnormal end.
-    if (app().store.saveContext())
-        return true;
-    qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
-    return false;
+    return removeAndSave(record(position), "deleteRecord");
 }

@@ -21,10 +21,7 @@ protected:
     QString titleKey() const override;
     int loadRecords() override;
     QString recordTitle(int position) override;
-    QString recordIcon() const override { return QStringLiteral("hfax.png"); }
-    QString addKey() const override;
-    QString deleteMenuKey() const override;
-    QString editMenuKey() const override;
+    RowTexts rowTexts() const override;
     void openEditor() override;
     void openRecord(int position) override;
     void editRecord(int position) override;

@@ -34,19 +34,9 @@ QString MerchantListViewController::recordTitle(int position)
     return merchant ? merchant->merchantId() : QString();
 }
 
-QString MerchantListViewController::addKey() const
+StoredItemListScreen::RowTexts MerchantListViewController::rowTexts() const
 {
-    return QLatin1String(SettingsKeys::TITLE_NEW_MERCHANT);
-}
-
-QString MerchantListViewController::deleteMenuKey() const
-{
-    return QLatin1String(SettingsKeys::MENU_DELETE_MERCHANT);
-}
-
-QString MerchantListViewController::editMenuKey() const
-{
-    return QLatin1String(SettingsKeys::MENU_EDIT_MERCHANT);
+    return {"hpurchase.png", SettingsKeys::TITLE_NEW_MERCHANT, SettingsKeys::MENU_DELETE_MERCHANT, SettingsKeys::MENU_EDIT_MERCHANT};
 }
 
 void MerchantListViewController::openEditor()
@@ -74,14 +64,5 @@ void MerchantListViewController::editRecord(int position)
 
 bool MerchantListViewController::deleteRecord(int position)
 {
-    const MerchantInfoPtr merchant = m_merchantInfoList.value(position);
-    if (!merchant)
-        return false;
-    MerchantBC store(app());
-    store.managedObjectContext()->remove(merchant);
-    // Saved at once, so a deleted id never comes back after an abnormal end.
-    if (app().store.saveContext())
-        return true;
-    qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteRecord";
-    return false;
+    return removeAndSave(m_merchantInfoList.value(position), "deleteRecord");
 }

@@ -39,10 +39,7 @@ protected:
         return static_cast<int>(shown.size());
     }
     QString recordTitle(int position) override { return shown.at(position); }
-    QString recordIcon() const override { return "madd.png"; }
-    QString addKey() const override { return "TITLE_OK"; }
-    QString deleteMenuKey() const override { return "BTN_CANCEL"; }
-    QString editMenuKey() const override { return "BTN_OK"; }
+    RowTexts rowTexts() const override { return {"madd.png", "TITLE_OK", "BTN_CANCEL", "BTN_OK"}; }
     void openEditor() override { opened << "editor"; }
     void openRecord(int position) override { opened << "open " + shown.at(position); }
     void editRecord(int position) override { opened << "edit " + shown.at(position); }
