@@ -163,7 +163,7 @@ protected:
         typeInto(editor->cardTitleTextField(), title);
         typeInto(editor->cardNumberTextField(), number);
         tap(editor->okButton());
-        confirmWithPin(QStringLiteral("1234"));
+        confirmWithPin(QStringLiteral("12345"));
     }
 
     std::unique_ptr<HalvoraAppDelegate> m_delegate;
@@ -184,7 +184,7 @@ TEST_F(RegistrationRunTest, ACardIsStoredOnlyWhenTheBanksReplyToItsRegistrationS
     EXPECT_EQ(registration.command, 105);
     EXPECT_EQ(registration.type, 8);
     EXPECT_EQ(registration.number, number);
-    EXPECT_EQ(registration.password, "1234");
+    EXPECT_EQ(registration.password, "12345");
     EXPECT_EQ(registration.parameters.value(0), "999") << "the fixed CVV2 goes first";
     EXPECT_EQ(registration.parameters.value(1), "0") << "then the fixed expiry";
     closeResult();

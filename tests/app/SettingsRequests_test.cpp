@@ -118,7 +118,7 @@ TEST_F(SettingsRequestsTest, AStatementGoesToTheAddressPickedInSendModeThroughTh
     const int row = rowTitled(picker->tableView(), QStringLiteral("Home"));
     ASSERT_GE(row, 1);
     tapRow(picker->tableView(), row);
-    pinAndConfirm(QStringLiteral("4321"));
+    pinAndConfirm(QStringLiteral("54321"));
     ASSERT_TRUE(RecordingNavigator::runUntil([this] { return resultShown(); }));
     settle();
 
@@ -126,7 +126,7 @@ TEST_F(SettingsRequestsTest, AStatementGoesToTheAddressPickedInSendModeThroughTh
     const TestBank::Request& sent = m_bank->requests().at(1);
     EXPECT_EQ(sent.command, CommandCode::sendtomail);
     EXPECT_EQ(sent.number, QStringLiteral("6037991234567890"));
-    EXPECT_EQ(sent.password, QStringLiteral("4321"));
+    EXPECT_EQ(sent.password, QStringLiteral("54321"));
     EXPECT_EQ(sent.parameters, (QStringList{QStringLiteral("me@home.com"), QString::number(request.cardAccountType())}));
     EXPECT_FALSE(sent.underDefaultKey);
     EXPECT_FALSE(waitingForItsReply(CommandCode::sendtomail));

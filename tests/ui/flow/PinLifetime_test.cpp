@@ -50,7 +50,8 @@ protected:
         ScreenTest::TearDown();
     }
 
-    // From the main menu to the confirm screen of a balance inquiry, through the PIN step.
+    // From the main menu to the confirm screen of a balance inquiry, through the PIN step (five digits:
+    // the shortest card PIN every edition takes).
     ConfirmSendViewController* confirmWithPin(const QString& pin)
     {
         CommandRequestInfo& request = m_menu->navigateDelegate()->getCommandRequestInfo();
@@ -82,10 +83,10 @@ protected:
 
 TEST_F(PinLifetimeTest, UnwindingToTheMainMenuClearsThePinFromEveryRouter)
 {
-    ConfirmSendViewController* confirm = confirmWithPin(QStringLiteral("4321"));
+    ConfirmSendViewController* confirm = confirmWithPin(QStringLiteral("54321"));
     ASSERT_NE(confirm, nullptr);
-    ASSERT_EQ(m_confirmRouter->getCommandRequestInfo().password(), "4321");
-    ASSERT_EQ(m_pinRouter->getCommandRequestInfo().password(), "4321");
+    ASSERT_EQ(m_confirmRouter->getCommandRequestInfo().password(), "54321");
+    ASSERT_EQ(m_pinRouter->getCommandRequestInfo().password(), "54321");
 
     // The user goes back to the main menu without sending; the routers are still held here.
     m_confirmRouter->navigateBackToViewController(QStringLiteral("CommandListViewController"), false);
@@ -100,16 +101,16 @@ TEST_F(PinLifetimeTest, UnwindingToTheMainMenuClearsThePinFromEveryRouter)
 
 TEST_F(PinLifetimeTest, AQueuedSendStillCarriesThePinAndItsRouterForgetsItAfterwards)
 {
-    ConfirmSendViewController* confirm = confirmWithPin(QStringLiteral("4321"));
+    ConfirmSendViewController* confirm = confirmWithPin(QStringLiteral("54321"));
     ASSERT_NE(confirm, nullptr);
     // Opened from the main menu: the send returns to the main menu at once and runs one turn later.
     QTest::mouseClick(confirm->okButton(), Qt::LeftButton);
     EXPECT_EQ(stack()->topViewController(), m_menu);
-    EXPECT_EQ(m_confirmRouter->getCommandRequestInfo().password(), "4321") << "its send has not run yet";
+    EXPECT_EQ(m_confirmRouter->getCommandRequestInfo().password(), "54321") << "its send has not run yet";
     EXPECT_EQ(m_pinRouter->getCommandRequestInfo().password(), "");
     settle();
     ASSERT_EQ(m_sender.sent.size(), 1);
-    EXPECT_EQ(m_sender.sent.first().password(), "4321");
+    EXPECT_EQ(m_sender.sent.first().password(), "54321");
     EXPECT_EQ(m_sender.sent.first().command(), 101);
     EXPECT_EQ(m_confirmRouter->getCommandRequestInfo().password(), "") << "forgotten once sent";
 }
