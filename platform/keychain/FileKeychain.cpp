@@ -62,3 +62,11 @@ bool FileKeychain::write(const QString& name, const QByteArray& secret)
     }
     return true;
 }
+
+bool FileKeychain::remove(const QString& name)
+{
+    if (!isPlainName(name))
+        return false;
+    const QString path = filePath(name);
+    return QFile::remove(path) || !QFileInfo::exists(path);
+}

@@ -10,6 +10,8 @@ public:
 
     ReadResult read(const QString& name) override;
     bool write(const QString& name, const QByteArray& secret) override;
+    // True when the name has no file afterwards (also when it had none).
+    bool remove(const QString& name);
 
     QString filePath(const QString& name) const;
 

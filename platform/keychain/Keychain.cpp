@@ -37,12 +37,16 @@ QString serviceMarker(const QString& name)
 
 Keychain::ReadResult PlatformKeychain::read(const QString& name)
 {
+    // The file first: a name's secret is in one of the two only, and asking the service means loading
+    // its client libraries and a D-Bus round trip, which a secret kept in the file never needs.
+    const ReadResult fromFile = m_file->read(name);
+    if (fromFile.status == Status::Found)
+        return fromFile;
     if (m_service) {
         const ReadResult fromService = m_service->read(name);
         if (fromService.status == Status::Found)
             return fromService;
     }
-    const ReadResult fromFile = m_file->read(name);
     if (fromFile.status != Status::Missing)
         return fromFile;
     if (m_file->read(serviceMarker(name)).status != Status::Missing)
@@ -54,7 +58,8 @@ bool PlatformKeychain::write(const QString& name, const QByteArray& secret)
 {
     if (m_service && m_service->write(name, secret)) {
         m_file->write(serviceMarker(name), QByteArray("1"));
-        return true;
+        // The file is read first: an older copy there must not hide the service's.
+        return m_file->remove(name) || m_file->write(name, secret);
     }
     return m_file->write(name, secret);
 }

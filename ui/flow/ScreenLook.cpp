@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -20,7 +21,13 @@ QPixmap image(const QString& imageName)
     const QFileInfo name(imageName);
     const QString kind = name.suffix().isEmpty() ? QStringLiteral("png") : name.suffix();
     const QString path = Bundle().pathForResource(name.completeBaseName(), kind);
-    return path.isNull() ? QPixmap() : QPixmap(path);
+    if (path.isNull())
+        return QPixmap();
+    // Read as the kind its name says: guessing would first load every image plug-in to ask it.
+    QImageReader reader(path, kind.toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    // Handed over whole, the image is turned into the pixmap's format in place rather than copied.
+    return QPixmap::fromImage(reader.read());
 }
 
 void setPatternBackground(QWidget* widget, const QString& imageName)

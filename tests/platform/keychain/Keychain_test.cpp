@@ -90,9 +90,11 @@ TEST(FileKeychain, KeepsSecretsInPrivateFilesAndTellsMissingFromUnreadable)
 class ScriptedService : public Keychain
 {
 public:
-    explicit ScriptedService(bool answers) : m_answers(answers) {}
+    explicit ScriptedService(bool answers, int* reads = nullptr) : m_answers(answers), m_reads(reads) {}
     ReadResult read(const QString& name) override
     {
+        if (m_reads)
+            ++*m_reads;
         if (!m_answers)
             return {Status::Unavailable, {}};
         return m_memory.read(name);
@@ -104,6 +106,7 @@ public:
 
 private:
     bool m_answers;
+    int* m_reads;
     MemoryKeychain m_memory;
 };
 
@@ -131,6 +134,23 @@ TEST(PlatformKeychain, UsesTheServiceWhenItAnswersElseTheFile)
     PlatformKeychain downAgain(std::make_unique<ScriptedService>(false), std::make_unique<FileKeychain>(dir.path()));
     EXPECT_EQ(downAgain.read("n").status, Keychain::Status::Unavailable);
     EXPECT_EQ(downAgain.read("none").status, Keychain::Status::Missing);
+}
+
+TEST(PlatformKeychain, ASecretInTheFileIsReadWithoutAskingTheService)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(FileKeychain(dir.path()).write("k", "in the file"));
+    int reads = 0;
+    PlatformKeychain keychain(std::make_unique<ScriptedService>(true, &reads), std::make_unique<FileKeychain>(dir.path()));
+    EXPECT_EQ(keychain.read("k").secret, QByteArray("in the file"));
+    EXPECT_EQ(reads, 0);
+    // A name the file does not hold is asked of the service.
+    EXPECT_EQ(keychain.read("none").status, Keychain::Status::Missing);
+    EXPECT_EQ(reads, 1);
+    // Written to the service over an older copy in the file: the file's copy goes, the service's is read.
+    ASSERT_TRUE(keychain.write("k", "in the service"));
+    EXPECT_FALSE(QFileInfo::exists(FileKeychain(dir.path()).filePath("k")));
+    EXPECT_EQ(keychain.read("k").secret, QByteArray("in the service"));
 }
 
 } // namespace
