@@ -3,7 +3,9 @@
 // from fork to exit and peak resident memory (wait4's ru_maxrss) of each run; medians and their
 // ratios are printed.
 //
-//     startup_bench [runs]      (default 15; the first run of each is a warm-up and not counted)
+//     startup_bench [runs] [client]   (runs: default 15; the first run of each is a warm-up and not
+//                                      counted; client: another build of the client program, which must
+//                                      sit where it finds its resources, e.g. beside the built one)
 //
 // Both run offscreen with a home of their own in a temporary folder; the client's store is made on
 // the warm-up run, so the counted runs are ordinary starts.
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -57,6 +60,12 @@ template <class T> T median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+template <class T> std::pair<T, T> range(const std::vector<T>& values)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return {*low, *high};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,7 +77,7 @@ int main(int argc, char** argv)
         std::perror("mkdtemp");
         return 1;
     }
-    const char* programs[] = {HLV_CLIENT_PROGRAM, HLV_BARE_WINDOW_PROGRAM};
+    const char* programs[] = {argc > 2 ? argv[2] : HLV_CLIENT_PROGRAM, HLV_BARE_WINDOW_PROGRAM};
     std::vector<double> seconds[2];
     std::vector<long> peaks[2];
     for (int i = 0; i <= runs; ++i) {
@@ -82,9 +91,14 @@ int main(int argc, char** argv)
     }
     const double clientTime = median(seconds[0]), bareTime = median(seconds[1]);
     const long clientPeak = median(peaks[0]), barePeak = median(peaks[1]);
-    std::printf("%-12s %10s %14s\n", "", "median ms", "peak RSS MiB");
-    std::printf("%-12s %10.1f %14.1f\n", "client", clientTime * 1000, clientPeak / 1024.0);
-    std::printf("%-12s %10.1f %14.1f\n", "bare window", bareTime * 1000, barePeak / 1024.0);
+    std::printf("%-12s %10s %14s   %s\n", "", "median ms", "peak RSS MiB", "spread: ms, MiB (min-max)");
+    const char* names[] = {"client", "bare window"};
+    for (int p = 0; p < 2; ++p) {
+        const auto [fastest, slowest] = range(seconds[p]);
+        const auto [lowest, highest] = range(peaks[p]);
+        std::printf("%-12s %10.1f %14.1f   %.1f-%.1f, %.1f-%.1f\n", names[p], median(seconds[p]) * 1000,
+                    median(peaks[p]) / 1024.0, fastest * 1000, slowest * 1000, lowest / 1024.0, highest / 1024.0);
+    }
     std::printf("%-12s %10.2fx %13.2fx\n", "ratio", clientTime / bareTime,
                 static_cast<double>(clientPeak) / static_cast<double>(barePeak));
     std::printf("(%d runs each, alternating, after one warm-up run)\n", runs);
