@@ -15,6 +15,8 @@ namespace
 {
 
 const QString account = QStringLiteral("0101234567");
+// Eight digits: the shortest account password every edition takes (welkarin asks for eight).
+const QString accountPin = QStringLiteral("13572468");
 
 class BillAndLoanPaymentRunTest : public ClientRunTest
 {
@@ -99,7 +101,10 @@ TEST_F(BillAndLoanPaymentRunTest, ABillIsPaidFromAnAccountWithItsCheckDigitsAndT
     closeResult();
     ServicesListViewController* menu = accountMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapItem(menu, "TITLE_BILL"));
+    if (!tapItem(menu, "TITLE_BILL")) {
+        ASSERT_TRUE(app().settings.is(Edition::welkarin)) << "only welkarin's account menu has no bill item";
+        GTEST_SKIP() << "welkarin pays bills from a card only";
+    }
     if (auto* choice = topAs<SelectTypeBillpaymentViewController>())
         tap(choice->payAutomaticButton());
     auto* form = topAs<BillPaymentViewController>();
@@ -112,7 +117,7 @@ TEST_F(BillAndLoanPaymentRunTest, ABillIsPaidFromAnAccountWithItsCheckDigitsAndT
     settle();
     typeInto(form->paymentTextField(), "2530495");
     tap(form->okButton());
-    enterPin("1357");
+    enterPin(accountPin);
     confirm();
     ASSERT_TRUE(bankGot(103));
     ASSERT_TRUE(resultOf(103)) << (top() ? top()->className().toStdString() : "no screen");
@@ -120,7 +125,7 @@ TEST_F(BillAndLoanPaymentRunTest, ABillIsPaidFromAnAccountWithItsCheckDigitsAndT
     ASSERT_NE(bill, nullptr);
     EXPECT_EQ(bill->type, 12);
     EXPECT_EQ(bill->number, account);
-    EXPECT_EQ(bill->password, "1357");
+    EXPECT_EQ(bill->password, accountPin);
     EXPECT_EQ(bill->parameters.mid(0, 2), (QStringList{"1234567890125", "2530495"}));
     const auto logged = LogBC(app()).getCommandResponseInfoByLogInfo(LogBC(app()).getLogInfoByTrackNumber(bill->trackingCode));
     ASSERT_TRUE(logged);
@@ -178,13 +183,13 @@ TEST_F(BillAndLoanPaymentRunTest, ALoanIsAskedAboutThenPaidWithTheProposedAmount
     auto* step = topAs<PasswordViewController>();
     ASSERT_NE(step, nullptr);
     EXPECT_TRUE(step->isRelatedAccount()) << "an account source asks the account password";
-    enterPin("2468");
+    enterPin(accountPin);
     confirm();
     ASSERT_TRUE(bankGot(112));
     ASSERT_TRUE(resultOf(112)) << (top() ? top()->className().toStdString() : "no screen");
     const TestBank::Request* paid = lastRequest(112);
     ASSERT_NE(paid, nullptr);
     EXPECT_EQ(paid->parameters.mid(0, 3), (QStringList{"0202987654", "3500000000", kind}));
-    EXPECT_EQ(paid->password, "2468");
+    EXPECT_EQ(paid->password, accountPin);
     EXPECT_NE(paid->trackingCode, asked->trackingCode) << "the payment has a tracking code of its own";
 }

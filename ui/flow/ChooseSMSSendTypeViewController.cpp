@@ -155,10 +155,15 @@ void ChooseSMSSendTypeViewController::okButtonTapped()
         return;
     }
 
-    NavigateDelegate* router = navigateDelegate();
+    continueAfterSendType(navigateDelegate(), webService, edition().is(Edition::tarvin), m_loadAfterFirstLogin);
+}
+
+void ChooseSMSSendTypeViewController::continueAfterSendType(NavigateDelegate* router, bool webService,
+                                                            bool nationalCodeFirst, bool firstRun)
+{
     if (!router)
         return;
-    if (!m_loadAfterFirstLogin) {
+    if (!firstRun) {
         router->popCurrentViewController();
         return;
     }
@@ -168,7 +173,7 @@ void ChooseSMSSendTypeViewController::okButtonTapped()
             {{QLatin1String(NavigateParamKey::ShowOnlyMobileNumber), QStringLiteral("YES")}});
         return;
     }
-    if (edition().is(Edition::tarvin)) {
+    if (nationalCodeFirst) {
         router->navigateToViewController(QStringLiteral("GetNationalCodeInSMSTypeViewController"), false, true);
         return;
     }

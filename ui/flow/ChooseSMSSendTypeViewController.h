@@ -31,6 +31,11 @@ public:
     static QString composeUrl(const QString& ip, const QString& port, bool withPortField);
     // First-run mode unless the parameters are missing or say "NO" or "".
     static bool firstRunMode(const QVariantMap* params);
+    // Where the first run goes once a send type is saved (both send-type screens): back when not in the
+    // first run; to the mobile number for the web service; else to the national code where the edition
+    // asks it first, or to the confirmation of the activation request.
+    static void continueAfterSendType(NavigateDelegate* router, bool webService, bool nationalCodeFirst,
+                                      bool firstRun);
 
     explicit ChooseSMSSendTypeViewController(const ApplicationContext& app, QObject* parent = nullptr);
     // The compiled layout's widgets.

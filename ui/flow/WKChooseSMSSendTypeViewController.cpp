@@ -145,23 +145,8 @@ void WKChooseSMSSendTypeViewController::okButtonTapped()
         return;
     }
 
-    NavigateDelegate* router = navigateDelegate();
-    if (!router)
-        return;
-    if (!m_loadAfterFirstLogin) {
-        router->popCurrentViewController();
-        return;
-    }
-    if (webService) {
-        router->navigateToViewController(
-            QStringLiteral("GetMobileNumberViewController"), false, true,
-            {{QLatin1String(NavigateParamKey::ShowOnlyMobileNumber), QStringLiteral("YES")}});
-        return;
-    }
-    CommandRequestInfo& request = router->getCommandRequestInfo();
-    request.setType(4);
-    request.setCommand(100);
-    router->navigateToViewController(QStringLiteral("ConfirmSendViewController"), false, true);
+    ChooseSMSSendTypeViewController::continueAfterSendType(navigateDelegate(), webService, false,
+                                                           m_loadAfterFirstLogin);
 }
 
 void WKChooseSMSSendTypeViewController::updatePhoneTapped()

@@ -100,6 +100,8 @@ TEST_F(AccountScreensTest, WelkarinEndsWithThePasswordRowForTheFirstAccount)
 
 TEST_F(AccountScreensTest, ListCopiesThePickedAccountAndDeletesThroughTheMenu)
 {
+    // An edition without welkarin's password row: the rows are the add row and the accounts.
+    useEdition("sorbel");
     storeAccount("1001", "Current", 1);
     storeAccount("1002", "Savings", 3);
     auto* list = show<AccountListViewController>([](Navigate& router) { router.getCommandRequestInfo().setType(12); });

@@ -143,12 +143,13 @@ TEST_F(HelpAndAboutTest, ATopicOpensItsParagraphsEachOnANewLine)
 
 TEST_F(HelpAndAboutTest, MissingTextsLeaveTheirLineStartAndAnUnknownTopicOpensAnEmptyText)
 {
+    useEdition("sorbel");
     auto* list = show<HelpListViewController>();
     EXPECT_EQ(list->createTextFromResource({"balancehelp", "NO_SUCH_HELP", "pinhelp"}),
               "\n\r" + resource("balancehelp") + "\n\r\n\r" + resource("pinhelp"));
     EXPECT_EQ(list->createTextFromResource({}), "");
     EXPECT_TRUE(list->helpKeysFor("no topic has this title").isEmpty());
-    // The password topics are welkarin's alone.
+    // The password topics are welkarin's alone (sorbel's list has none).
     EXPECT_TRUE(list->helpKeysFor(resource("typePins")).isEmpty());
 }
 
