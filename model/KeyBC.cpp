@@ -25,21 +25,35 @@ QString mobileNumberField(const QStringList& fields)
 
 KeyBC::KeyBC(const ApplicationContext& app) : BaseBC(app)
 {
+    (void)currentOrDefaultRecord();
+}
+
+KeyInfoPtr KeyBC::currentOrDefaultRecord()
+{
     ObjectContext* context = managedObjectContext();
     const ObjectContext::FetchResult existing = context->fetch(requestFor<KeyInfo>());
     if (!existing.ok) {
         logFetchError(existing.error);
-        return;
+        return nullptr;
     }
-    if (!existing.objects.isEmpty())
-        return;
-    if (HlvInfo::GetEncriptionType(app.settings) == aesType) {
+    if (!existing.objects.isEmpty()) {
+        const QList<KeyInfoPtr> records = context->cast<KeyInfo>(existing.objects);
+        return records.isEmpty() ? nullptr : records.last();
+    }
+    if (HlvInfo::GetEncriptionType(app().settings) == aesType) {
         const QString key = defaultAesKeyText();
-        saveKeyWithEncKey(key, key, key, aesType);
+        (void)saveKeyWithEncKey(key, key, key, aesType);
     } else {
         const QString key = defaultTripleDesKeyHex();
-        saveKeyWithEncKey(QString(QLatin1String("")), key, key, tripleDesType);
+        (void)saveKeyWithEncKey(QString(QLatin1String("")), key, key, tripleDesType);
     }
+    // Read back as any later read would see it (also when the save failed).
+    return currentKeyRecord();
+}
+
+KeyInfoPtr KeyBC::currentKeyRecordWithDefault(const ApplicationContext& app)
+{
+    return KeyBC(app, NoDefaultRecord{}).currentOrDefaultRecord();
 }
 
 KeyBC KeyBC::initForApplicationLaunching(const ApplicationContext& app)

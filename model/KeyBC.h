@@ -24,6 +24,10 @@ public:
     explicit KeyBC(const ApplicationContext& app);
     // Opens the store without inserting anything: the start-up's test whether a key record exists.
     static KeyBC initForApplicationLaunching(const ApplicationContext& app);
+    // The current key record as constructing a KeyBC and then reading it gives (the default record
+    // inserted and saved first when the store holds none), from one fetch where a record exists: a
+    // reply reads its keys this way. Null when the fetch failed.
+    static KeyInfoPtr currentKeyRecordWithDefault(const ApplicationContext& app);
 
     // A record with the three key texts (the first is stored as aesKey) and the next id, saved; false
     // when the record could not be made or saved (so for every saving operation below).
@@ -78,6 +82,8 @@ private:
     KeyBC(const ApplicationContext& app, NoDefaultRecord) : BaseBC(app) {}
 
     KeyInfoPtr currentKeyRecord();
+    // The default record inserted when there is no key record; then the current record.
+    KeyInfoPtr currentOrDefaultRecord();
     bool replaceAllKeys(const KeyExchangeReply& reply);
     bool replaceAllKeys(const std::optional<KeyExchangeReply>& parsed);
 };

@@ -25,13 +25,6 @@ quint8 lowByte(const QString& field)
 
 } // namespace
 
-std::shared_ptr<KeyBC> CommandResponseInfo::keyBC(const ApplicationContext& app) const
-{
-    if (!m_keyBC)
-        m_keyBC = std::make_shared<KeyBC>(app);
-    return m_keyBC;
-}
-
 QStringList CommandResponseInfo::getResponses() const
 {
     return Strings::split(m_response, m_responseSplitter);
@@ -45,12 +38,13 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
     if (message.isNull())
         return true;
 
-    KeyBC& keys = *keyBC(app);
+    // One read of the key record gives every key the reply needs.
+    const KeyInfoPtr keys = KeyBC::currentKeyRecordWithDefault(app);
     const DecipheredReply deciphered =
         HlvInfo::GetEncriptionType(settings) == aesType
-            ? ReplyMessage::decipher(message, keys.getAesEncKey())
-            : TripleDesReplyMessage::decipher(message, keys.getEncKey(), keys.getMacKey(),
-                                              HlvInfo::GetDefaultKey(settings));
+            ? ReplyMessage::decipher(message, keys ? keys->aesKey() : QString())
+            : TripleDesReplyMessage::decipher(message, keys ? keys->encKey() : QString(),
+                                              keys ? keys->macKey() : QString(), HlvInfo::GetDefaultKey(settings));
     if (deciphered.failure) {
         if (failure)
             *failure = *deciphered.failure;

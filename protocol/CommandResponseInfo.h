@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class KeyBC;
-
 // A decoded reply: tracking code, one-byte result, the '~'-joined response texts, the reply's date
 // and time, the command it answers, and for a message pushed by the bank the request built from it.
 class CommandResponseInfo : public CommandInfo
@@ -29,10 +27,6 @@ public:
 
     // `response` split at responseSplitter ("~").
     QStringList getResponses() const;
-
-    // The key store, created on first use.
-    std::shared_ptr<KeyBC> keyBC(const ApplicationContext& app) const;
-    void setKeyBC(std::shared_ptr<KeyBC> keyBC) { m_keyBC = std::move(keyBC); }
 
     QStringList commandParts() const { return m_commandParts; }
     void setCommandParts(const QStringList& parts) { m_commandParts = parts; }
@@ -61,5 +55,4 @@ private:
     quint8 m_result = 0;
     QString m_responseDateTime;
     QString m_responseSplitter = QStringLiteral("~");
-    mutable std::shared_ptr<KeyBC> m_keyBC;
 };

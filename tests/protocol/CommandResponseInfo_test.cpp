@@ -214,6 +214,43 @@ TEST_F(CommandResponseInfoTest, TripleDesRepliesWithBothKeyChoices)
     }
 }
 
+TEST_F(CommandResponseInfoTest, AReplyReadsTheKeyRecordOnce)
+{
+    // Both ciphers: one read of the key record and one look-up in the log, nothing more.
+    const QString fields = "176609729600009|10|ok|14050927102040";
+    const QString aesMessage = BankCodec::encodeAesReply(fields, aesKeyText);
+    const QString tripleDesMessage = BankCodec::encodeTripleDesReply(
+        fields, 0x09, QByteArray::fromHex(encKeyHex.toLatin1()), QByteArray::fromHex(macKeyHex.toLatin1()));
+    for (const auto& [message, settings] : {std::pair{aesMessage, aes()}, std::pair{tripleDesMessage, tripleDes()}}) {
+        const quint64 before = context()->statementsRun();
+        CommandResponseInfo reply;
+        ASSERT_TRUE(reply.initWithResponseInfo(message, appWith(settings), nullptr)) << settings.cipher.toStdString();
+        EXPECT_EQ(reply.result(), 10) << settings.cipher.toStdString();
+        EXPECT_EQ(context()->statementsRun() - before, 2u) << settings.cipher.toStdString();
+    }
+}
+
+TEST_F(CommandResponseInfoTest, AReplyOnAStoreWithoutKeysReadsWithTheDefaultRecord)
+{
+    for (const KeyInfoPtr& record : KeyBC(app()).keyInfoList())
+        context()->remove(record);
+    ASSERT_TRUE(context()->save());
+    ASSERT_TRUE(KeyBC::initForApplicationLaunching(app()).keyInfoList().isEmpty());
+
+    // The default record is made and saved first, so the default key opens a reply marked as
+    // enciphered with the stored keys.
+    CommandResponseInfo reply;
+    ASSERT_TRUE(reply.initWithResponseInfo(
+        BankCodec::encodeTripleDesReply("176609729600009|10|ok", 0x09, defaultKey, defaultKey), appWith(tripleDes()),
+        nullptr));
+    EXPECT_EQ(reply.trackingCode(), "176609729600009");
+    const QList<KeyInfoPtr> records = KeyBC::initForApplicationLaunching(app()).keyInfoList();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records.front()->encKey(), QString::fromLatin1(defaultKey.toHex().toUpper()));
+    EXPECT_EQ(records.front()->macKey(), QString::fromLatin1(defaultKey.toHex().toUpper()));
+    EXPECT_FALSE(context()->hasChanges());
+}
+
 TEST_F(CommandResponseInfoTest, MessagesThatCannotBeRead)
 {
     struct Case {
