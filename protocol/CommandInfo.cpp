@@ -5,11 +5,6 @@
 namespace
 {
 
-QString fieldAt(const QStringList& fields, int index)
-{
-    return index >= 0 && index < fields.size() ? fields.at(index) : QString(QLatin1String(""));
-}
-
 void appendJoined(QString& target, const QString& splitter, const QString& text)
 {
     if (!target.isEmpty())
@@ -21,7 +16,7 @@ void appendJoined(QString& target, const QString& splitter, const QString& text)
 
 QString CommandInfo::getPatameter(int index) const
 {
-    return fieldAt(getParametersArray(), index);
+    return Strings::part(m_parameters, m_chrSpltr, index);
 }
 
 void CommandInfo::addParameter(const QString& text)
@@ -31,7 +26,7 @@ void CommandInfo::addParameter(const QString& text)
 
 QString CommandInfo::getInformation(int index) const
 {
-    return fieldAt(getInformationsArray(), index);
+    return Strings::part(m_informations, m_chrSpltr, index);
 }
 
 QStringList CommandInfo::getInformationsArray() const

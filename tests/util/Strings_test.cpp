@@ -30,6 +30,12 @@ TEST(Strings, SplitKeepsEmptyPartsAsOneBlank)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " / " + c.delimiter.toStdString());
         EXPECT_EQ(Strings::split(c.text, c.delimiter), c.parts);
+        // One part read alone is the split's element, "" (never null) outside the list.
+        for (qsizetype i = -2; i <= c.parts.size() + 1; ++i) {
+            const QString part = Strings::part(c.text, c.delimiter, i);
+            EXPECT_EQ(part, i >= 0 && i < c.parts.size() ? c.parts.at(i) : QString()) << "index " << i;
+            EXPECT_FALSE(part.isNull()) << "index " << i;
+        }
     }
 }
 
