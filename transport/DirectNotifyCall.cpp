@@ -85,11 +85,18 @@ QString DirectNotifyCall::xmlUnescape(const QString& text)
     while (i < text.size()) {
         const QChar c = text[i];
         if (c == u'&') {
-            const qsizetype end = text.indexOf(u';', i + 1);
-            if (end > i && end - i <= maxEntityLength) {
+            // The ';' is looked for only as far as an entity can reach, so many '&' stay linear.
+            const qsizetype found = QStringView(text).mid(i + 1, maxEntityLength).indexOf(u';');
+            if (found >= 0) {
+                const qsizetype end = i + 1 + found;
                 if (const auto decoded = decodeEntity(QStringView(text).mid(i + 1, end - i - 1))) {
                     const char32_t value = *decoded;
-                    out += QString::fromUcs4(&value, 1);
+                    if (QChar::requiresSurrogates(value)) {
+                        out += QChar(QChar::highSurrogate(value));
+                        out += QChar(QChar::lowSurrogate(value));
+                    } else {
+                        out += QChar(char16_t(value));
+                    }
                     i = end + 1;
                     continue;
                 }

@@ -32,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractCase{"ampersandOnceOnly", "<DirectNotifyResult>&amp;lt;</DirectNotifyResult>", QStringLiteral("&lt;")},
         ExtractCase{"unknownEntitiesKept", "<DirectNotifyResult>&nbsp;&#0;&#xD800;&#1114112;& x;&</DirectNotifyResult>",
                     QStringLiteral("&nbsp;&#0;&#xD800;&#1114112;& x;&")},
+        ExtractCase{"astralEntity", "<DirectNotifyResult>&#x1F600;&#128512;</DirectNotifyResult>",
+                    QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80")},
+        // The name between '&' and ';' is at most eleven characters; a ';' further on ends no entity.
+        ExtractCase{"longestEntity", "<DirectNotifyResult>&#x000000041;&#x0000000041;&amp x;</DirectNotifyResult>",
+                    QStringLiteral("A&#x0000000041;&amp x;")},
         ExtractCase{"utf8", "<DirectNotifyResult>\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85</DirectNotifyResult>",
                     QString::fromUtf8("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85")},
         ExtractCase{"noOpenTag", "<DirectNotifyResponse/>", std::nullopt},
