@@ -21,6 +21,26 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
+// The legacy EVP_...() handles make OpenSSL 3 look the algorithm up in its providers on every
+// initialisation; fetched once here, that lookup is gone. The legacy handle stays the fall-back.
+const EVP_CIPHER* fetchedCipher(const char* name, const EVP_CIPHER* legacy)
+{
+    const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, name, nullptr);
+    return fetched ? fetched : legacy;
+}
+
+const EVP_CIPHER* aes128Cbc()
+{
+    static const EVP_CIPHER* const cipher = fetchedCipher("AES-128-CBC", EVP_aes_128_cbc());
+    return cipher;
+}
+
+const EVP_CIPHER* tripleDesCbc()
+{
+    static const EVP_CIPHER* const cipher = fetchedCipher("DES-EDE-CBC", EVP_des_ede_cbc());
+    return cipher;
+}
+
 CipherResult runCipher(const EVP_CIPHER* cipher, const QByteArray& key, const QByteArray& data, bool encrypt)
 {
     CipherResult result;
@@ -83,7 +103,7 @@ std::optional<QByteArray> Encryptor::tripleDES(const QByteArray& data, Operation
 std::optional<QByteArray> Encryptor::tripleDES(const QByteArray& data, const QByteArray& key, Operation operation) const
 {
     // EVP_des_ede_cbc takes K1|K2 and applies K1 again as the third key.
-    const CipherResult result = runCipher(EVP_des_ede_cbc(), key, data, operation == encryptOperation);
+    const CipherResult result = runCipher(tripleDesCbc(), key, data, operation == encryptOperation);
     switch (result.status) {
     case CipherStatus::ok:
         return result.bytes;
@@ -104,7 +124,7 @@ std::optional<QByteArray> Encryptor::tripleDES(const QByteArray& data, const QBy
 
 std::optional<QByteArray> Encryptor::AES128(const QByteArray& data, Operation operation) const
 {
-    const CipherResult result = runCipher(EVP_aes_128_cbc(), m_key, data, operation == encryptOperation);
+    const CipherResult result = runCipher(aes128Cbc(), m_key, data, operation == encryptOperation);
     if (result.status != CipherStatus::ok)
         return std::nullopt;
     return result.bytes;

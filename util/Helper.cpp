@@ -161,7 +161,12 @@ QByteArray Helper::md5Byte(const QByteArray& bytes)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &length, EVP_md5(), nullptr) != 1)
+    // Fetched once: the legacy EVP_md5() handle makes OpenSSL 3 look MD5 up again on every digest.
+    static const EVP_MD* const md5 = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+        return fetched ? fetched : EVP_md5();
+    }();
+    if (EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &length, md5, nullptr) != 1)
         return QByteArray();
     return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length));
 }
