@@ -14,8 +14,28 @@ bool allDigits(QStringView text)
     return true;
 }
 
+// Two digits, zero-padded: the value is 0..99.
+void appendTwoDigits(QChar*& out, int value)
+{
+    *out++ = QChar(u'0' + value / 10);
+    *out++ = QChar(u'0' + value % 10);
+}
+
 QString dateText(int year, int month, int day)
 {
+    // Every date of the calendar a clock can show: written directly, which is what each reply and
+    // log entry costs (QString::arg parses its pattern three times).
+    if (year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
+        QString text(10, Qt::Uninitialized);
+        QChar* out = text.data();
+        appendTwoDigits(out, year / 100);
+        appendTwoDigits(out, year % 100);
+        *out++ = QLatin1Char('/');
+        appendTwoDigits(out, month);
+        *out++ = QLatin1Char('/');
+        appendTwoDigits(out, day);
+        return text;
+    }
     return QStringLiteral("%1/%2/%3")
         .arg(year, 4, 10, QLatin1Char('0'))
         .arg(month, 2, 10, QLatin1Char('0'))

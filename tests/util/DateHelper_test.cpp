@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCalendar>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -91,6 +92,23 @@ TEST(DateHelper, PointInTimeIsReadInTheDeviceZone)
     EXPECT_EQ(DateHelper::convertGregorianDateToPersianDate(QDate(2025, 3, 21)), QLatin1String("1404/01/01"));
     EXPECT_EQ(DateHelper::convertGregorianDateToPersianDate(QDate()), QLatin1String(""));
     EXPECT_EQ(DateHelper::convertGregorianDateToPersianDate(QDateTime()), QLatin1String(""));
+}
+
+TEST(DateHelper, PersianYearsAreWrittenWithFourDigitsOrAsTheyStand)
+{
+    // Short years padded with zeros, years before the calendar's start with their sign, as
+    // QString::arg writes them.
+    for (const QDate& date : {QDate(622, 3, 22), QDate(1000, 1, 1), QDate(1621, 3, 21), QDate(2025, 3, 21),
+                              QDate(9000, 12, 31), QDate(-3000, 1, 1)}) {
+        const QCalendar::YearMonthDay persian = QCalendar(QCalendar::System::Jalali).partsFromDate(date);
+        ASSERT_TRUE(persian.isValid());
+        const QString expected = QStringLiteral("%1/%2/%3")
+                                     .arg(persian.year, 4, 10, QLatin1Char('0'))
+                                     .arg(persian.month, 2, 10, QLatin1Char('0'))
+                                     .arg(persian.day, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(DateHelper::convertGregorianDateToPersianDate(date), expected) << date.toString().toStdString();
+    }
+    EXPECT_EQ(DateHelper::convertGregorianDateToPersianDate(QDate(1000, 1, 1)).left(5), QLatin1String("0378/"));
 }
 
 } // namespace
