@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 // What every fuzz target shares: a Qt core application, and for the reply targets the application's
@@ -61,7 +60,7 @@ inline void initStore(const char* cipher)
 
 // One reply input: the first byte chooses between the rest taken as a whole message and the rest
 // taken as deciphered fields that `encode` wraps into a well-formed message of its cipher.
-inline int decodeReply(const uint8_t* data, size_t size, const std::function<QString(const QByteArray&)>& encode)
+template <class Encode> int decodeReply(const uint8_t* data, size_t size, const Encode& encode)
 {
     if (size == 0)
         return 0;

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return FuzzSupport::decodeReply(data, size, [](const QByteArray& fields) {
-        const Encryptor cipher(Helper::md5ByteWithStringInput(FuzzSupport::aesKeyText), aesType);
+        // Made once: the key never changes between inputs.
+        static const Encryptor cipher(Helper::md5ByteWithStringInput(FuzzSupport::aesKeyText), aesType);
         return QStringLiteral("13#") +
                Helper::encodeToBase64(cipher.AES128(fields, Encryptor::encryptOperation).value_or(QByteArray()));
     });

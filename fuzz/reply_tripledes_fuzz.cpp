@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return FuzzSupport::decodeReply(data, size, [](const QByteArray& fields) {
-        const QByteArray key = Helper::hexToByte(FuzzSupport::encKeyHex);
+        // Made once: the key never changes between inputs.
+        static const Encryptor cipher(Helper::hexToByte(FuzzSupport::encKeyHex), tripleDesType);
         QByteArray raw(1, char(0x09));
         raw += Helper::createEncMac(fields, FuzzSupport::macKeyHex, tripleDesType);
-        raw += Encryptor(key, tripleDesType).tripleDES(fields, Encryptor::encryptOperation).value_or(QByteArray());
+        raw += cipher.tripleDES(fields, Encryptor::encryptOperation).value_or(QByteArray());
         return Helper::encodeToBase64(raw);
     });
 }
