@@ -142,6 +142,8 @@ QByteArray Helper::createEncMac(const QByteArray& data, const QString& hexKey, E
 QByteArray Helper::hexToByte(const QString& text)
 {
     QByteArray bytes;
+    if (text.size() >= 2)
+        bytes.reserve(text.size() / 2); // an empty text keeps giving the null array
     for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
         const int high = hexValue(text.at(i));
         const int low = hexValue(text.at(i + 1));
@@ -181,6 +183,7 @@ QByteArray Helper::decodeFromBase64(const QString& text)
     if (text.isNull())
         return QByteArray();
     QByteArray bytes("");
+    bytes.reserve(text.size() / 4 * 3 + 3);
     quint32 accumulator = 0;
     int bits = 0;
     for (const QChar c : text) {
