@@ -14,8 +14,10 @@ namespace
 
 QString currentCompactDateTime(const Clock& clock)
 {
-    return DateHelper::getCurrentShamsiDate(clock).remove(QLatin1Char('/')) +
-           DateHelper::getCurrentTime(clock).remove(QLatin1Char(':'));
+    // One reading of the clock: date and time of the same instant, also at midnight.
+    const QDateTime now = clock.now();
+    return DateHelper::convertGregorianDateToPersianDate(now).remove(QLatin1Char('/')) +
+           now.toLocalTime().time().toString(QStringLiteral("HHmmss"));
 }
 
 } // namespace

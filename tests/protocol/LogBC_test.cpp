@@ -51,6 +51,20 @@ protected:
 
 } // namespace
 
+TEST_F(LogBCTest, TheLoggedDateAndTimeComeFromOneReadingOfTheClock)
+{
+    // A clock that passes midnight after its first reading: the entry keeps that reading's day and time.
+    const qint64 lastMoment = QDateTime(QDate(2025, 3, 20), QTime(23, 59, 59, 999)).toMSecsSinceEpoch() * 1000;
+    int readings = 0;
+    const Clock passingMidnight([&readings, lastMoment] { return readings++ == 0 ? lastMoment : lastMoment + 1000; });
+    const ApplicationContext& a = app();
+    const ApplicationContext atMidnight{a.settings, a.texts,  a.store,        a.keychain, passingMidnight,
+                                        a.device,   a.bundle, a.storeFailure, a.router,   a.interbankSecrets};
+    const LogInfoPtr entry = LogBC(atMidnight).logRequest(request("176609729600001", 101));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->receivedDate(), "14031230235959");
+}
+
 TEST_F(LogBCTest, LogsARequestAndRewritesItUnderTheSameCode)
 {
     LogBC log(app());
