@@ -2,72 +2,36 @@
 // screen: the real router and message handler, the loopback SMS service and the test bank over a
 // real local socket.
 #include <QPushButton>
-#include <QUuid>
 
 #include "app/TransportServices.h"
-#include "edition/EditionSettings.h"
-#include "edition/HlvInfo.h"
-#include "platform/bundle/Bundle.h"
-#include "model/KeyBC.h"
-#include "model/SmsCenterPhoneBC.h"
 #include "protocol/CommandCode.h"
 #include "protocol/LogBC.h"
-#include "tests/support/RecordingNavigator.h"
-#include "tests/support/bank/SmsGatewayServer.h"
-#include "tests/support/bank/TestBank.h"
-#include "tests/ui/ScreenTestFixture.h"
+#include "tests/app/ClientRunFixture.h"
 #include "ui/flow/ResponseViewController.h"
 #include "ui/settings/LogViewController.h"
 
 namespace
 {
 
-class LogReReadTest : public ScreenTest
+class LogReReadTest : public BankBySmsTest
 {
 protected:
+    // welkarin whatever this build's edition, in the cipher its deployment starts with.
+    LogReReadTest() { test.settings = TestApplication::buildOf(Edition::welkarin, QStringLiteral("3DES")); }
+
     void SetUp() override
     {
-        EditionSettings welkarin = EditionSettings::forBuild(Bundle());
-        welkarin.edition = QStringLiteral("welkarin");
-        test.settings = welkarin;
-        ScreenTest::SetUp();
-        setSettings(QStringLiteral("en_US"));
-        UserBC users(app());
-        users.getUserInfo()->setSendType(QStringLiteral("sms"));
-        ASSERT_TRUE(users.saveCurrentContext());
-        SmsCenterPhoneBC numbers(app());
-        SmsCenterPhoneInfoPtr centre = numbers.createNewSmsCenterInfo();
-        centre->setCenterNumber(m_centre);
-        centre->setIsActive(true);
-        ASSERT_TRUE(numbers.saveCurrentContext());
-
-        TestBank::Settings bank;
-        bank.aes = HlvInfo::GetEncriptionType(app().settings) == aesType;
-        bank.defaultAesKeyText = KeyBC::initForApplicationLaunching(app()).defaultAesKeyText();
-        bank.defaultTripleDesKey = app().settings.tripleDesKey;
-        m_bank = std::make_unique<TestBank>(bank);
-        m_gateway = std::make_unique<SmsGatewayServer>(
-            m_centre, QStringLiteral("+98") + m_centre,
-            [this](const QString& phone, const QString& text) { return m_bank->handle(phone, text); });
-        const QString name = QStringLiteral("halvora-reread-") + QUuid::createUuid().toString(QUuid::Id128);
-        ASSERT_TRUE(m_gateway->listen(name));
-        qputenv("HALVORA_SMS_BACKEND", "loopback");
-        qputenv("HALVORA_SMS_GATEWAY", name.toUtf8());
+        BankBySmsTest::SetUp();
+        serveTheBankBySms();
+        pastTheFirstRun();
         m_transport = std::make_unique<TransportServices>(app());
     }
     void TearDown() override
     {
         m_transport.reset();
-        settle();
-        m_gateway.reset();
-        qunsetenv("HALVORA_SMS_GATEWAY");
-        EXPECT_EQ(fatalCount, 0);
-        ScreenTest::TearDown();
+        BankBySmsTest::TearDown();
     }
 
-    const QString m_centre = QStringLiteral("30007777");
-    std::unique_ptr<TestBank> m_bank;
-    std::unique_ptr<SmsGatewayServer> m_gateway;
     std::unique_ptr<TransportServices> m_transport;
 };
 

@@ -2,29 +2,11 @@
 // real screens offscreen, the real message handler, the loopback SMS service and the test bank over a
 // real local socket. The 105 request reaches the bank, and only the bank's successful reply stores
 // the card or the account.
-#include <QUuid>
-
-#include "app/HalvoraAppDelegate.h"
-#include "edition/HlvInfo.h"
-#include "edition/ResourceManager.h"
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
-#include "model/KeyBC.h"
-#include "model/SmsCenterPhoneBC.h"
-#include "model/UserBC.h"
-#include "platform/ui/TextField.h"
-#include "protocol/CommandRequestInfo.h"
-#include "tests/support/RecordingNavigator.h"
-#include "tests/support/bank/SmsGatewayServer.h"
-#include "tests/support/bank/TestBank.h"
-#include "tests/ui/ScreenTestFixture.h"
+#include "tests/app/ClientRunFixture.h"
 #include "ui/flow/AgreementViewController.h"
-#include "ui/flow/AppRouter.h"
-#include "ui/flow/CommandListViewController.h"
-#include "ui/flow/CommandSender.h"
-#include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/flow/ResponseViewController.h"
 #include "ui/services/AccountListViewController.h"
 #include "ui/services/AccountViewController.h"
 #include "ui/services/CardListViewController.h"
@@ -33,101 +15,17 @@
 namespace
 {
 
-class RegistrationRunTest : public ScreenTest
+class RegistrationRunTest : public ClientRunTest
 {
 protected:
+    // A user past the first run who sends by SMS; the key exchange gives the bank's keys and replaces
+    // the stack with the main menu.
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        m_window.reset(); // the delegate brings its own
-        const EditionSettings& edition = app().settings;
-        m_centre = HlvInfo::getVersionType(edition) == QLatin1String("product")
-                       ? HlvInfo::getSMSProviderProductionNumber(edition)
-                       : HlvInfo::getSMSProviderTestNumber(edition);
-        // The first run, which this test leaves out, would have stored the edition's number; the others
-        // get one as a bank would hand it out.
-        if (m_centre.isEmpty())
-            m_centre = QStringLiteral("30007777");
-        SmsCenterPhoneBC numbers(app());
-        SmsCenterPhoneInfoPtr centre = numbers.createNewSmsCenterInfo();
-        centre->setCenterNumber(m_centre);
-        centre->setIsActive(true);
-        ASSERT_TRUE(numbers.saveCurrentContext());
-        TestBank::Settings bank;
-        bank.aes = HlvInfo::GetEncriptionType(edition) == aesType;
-        bank.defaultAesKeyText = KeyBC::initForApplicationLaunching(app()).defaultAesKeyText();
-        bank.defaultTripleDesKey = edition.tripleDesKey;
-        m_bank = std::make_unique<TestBank>(bank);
-        m_gateway = std::make_unique<SmsGatewayServer>(
-            m_centre, QStringLiteral("+98") + m_centre,
-            [this](const QString& phone, const QString& text) { return m_bank->handle(phone, text); });
-        const QString name = QStringLiteral("halvora-registration-") + QUuid::createUuid().toString(QUuid::Id128);
-        ASSERT_TRUE(m_gateway->listen(name));
-        qputenv("HALVORA_SMS_BACKEND", "loopback");
-        qputenv("HALVORA_SMS_GATEWAY", name.toUtf8());
-
-        // A user past the first run who sends by SMS; the key exchange gives the bank's keys and
-        // replaces the stack with the main menu.
-        setSettings("en_US");
-        UserBC users(app());
-        users.getUserInfo()->setSendType(QStringLiteral("sms"));
-        ASSERT_TRUE(users.saveCurrentContext());
-        m_delegate = std::make_unique<HalvoraAppDelegate>(test.services());
-        m_delegate->didFinishLaunching();
-        m_delegate->window()->setAnimator(&m_animator);
-        settle();
-        CommandRequestInfo exchange;
-        exchange.setCommand(100);
-        exchange.setTrackingCode(CommandRequestInfo::getNewTrackingCode(app()));
-        ASSERT_NE(app().router->commandSender(), nullptr);
-        app().router->commandSender()->sendCommand(exchange);
-        ASSERT_TRUE(RecordingNavigator::runUntil([this] { return resultShown(); }));
-        closeResult();
-        ASSERT_NE(topAs<CommandListViewController>(), nullptr);
-    }
-    void TearDown() override
-    {
-        m_delegate.reset();
-        settle();
-        m_gateway.reset();
-        qunsetenv("HALVORA_SMS_BACKEND");
-        qunsetenv("HALVORA_SMS_GATEWAY");
-        EXPECT_EQ(fatalCount, 0);
-        ScreenTest::TearDown();
+        ClientRunTest::SetUp();
+        activatedOnTheMainMenu();
     }
 
-    NavigationController* delegateStack() const
-    {
-        return qobject_cast<NavigationController*>(m_delegate->window()->rootViewController());
-    }
-    template <class T> T* topAs()
-    {
-        settle();
-        NavigationController* navigation = delegateStack();
-        return navigation ? qobject_cast<T*>(navigation->topViewController()) : nullptr;
-    }
-    bool resultShown() const
-    {
-        return m_delegate->window()->rootViewController()->presentedViewController() != nullptr;
-    }
-    void closeResult()
-    {
-        auto* result =
-            qobject_cast<ResponseViewController*>(m_delegate->window()->rootViewController()->presentedViewController());
-        ASSERT_NE(result, nullptr);
-        tap(result->okButton());
-    }
-    static void tap(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    static void typeInto(TextField* field, const QString& text)
-    {
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
     static void tapRow(TableView* table, int section)
     {
         TableViewCell* cell = table->cellForRow({section, 0});
@@ -165,11 +63,6 @@ protected:
         tap(editor->okButton());
         confirmWithPin(QStringLiteral("12345"));
     }
-
-    std::unique_ptr<HalvoraAppDelegate> m_delegate;
-    std::unique_ptr<TestBank> m_bank;
-    std::unique_ptr<SmsGatewayServer> m_gateway;
-    QString m_centre;
 };
 
 } // namespace

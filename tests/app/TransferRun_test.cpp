@@ -3,27 +3,12 @@
 // bank over a real local socket. The inquiry (106) goes out with the CVV2 and expiry, the log keeps
 // neither, the bank's reply brings the confirm screen of the transfer (102), which goes out with them
 // merged back, and the result screen follows.
-#include <QUuid>
-
 #include <mutex>
 
-#include "app/HalvoraAppDelegate.h"
-#include "edition/EditionSettings.h"
-#include "edition/HlvInfo.h"
 #include "model/InterbankSecrets.h"
-#include "model/KeyBC.h"
-#include "model/SmsCenterPhoneBC.h"
-#include "model/UserBC.h"
-#include "platform/ui/TextField.h"
 #include "protocol/LogBC.h"
-#include "tests/support/RecordingNavigator.h"
-#include "tests/support/bank/SmsGatewayServer.h"
-#include "tests/support/bank/TestBank.h"
-#include "tests/ui/ScreenTestFixture.h"
-#include "ui/flow/CommandListViewController.h"
-#include "ui/flow/ConfirmSendViewController.h"
+#include "tests/app/ClientRunFixture.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/flow/ResponseViewController.h"
 #include "ui/services/TransferMoneyShetabViewController.h"
 
 namespace
@@ -57,118 +42,31 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
         previousHandler(type, context, message);
 }
 
-class TransferRunTest : public ScreenTest
+class TransferRunTest : public ClientRunTest
 {
 protected:
+    // A welkarin client whatever this build's edition (its card transfer asks CVV2 and expiry), in the
+    // cipher its deployment starts with.
+    TransferRunTest() { test.settings = TestApplication::buildOf(Edition::welkarin, QStringLiteral("3DES")); }
+
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        m_window.reset();
-        // A welkarin client whatever this build's edition: its card transfer asks CVV2 and expiry.
-        EditionSettings welkarin = EditionSettings::forBuild(app().bundle);
-        welkarin.edition = QLatin1String(editionName(Edition::welkarin));
-        welkarin = EditionSettings::load(welkarin.edition, welkarin.buildType, welkarin.version, welkarin.cipher,
-                                         welkarin.urlScheme,
-                                         EditionSettings::deploymentFilePath(welkarin.edition, app().bundle));
-        test.settings = welkarin;
-        restart();
-        test.store().managedObjectContext();
-        setSettings("en_US");
-        UserBC users(app());
-        users.getUserInfo()->setSendType(QStringLiteral("sms"));
-        ASSERT_TRUE(users.saveCurrentContext());
-
-        SmsCenterPhoneBC numbers(app());
-        SmsCenterPhoneInfoPtr centre = numbers.createNewSmsCenterInfo();
-        centre->setCenterNumber(m_centre);
-        centre->setIsActive(true);
-        ASSERT_TRUE(numbers.saveCurrentContext());
-
-        TestBank::Settings bank;
-        bank.aes = HlvInfo::GetEncriptionType(app().settings) == aesType;
-        bank.defaultAesKeyText = KeyBC::initForApplicationLaunching(app()).defaultAesKeyText();
-        bank.defaultTripleDesKey = app().settings.tripleDesKey;
-        m_bank = std::make_unique<TestBank>(bank);
-        m_gateway = std::make_unique<SmsGatewayServer>(
-            m_centre, QStringLiteral("+98") + m_centre,
-            [this](const QString& phone, const QString& text) { return m_bank->handle(phone, text); });
-        const QString name = QStringLiteral("halvora-transfer-") + QUuid::createUuid().toString(QUuid::Id128);
-        ASSERT_TRUE(m_gateway->listen(name));
-        qputenv("HALVORA_SMS_BACKEND", "loopback");
-        qputenv("HALVORA_SMS_GATEWAY", name.toUtf8());
+        ClientRunTest::SetUp();
         loggedLines().clear();
         previousHandler = qInstallMessageHandler(collect);
     }
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        m_delegate.reset();
-        settle();
-        m_gateway.reset();
-        qunsetenv("HALVORA_SMS_BACKEND");
-        qunsetenv("HALVORA_SMS_GATEWAY");
-        EXPECT_EQ(fatalCount, 0);
-        ScreenTest::TearDown();
+        ClientRunTest::TearDown();
     }
-
-    NavigationController* delegateStack() const
-    {
-        return qobject_cast<NavigationController*>(m_delegate->window()->rootViewController());
-    }
-    ViewController* top() const { return delegateStack() ? delegateStack()->topViewController() : nullptr; }
-    template <class T> T* topAs()
-    {
-        settle();
-        return qobject_cast<T*>(top());
-    }
-    static void typeInto(TextField* field, const QString& text)
-    {
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
-    static void tap(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    ViewController* presented() const { return m_delegate->window()->rootViewController()->presentedViewController(); }
-
-    // The client activated by the key exchange (100), on its main menu.
-    void activated()
-    {
-        m_delegate = std::make_unique<HalvoraAppDelegate>(test.services());
-        m_delegate->didFinishLaunching();
-        m_delegate->window()->setAnimator(&m_animator);
-        settle();
-        // Past the first run: straight to the key exchange's confirm screen as the send-type screen
-        // leaves it, sent, and the main menu with its result.
-        auto* root = qobject_cast<HalvoraViewController*>(top());
-        ASSERT_NE(root, nullptr);
-        CommandRequestInfo& request = root->navigateDelegate()->getCommandRequestInfo();
-        request.setCommand(100);
-        request.setType(4);
-        root->navigateDelegate()->navigateToViewController(QStringLiteral("ConfirmSendViewController"), true, true);
-        auto* confirm = topAs<ConfirmSendViewController>();
-        ASSERT_NE(confirm, nullptr);
-        tap(confirm->okButton());
-        ASSERT_TRUE(RecordingNavigator::runUntil([this] {
-            return top() && top()->className() == "CommandListViewController" && presented();
-        }));
-        tap(qobject_cast<ResponseViewController*>(presented())->okButton());
-    }
-
-    std::unique_ptr<HalvoraAppDelegate> m_delegate;
-    std::unique_ptr<TestBank> m_bank;
-    std::unique_ptr<SmsGatewayServer> m_gateway;
-    QString m_centre = QStringLiteral("30007777");
 };
 
 } // namespace
 
 TEST_F(TransferRunTest, InterbankCardTransferInquiresConfirmsSendsWithTheCvv2AndLogsNoSecret)
 {
-    activated();
+    activatedOnTheMainMenu();
     ASSERT_FALSE(HasFatalFailure());
     const int before = m_bank->requests().size();
 

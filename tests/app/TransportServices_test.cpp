@@ -2,44 +2,27 @@
 // SMS go out and come back through the service the telephony settings name, and web-service calls are
 // made under the application context's settings with the certificates of its bundle, over real mutual
 // TLS to the test bank on loopback.
-#include <QUuid>
-
 #include "app/TransportServices.h"
-#include "edition/HlvInfo.h"
-#include "edition/ResourceManager.h"
-#include "model/KeyBC.h"
-#include "model/SmsCenterPhoneBC.h"
 #include "platform/telephony/SmsService.h"
-#include "protocol/CommandCode.h"
-#include "protocol/CommandRequestInfo.h"
-#include "protocol/LogBC.h"
-#include "tests/support/RecordingNavigator.h"
-#include "tests/support/bank/BankWebServer.h"
-#include "tests/support/bank/SmsGatewayServer.h"
-#include "tests/support/bank/TestBank.h"
-#include "tests/ui/ScreenTestFixture.h"
+#include "tests/app/ClientRunFixture.h"
 #include "transport/MessageHandler.h"
-#include "ui/flow/CommandListViewController.h"
-#include "ui/flow/FirstLoginViewController.h"
 
 namespace
 {
 
-class TransportServicesTest : public ScreenTest
+class TransportServicesTest : public BankBySmsTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        BankBySmsTest::SetUp();
+        m_centre = QStringLiteral("30005555");
         m_gatewayName = QStringLiteral("halvora-wiring-") + QUuid::createUuid().toString(QUuid::Id128);
     }
     void TearDown() override
     {
         m_services.reset();
-        settle();
-        m_gateway.reset();
-        EXPECT_EQ(fatalCount, 0);
-        ScreenTest::TearDown();
+        BankBySmsTest::TearDown();
     }
 
     // A fresh install under these settings: the default key record, the send type, one active
@@ -51,26 +34,14 @@ protected:
         test.settings = settings;
         test.newFolder();
         test.start();
-        KeyBC keys = KeyBC::initForApplicationLaunching(app());
+        KeyBC::initForApplicationLaunching(app());
         UserBC users(app());
         users.getUserInfo()->setSendType(sendType);
         users.getUserInfo()->setUrl(host);
         ASSERT_TRUE(users.saveCurrentContext());
-        SmsCenterPhoneBC numbers(app());
-        SmsCenterPhoneInfoPtr centre = numbers.createNewSmsCenterInfo();
-        centre->setCenterNumber(m_centre);
-        centre->setIsActive(true);
-        ASSERT_TRUE(numbers.saveCurrentContext());
-
-        TestBank::Settings bank;
-        bank.aes = HlvInfo::GetEncriptionType(settings) == aesType;
-        bank.defaultAesKeyText = keys.defaultAesKeyText();
-        bank.defaultTripleDesKey = settings.tripleDesKey;
-        m_bank = std::make_unique<TestBank>(bank);
-        m_gateway = std::make_unique<SmsGatewayServer>(
-            m_centre, QStringLiteral("+98") + m_centre,
-            [this](const QString& phone, const QString& text) { return m_bank->handle(phone, text); });
-        ASSERT_TRUE(m_gateway->listen(m_gatewayName));
+        storeCentre(m_centre);
+        openTheBank(m_centre, m_gatewayName);
+        ASSERT_FALSE(HasFatalFailure());
 
         auto* root = new FirstLoginViewController(app());
         root->setNavigateDelegate(std::make_shared<Navigate>(app()));
@@ -91,22 +62,11 @@ protected:
         r.setTrackingCode(LogBC(app()).getNewTrackingCode());
         return r;
     }
-    bool bankKeysInstalled()
-    {
-        KeyBC keys = KeyBC::initForApplicationLaunching(app());
-        return HlvInfo::GetEncriptionType(app().settings) == aesType ? keys.getAesEncKey() != keys.defaultAesKeyText()
-                                                                     : keys.getEncKey() != keys.defaultTripleDesKeyHex();
-    }
     bool onTheMainMenuWithTheResult()
     {
         return stack() && stack()->topViewController() &&
                stack()->topViewController()->className() == "CommandListViewController" &&
                stack()->presentedViewController();
-    }
-    static OverlayPanel* lastPanel()
-    {
-        const auto panels = OverlayPanel::shownPanels();
-        return panels.isEmpty() ? nullptr : panels.last();
     }
     bool waiting(const QString& trackingCode)
     {
@@ -118,10 +78,7 @@ protected:
         return ResourceManager::getResourceName(app().texts, QLatin1String(key), QString());
     }
 
-    QString m_centre = QStringLiteral("30005555");
     QString m_gatewayName;
-    std::unique_ptr<TestBank> m_bank;
-    std::unique_ptr<SmsGatewayServer> m_gateway;
     std::unique_ptr<TransportServices> m_services;
 };
 

@@ -42,15 +42,16 @@ public:
     void stop() { m_services.reset(); }
 
     // The settings another build would have: this build's values with that edition, its deployment
-    // file from the bundle, and the cipher word given (empty: this build's). For tests that check one
-    // edition's or one cipher's behaviour whatever edition the suite is built for.
-    static EditionSettings buildOf(Edition edition, const QString& cipher = QString())
+    // file from the bundle, and the cipher word and URL scheme given (empty: this build's). For tests
+    // that check one edition's, cipher's or scheme's behaviour whatever the suite is built for.
+    static EditionSettings buildOf(Edition edition, const QString& cipher = QString(), const QString& urlScheme = QString())
     {
         const Bundle bundle;
         const EditionSettings own = EditionSettings::forBuild(bundle);
         const QString name = editionName(edition);
         return EditionSettings::load(name, own.buildType, own.version, cipher.isEmpty() ? own.cipher : cipher,
-                                     own.urlScheme, EditionSettings::deploymentFilePath(name, bundle));
+                                     urlScheme.isEmpty() ? own.urlScheme : urlScheme,
+                                     EditionSettings::deploymentFilePath(name, bundle));
     }
     // Leaves the old folder behind: the next start() is a first run.
     void newFolder()
