@@ -132,16 +132,19 @@ bool sameValue(AttributeKind kind, const QVariant& a, const QVariant& b)
     return false;
 }
 
-QByteArray sealContext(const EntityDescription& entity, const AttributeDescription& attribute)
-{
-    return (entity.name + QLatin1Char('.') + attribute.name).toUtf8();
-}
-
 } // namespace
 
 ObjectContext::ObjectContext(ObjectModel model, StoreFailure failure)
-    : m_model(std::make_shared<const ObjectModel>(std::move(model))), m_failure(std::move(failure))
+    : m_model(std::make_shared<const ObjectModel>(std::move(model))),
+      m_readState(std::make_shared<StoreReadState>(StoreReadState{std::move(failure), QString(), false}))
 {
+    setSealer(nullptr);
+}
+
+void ObjectContext::setSealer(std::shared_ptr<const ValueSealer> sealer)
+{
+    m_sealer = std::move(sealer);
+    m_opening = std::make_shared<const SealedOpening>(SealedOpening{m_sealer, m_readState});
 }
 
 ObjectContext::~ObjectContext()
@@ -223,6 +226,7 @@ bool ObjectContext::open(const QString& filePath)
     if (m_db)
         return true;
     m_path = filePath;
+    m_readState->path = filePath;
     const QByteArray nativePath = QFile::encodeName(filePath);
 
     // An empty file is a store that was never written, unless a journal beside it says otherwise:
@@ -232,7 +236,7 @@ bool ObjectContext::open(const QString& filePath)
     if (::stat(nativePath.constData(), &existing) == 0 && existing.st_size == 0) {
         for (const char* suffix : {"-journal", "-wal"}) {
             if (QFile::exists(filePath + QLatin1String(suffix))) {
-                m_failure.fatal(QLatin1String(StoreErrors::emptyStoreFile), filePath + QLatin1String(suffix));
+                failure().fatal(QLatin1String(StoreErrors::emptyStoreFile), filePath + QLatin1String(suffix));
                 return false;
             }
         }
@@ -242,7 +246,7 @@ bool ObjectContext::open(const QString& filePath)
     const int fd = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int err = errno;
-        m_failure.fatal(QString::fromLocal8Bit(std::strerror(err)), filePath);
+        failure().fatal(QString::fromLocal8Bit(std::strerror(err)), filePath);
         return false;
     }
     ::fchmod(fd, 0600);
@@ -264,11 +268,11 @@ bool ObjectContext::open(const QString& filePath)
                        checkOrCreateTables(&error) && createIndexes(&error);
     if (!ready) {
         closeFile();
-        m_failure.fatal(error.error, error.detail);
+        failure().fatal(error.error, error.detail);
         return false;
     }
     m_statements = 0;
-    m_failed = false;
+    m_readState->failed = false;
     return true;
 }
 
@@ -294,15 +298,12 @@ void ObjectContext::setBusyTimeout(int milliseconds)
 
 void ObjectContext::readFailed(const StoreError& error)
 {
-    const bool first = !m_failed;
-    m_failed = true;
-    if (first)
-        m_failure.fatal(error.error, error.detail);
+    m_readState->readFailed(error.error, error.detail);
 }
 
 std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const ValueSealer& sealer)
 {
-    if (!m_db || m_failed)
+    if (!m_db || hasFailed())
         return std::nullopt;
     SealedValues found = SealedValues::None;
     for (const EntityDescription& entity : m_model->entities()) {
@@ -326,7 +327,7 @@ std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const Val
                 return std::nullopt;
             }
             const QVariant v = columnValue(stmt.get(), 0, a.kind);
-            if (!sealer.open(v.toString(), sealContext(entity, a)))
+            if (!sealer.open(v.toString(), sealedValueContext(entity, a)))
                 return SealedValues::DoNotOpen;
             found = SealedValues::Open;
         }
@@ -468,9 +469,14 @@ std::shared_ptr<StoredObject> ObjectContext::materialise(const EntityDescription
     for (int i = 0; i < entity.attributes.size(); ++i) {
         const AttributeDescription& a = entity.attributes[i];
         QVariant v = columnValue(stmt, i + 1, a.kind);
-        if (a.kind == AttributeKind::SealedText && v.isValid()) {
+        if (a.kind == AttributeKind::SealedText && v.isValid() && i < StoredObject::maxWaitingSealed) {
+            // Kept sealed as read, opened on its first read: a fetch of many records does not pay for
+            // the values nobody looks at, and a value never read is saved as it was (it is not changed).
+            object->m_sealedWaiting |= StoredObject::bit(i);
+            object->m_opening = m_opening;
+        } else if (a.kind == AttributeKind::SealedText && v.isValid()) {
             const std::optional<QString> plain =
-                m_sealer ? m_sealer->open(v.toString(), sealContext(entity, a)) : std::nullopt;
+                m_sealer ? m_sealer->open(v.toString(), sealedValueContext(entity, a)) : std::nullopt;
             if (!plain) {
                 // Never an empty value in its place: that would be written back, or sent, as if true.
                 readFailed(
@@ -509,16 +515,21 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         where.append(quoted(c.attribute) + (value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
         values.append({kind, value});
     }
-    if (!m_db || m_failed) {
-        result.error = {m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+    if (!m_db || hasFailed()) {
+        result.error = {hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
                         m_path};
         return result;
     }
 
-    QStringList columns{QStringLiteral("rowid")};
-    for (const AttributeDescription& a : entity->attributes)
-        columns.append(quoted(a.name));
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoted(entity->name));
+    // The columns part is the same for every fetch of the type: made once.
+    QString& select = m_selects[entity->name];
+    if (select.isEmpty()) {
+        QStringList columns{QStringLiteral("rowid")};
+        for (const AttributeDescription& a : entity->attributes)
+            columns.append(quoted(a.name));
+        select = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoted(entity->name));
+    }
+    QString sql = select;
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
@@ -590,8 +601,8 @@ ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, cons
         result.error = {QStringLiteral("no integer attribute"), entityName + QLatin1Char('.') + attribute};
         return result;
     }
-    if (!m_db || m_failed) {
-        result.error = {m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+    if (!m_db || hasFailed()) {
+        result.error = {hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
                         m_path};
         return result;
     }
@@ -635,7 +646,8 @@ bool ObjectContext::writeChanges(StoreError* error,
         *ok = true;
         if (a.kind != AttributeKind::SealedText || !v.isValid())
             return v;
-        const std::optional<QString> s = m_sealer ? m_sealer->seal(v.toString(), sealContext(entity, a)) : std::nullopt;
+        const std::optional<QString> s =
+            m_sealer ? m_sealer->seal(v.toString(), sealedValueContext(entity, a)) : std::nullopt;
         if (!s) {
             *ok = false;
             *error = {QStringLiteral("a secret could not be sealed"), entity.name + QLatin1Char('.') + a.name};
@@ -723,9 +735,9 @@ bool ObjectContext::writeChanges(StoreError* error,
 
 bool ObjectContext::save()
 {
-    if (!m_db || m_failed) {
-        m_failure.fatal(m_failed ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
-                            m_path);
+    if (!m_db || hasFailed()) {
+        failure().fatal(hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+                        m_path);
         return false;
     }
     if (!hasChanges())
@@ -734,7 +746,7 @@ bool ObjectContext::save()
     std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>> newRows;
     if (!exec("BEGIN IMMEDIATE", &error) || !writeChanges(&error, &newRows) || !exec("COMMIT", &error)) {
         rollBack();
-        m_failure.fatal(error.error, error.detail);
+        failure().fatal(error.error, error.detail);
         return false;
     }
     // The file now holds everything: bring the records' states in line.

@@ -11,6 +11,7 @@
 
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ObjectModel.h"
+#include "platform/store/SealedOpening.h"
 #include "platform/store/StoreFailure.h"
 #include "platform/store/StoredObject.h"
 #include "platform/store/ValueSealer.h"
@@ -48,8 +49,9 @@ public:
     QString filePath() const { return m_path; }
     const ObjectModel& model() const { return *m_model; }
 
-    // Needed before sealed-text attributes are written or read.
-    void setSealer(std::shared_ptr<const ValueSealer> sealer) { m_sealer = std::move(sealer); }
+    // Needed before sealed-text attributes are written or read. A record fetched meanwhile opens its
+    // sealed values with the sealer in place at its fetch.
+    void setSealer(std::shared_ptr<const ValueSealer> sealer);
     // Applies now and to the next open.
     void setBusyTimeout(int milliseconds);
     // Keeps the file locked between transactions, so a transaction no longer checks for other
@@ -64,7 +66,7 @@ public:
 
     // A read failed or a sealed value did not open: the context reads and writes nothing more, so a
     // damaged store is never taken for an empty one and written over.
-    bool hasFailed() const { return m_failed; }
+    bool hasFailed() const { return m_readState->failed; }
 
     // A new record of the type, pending until the next save; null for an unknown type.
     std::shared_ptr<StoredObject> insert(const QString& entity);
@@ -81,7 +83,8 @@ public:
         StoreError error;
     };
     // The records matching every condition, in store order, pending changes included. A read that
-    // fails, or a sealed value that does not open, ends as a store failure (and fails the fetch).
+    // fails ends as a store failure (and fails the fetch). Sealed values are opened when first read
+    // (see StoredObject): one that does not open ends as a store failure there.
     FetchResult fetch(const FetchRequest& request);
     template <class T> QList<std::shared_ptr<T>> cast(const QList<std::shared_ptr<StoredObject>>& objects)
     {
@@ -123,6 +126,7 @@ private:
     };
 
     void noteTouched(const StoredObject& object);
+    const StoreFailure& failure() const { return m_readState->failure; }
 
     StoreError lastError(int code) const;
     bool exec(const char* sql, StoreError* error);
@@ -145,11 +149,13 @@ private:
     QString m_path;
     sqlite3* m_db = nullptr;
     std::shared_ptr<const ValueSealer> m_sealer;
-    StoreFailure m_failure;
+    // Where failures go and whether the context stopped; shared with the records' waiting sealed values.
+    std::shared_ptr<StoreReadState> m_readState;
+    std::shared_ptr<const SealedOpening> m_opening; // the current sealer, handed to each fetched record
     QHash<QString, EntityObjects> m_objects;
     QHash<QString, sqlite3_stmt*> m_prepared;
+    QHash<QString, QString> m_selects; // each record type's "SELECT <every column> FROM <type>"
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
     bool m_holdsLock = false;
-    bool m_failed = false;
     quint64 m_statements = 0;
 };

@@ -11,6 +11,18 @@ int EntityDescription::indexOf(const QString& attribute) const
     return -1;
 }
 
+int EntityDescription::indexOf(QLatin1String attribute) const
+{
+    // Every accessor of a record comes here (a sort of many records calls it for each comparison):
+    // the lengths rule most names out before any text is compared.
+    for (int i = 0; i < attributes.size(); ++i) {
+        const QString& name = attributes[i].name;
+        if (name.size() == attribute.size() && name == attribute)
+            return i;
+    }
+    return -1;
+}
+
 bool ObjectModel::isPlainIdentifier(const QString& name)
 {
     if (name.isEmpty() || name.front().isDigit())

@@ -27,6 +27,7 @@ struct EntityDescription {
 
     // Position of the attribute, or -1.
     int indexOf(const QString& attribute) const;
+    int indexOf(QLatin1String attribute) const;
 };
 
 // The record types of one store.

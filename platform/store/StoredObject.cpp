@@ -1,6 +1,8 @@
 #include "platform/store/StoredObject.h"
 
 #include "platform/store/ObjectContext.h"
+#include "platform/store/SealedOpening.h"
+#include "platform/store/StoreErrors.h"
 
 #include <QDebug>
 
@@ -13,8 +15,42 @@ QString StoredObject::entityName() const
 
 QVariant StoredObject::value(const QString& attribute) const
 {
-    const int i = m_entity ? m_entity->indexOf(attribute) : -1;
-    return i < 0 ? QVariant() : m_values[i];
+    return valueAt(m_entity ? m_entity->indexOf(attribute) : -1);
+}
+
+const QVariant& StoredObject::fieldValue(const char* name) const
+{
+    return valueAt(m_entity ? m_entity->indexOf(QLatin1String(name)) : -1);
+}
+
+const QVariant& StoredObject::valueAt(int i) const
+{
+    static const QVariant unset;
+    if (i < 0)
+        return unset;
+    if ((m_sealedWaiting & bit(i)) && !openWaiting(i))
+        return unset; // reported: never the sealed text, never an empty text taken as true
+    return m_values[i];
+}
+
+bool StoredObject::openWaiting(int i) const
+{
+    const AttributeDescription& a = m_entity->attributes[i];
+    const std::optional<QString> plain =
+        m_opening->sealer ? m_opening->sealer->open(m_values[i].toString(), sealedValueContext(*m_entity, a))
+                          : std::nullopt;
+    if (!plain) {
+        // The sealed text stays as read, so nothing is lost; a later read tries again and answers the same.
+        m_opening->state->readFailed(QLatin1String(StoreErrors::sealedValueUnopenable),
+                                     m_entity->name + QLatin1Char('.') + a.name + QStringLiteral(" (") +
+                                         m_opening->state->path + QLatin1Char(')'));
+        return false;
+    }
+    m_values[i] = QVariant(*plain);
+    m_sealedWaiting &= ~bit(i);
+    if (!m_sealedWaiting)
+        m_opening.reset();
+    return true;
 }
 
 QVariant StoredObject::normalised(AttributeKind kind, const QVariant& value)
@@ -47,9 +83,28 @@ void StoredObject::setValue(const QString& attribute, const QVariant& value)
         qWarning("no attribute %s in record type %s", qPrintable(attribute), qPrintable(entityName()));
         return;
     }
+    setValueAt(i, value);
+}
+
+void StoredObject::setFieldValue(const char* name, const QVariant& value)
+{
+    const int i = m_entity ? m_entity->indexOf(QLatin1String(name)) : -1;
+    if (i < 0) {
+        qWarning("no attribute %s in record type %s", name, qPrintable(entityName()));
+        return;
+    }
+    setValueAt(i, value);
+}
+
+void StoredObject::setValueAt(int i, const QVariant& value)
+{
     if (m_state == State::Deleted)
         return;
     m_values[i] = normalised(m_entity->attributes[i].kind, value);
+    // A new value replaces a waiting one: it is never opened, and the save seals the new one.
+    m_sealedWaiting &= ~bit(i);
+    if (!m_sealedWaiting)
+        m_opening.reset();
     m_changed.insert(i);
     if (m_state == State::Stored && m_context)
         m_context->noteTouched(*this);

@@ -6,14 +6,22 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 #include "platform/store/ObjectModel.h"
 #include "platform/store/StoredField.h"
 
 class ObjectContext;
+struct SealedOpening;
 
 // One record of the object store. Records are shared objects: every fetch that finds the same row hands
 // out the same object, changes are made on it in place and reach the file at the next save of its
 // context. An unset attribute is null (an invalid QVariant; a null text or byte string).
+//
+// A sealed value read from the file is opened on its first read, not by the fetch, so a fetch of many
+// records pays only for the values that are looked at; once open it is kept. A value that does not open
+// is never read as a value: the read reports the store failure (once, as a fetch did before) and
+// answers unset, and the record's context then reads and writes nothing more.
 class StoredObject
 {
 public:
@@ -37,17 +45,18 @@ public:
     static QByteArray oneByte(quint32 value) { return QByteArray(1, char(value & 0xFF)); }
 
 protected:
-    // The record classes' accessors, by the attribute's declared field (StoredField).
-    QString text(const StoredField::Text& f) const { return value(QLatin1String(f.name)).toString(); }
-    void setText(const StoredField::Text& f, const QString& v) { setValue(QLatin1String(f.name), v); }
-    QString text(const StoredField::Sealed& f) const { return value(QLatin1String(f.name)).toString(); }
-    void setText(const StoredField::Sealed& f, const QString& v) { setValue(QLatin1String(f.name), v); }
-    qint32 int32(const StoredField::Integer& f) const { return qint32(value(QLatin1String(f.name)).toLongLong()); }
-    void setInt32(const StoredField::Integer& f, qint32 v) { setValue(QLatin1String(f.name), qint64(v)); }
-    bool flag(const StoredField::Flag& f) const { return value(QLatin1String(f.name)).toBool(); }
-    void setFlag(const StoredField::Flag& f, bool v) { setValue(QLatin1String(f.name), v); }
-    QByteArray bytes(const StoredField::Bytes& f) const { return value(QLatin1String(f.name)).toByteArray(); }
-    void setBytes(const StoredField::Bytes& f, const QByteArray& v) { setValue(QLatin1String(f.name), v); }
+    // The record classes' accessors, by the attribute's declared field (StoredField). The field's
+    // Latin-1 name is looked up as it is: no text is made for it on every read.
+    QString text(const StoredField::Text& f) const { return fieldValue(f.name).toString(); }
+    void setText(const StoredField::Text& f, const QString& v) { setFieldValue(f.name, v); }
+    QString text(const StoredField::Sealed& f) const { return fieldValue(f.name).toString(); }
+    void setText(const StoredField::Sealed& f, const QString& v) { setFieldValue(f.name, v); }
+    qint32 int32(const StoredField::Integer& f) const { return qint32(fieldValue(f.name).toLongLong()); }
+    void setInt32(const StoredField::Integer& f, qint32 v) { setFieldValue(f.name, qint64(v)); }
+    bool flag(const StoredField::Flag& f) const { return fieldValue(f.name).toBool(); }
+    void setFlag(const StoredField::Flag& f, bool v) { setFieldValue(f.name, v); }
+    QByteArray bytes(const StoredField::Bytes& f) const { return fieldValue(f.name).toByteArray(); }
+    void setBytes(const StoredField::Bytes& f, const QByteArray& v) { setFieldValue(f.name, v); }
 
 private:
     friend class ObjectContext;
@@ -55,8 +64,26 @@ private:
 
     static QVariant normalised(AttributeKind kind, const QVariant& value);
 
+    const QVariant& fieldValue(const char* name) const;
+    void setFieldValue(const char* name, const QVariant& value);
+    // The value at the attribute's position (a waiting sealed value opened first); invalid for -1.
+    // A reference, so that a sort reading an attribute for every comparison copies nothing.
+    const QVariant& valueAt(int i) const;
+    void setValueAt(int i, const QVariant& value);
+    // Opens the waiting sealed value at i in place; false, reported as a store failure, when it does not.
+    bool openWaiting(int i) const;
+
+    // Only the first 64 attributes of a record type can wait; the fetch opens any later one at once.
+    static constexpr int maxWaitingSealed = 64;
+    static quint64 bit(int i) { return i < maxWaitingSealed ? quint64(1) << i : 0; }
+
     const EntityDescription* m_entity = nullptr;
-    QVector<QVariant> m_values;
+    // Opening a waiting value replaces its sealed text here by the plain one.
+    mutable QVector<QVariant> m_values;
+    // Positions whose m_values still hold the sealed text read from the file.
+    mutable quint64 m_sealedWaiting = 0;
+    // How the waiting values open: the sealer of the fetch, where a failure goes. Null when none waits.
+    mutable std::shared_ptr<const SealedOpening> m_opening;
     QSet<int> m_changed;
     State m_state = State::Unbound;
     qint64 m_rowId = 0;

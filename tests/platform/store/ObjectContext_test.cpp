@@ -105,6 +105,33 @@ public:
     }
 };
 
+// Seals like ReversingSealer but numbers every seal, so a value sealed again never has the same bytes
+// (as with a real cipher's fresh nonce), and counts what it does.
+class CountingSealer : public ValueSealer
+{
+public:
+    std::optional<QString> seal(const QString& plain, const QByteArray& context) const override
+    {
+        ++seals;
+        QString r = plain;
+        std::reverse(r.begin(), r.end());
+        return QStringLiteral("n%1:").arg(seals) + QString::fromUtf8(context) + QLatin1Char(':') + r;
+    }
+    std::optional<QString> open(const QString& sealed, const QByteArray& context) const override
+    {
+        ++opens;
+        const qsizetype colon = sealed.indexOf(QLatin1Char(':'));
+        const QString prefix = QString::fromUtf8(context) + QLatin1Char(':');
+        if (!sealed.startsWith(QLatin1Char('n')) || colon < 0 || sealed.mid(colon + 1, prefix.size()) != prefix)
+            return std::nullopt;
+        QString r = sealed.mid(colon + 1 + prefix.size());
+        std::reverse(r.begin(), r.end());
+        return r;
+    }
+    mutable int seals = 0;
+    mutable int opens = 0;
+};
+
 struct Failure {
     int count = 0;
     QString error;
@@ -332,33 +359,6 @@ TEST_F(ObjectContextTest, SealedValuesAreClearInMemoryAndSealedInTheFile)
 
     auto c = openContext();
     EXPECT_EQ(notes(*c).value(0)->secret(), QStringLiteral("PLAINSECRET"));
-
-    // A value that does not open is never read as unset: without a sealer, or with another one, the
-    // fetch fails as a store failure and the context writes nothing more.
-    const struct {
-        const char* name;
-        std::shared_ptr<const ValueSealer> sealer;
-    } cases[] = {{"no sealer", nullptr}, {"another sealer", std::make_shared<UpperCaseSealer>()}};
-    int expected = 0;
-    for (const auto& k : cases) {
-        ObjectContext other(noteModel(), counted());
-        other.setSealer(k.sealer);
-        ASSERT_TRUE(other.open(path)) << k.name;
-        const auto fetched = other.fetch({"Note", {}});
-        EXPECT_FALSE(fetched.ok) << k.name;
-        EXPECT_TRUE(fetched.objects.isEmpty()) << k.name;
-        EXPECT_EQ(failure.count, ++expected) << k.name;
-        EXPECT_EQ(failure.error, QLatin1String(StoreErrors::sealedValueUnopenable)) << k.name;
-        EXPECT_TRUE(other.hasFailed()) << k.name;
-        EXPECT_FALSE(other.fetch({"Note", {}}).ok) << k.name;
-        EXPECT_EQ(failure.count, expected) << k.name << ": reported once";
-        other.insert<Note>()->setTitle(QStringLiteral("written after the failure"));
-        EXPECT_FALSE(other.save()) << k.name;
-        EXPECT_EQ(failure.count, ++expected) << k.name;
-    }
-    QFile after(path);
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), raw);
 }
 
 TEST_F(ObjectContextTest, FileThatIsNoStoreEndsTheProgramAndIsLeftUntouched)
@@ -643,5 +643,306 @@ TEST_F(ObjectContextTest, AStoreHoldingItsLockKeepsOtherConnectionsOutUntilItLet
     c->setHoldsLockBetweenTransactions(false);
     EXPECT_EQ(notes(*c).size(), 2);
     EXPECT_TRUE(otherReads());
+    EXPECT_EQ(failure.count, 0);
+}
+
+// Sealed values are opened when first read, not by the fetch.
+namespace
+{
+
+// The sealed column as the file holds it, in store order ("<null>" for an unset value).
+QStringList sealedColumn(const QString& file)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT secret FROM Note ORDER BY rowid", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            out.append(text ? QString::fromUtf8(text) : QStringLiteral("<null>"));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+void execOn(const QString& file, const QByteArray& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql.constData();
+    sqlite3_close(db);
+}
+
+QByteArray fileBytes(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString persian = QStringLiteral("\u0631\u0645\u0632 \u06F1\u06F2\u06F3");
+
+} // namespace
+
+class DeferredOpeningTest : public ObjectContextTest
+{
+protected:
+    // Four notes: a secret, an empty one (a value), none, and a long Persian one.
+    void writeNotes()
+    {
+        auto c = openContext();
+        c->setSealer(std::make_shared<CountingSealer>());
+        for (int i = 0; i < 4; ++i)
+            addNote(*c, QStringLiteral("note %1").arg(i));
+        auto all = notes(*c);
+        all[0]->setSecret(QStringLiteral("6037991234567890"));
+        all[1]->setSecret(QStringLiteral(""));
+        all[3]->setSecret(persian.repeated(50));
+        ASSERT_TRUE(c->save());
+    }
+    std::unique_ptr<ObjectContext> openWith(std::shared_ptr<const ValueSealer> s)
+    {
+        auto c = std::make_unique<ObjectContext>(noteModel(), counted());
+        c->setSealer(std::move(s));
+        EXPECT_TRUE(c->open(path));
+        return c;
+    }
+    const std::shared_ptr<CountingSealer> sealer = std::make_shared<CountingSealer>();
+};
+
+TEST_F(DeferredOpeningTest, AValueReadAfterTheFetchIsTheOneWrittenAndIsOpenedOnce)
+{
+    writeNotes();
+    auto c = openWith(sealer);
+    const auto all = notes(*c);
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(sealer->opens, 0) << "the fetch opens nothing";
+    EXPECT_EQ(titles(all), (QStringList{"note 0", "note 1", "note 2", "note 3"}));
+    EXPECT_EQ(sealer->opens, 0) << "reading other attributes opens nothing";
+
+    const struct {
+        int note;
+        QString expected;
+        int opens; // sealed values opened so far: an unset one has nothing to open
+    } cases[] = {
+        {0, QStringLiteral("6037991234567890"), 1},
+        {1, QStringLiteral(""), 2},
+        {2, QString(), 2},
+        {3, persian.repeated(50), 3},
+    };
+    for (const auto& k : cases) {
+        for (int round = 0; round < 2; ++round) {
+            const QString read = all[k.note]->secret();
+            EXPECT_EQ(read, k.expected) << k.note;
+            EXPECT_EQ(read.isNull(), k.expected.isNull()) << k.note << ": empty is a value, unset is not";
+            EXPECT_EQ(all[k.note]->value(QStringLiteral("secret")).isValid(), !k.expected.isNull()) << k.note;
+            EXPECT_EQ(sealer->opens, k.opens) << k.note << " round " << round << ": opened once, then kept";
+        }
+    }
+    // A second fetch hands out the same records with their opened values.
+    EXPECT_EQ(notes(*c).value(0)->secret(), QStringLiteral("6037991234567890"));
+    EXPECT_EQ(sealer->opens, 3);
+    EXPECT_EQ(failure.count, 0);
+    EXPECT_FALSE(c->hasChanges()) << "opening a value is no change";
+}
+
+TEST_F(DeferredOpeningTest, ARecordOutlivingItsContextStillOpensItsValuesWithTheSealerOfItsFetch)
+{
+    writeNotes();
+    auto c = openWith(sealer);
+    const auto all = notes(*c);
+    c->setSealer(std::make_shared<UpperCaseSealer>()); // a later sealer does not change what was read
+    EXPECT_EQ(all[0]->secret(), QStringLiteral("6037991234567890"));
+    c.reset();
+    EXPECT_EQ(all[3]->secret(), persian.repeated(50));
+    EXPECT_EQ(failure.count, 0);
+}
+
+TEST_F(DeferredOpeningTest, AValueNeverReadSurvivesASaveByteForByte)
+{
+    writeNotes();
+    const QStringList before = sealedColumn(path);
+    ASSERT_EQ(before.size(), 4);
+    ASSERT_EQ(before[2], QStringLiteral("<null>"));
+
+    auto c = openWith(sealer);
+    auto all = notes(*c);
+    // Changes to every other attribute, a deletion and a new record, in one save.
+    all[0]->setTitle(QStringLiteral("renamed"));
+    all[1]->setPinned(true);
+    all[3]->setKind(StoredObject::oneByte(7));
+    c->remove(all[2]);
+    addNote(*c, QStringLiteral("new"))->setSecret(QStringLiteral("fresh"));
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(sealer->opens, 0) << "nothing was read, nothing opened";
+    EXPECT_EQ(sealer->seals, 1) << "only the new record's value is sealed";
+
+    const QStringList after = sealedColumn(path);
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[3]);
+    EXPECT_TRUE(after[3].startsWith(QStringLiteral("n1:Note.secret:"))) << qPrintable(after[3]);
+
+    // A save with nothing changed writes nothing at all.
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_EQ(all[0]->secret(), QStringLiteral("6037991234567890"));
+    EXPECT_FALSE(c->hasChanges());
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(fileBytes(path), bytes);
+
+    auto reopened = openWith(std::make_shared<CountingSealer>());
+    const auto again = notes(*reopened);
+    ASSERT_EQ(again.size(), 4);
+    EXPECT_EQ(again[0]->title(), QStringLiteral("renamed"));
+    EXPECT_EQ(again[0]->secret(), QStringLiteral("6037991234567890"));
+    EXPECT_EQ(again[1]->secret(), QStringLiteral(""));
+    EXPECT_EQ(again[2]->secret(), persian.repeated(50));
+    EXPECT_EQ(again[3]->secret(), QStringLiteral("fresh"));
+    EXPECT_EQ(failure.count, 0);
+}
+
+// A value that does not open is never read as a value: the fetch still succeeds (nothing is opened
+// there), the read reports the store failure once and answers unset, and the context then reads and
+// writes nothing more, the file byte for byte as it was.
+TEST_F(DeferredOpeningTest, ASealedValueThatDoesNotOpenFailsClosedWhenRead)
+{
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<const ValueSealer>()> sealer;
+        QByteArray damage; // SQL run on the file before it is opened
+    } cases[] = {
+        {"another wrapping key", [] { return std::make_shared<UpperCaseSealer>(); }, {}},
+        {"no sealer", [] { return nullptr; }, {}},
+        {"damaged bytes", [] { return std::make_shared<CountingSealer>(); },
+         "UPDATE Note SET secret = 'x' || substr(secret, 2) WHERE rowid = 1"},
+        {"a value moved from another attribute", [] { return std::make_shared<CountingSealer>(); },
+         "UPDATE Note SET secret = replace(secret, 'Note.secret', 'Note.title') WHERE rowid = 1"},
+    };
+    int expected = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QFile::remove(path);
+        writeNotes();
+        if (!k.damage.isEmpty())
+            execOn(path, k.damage);
+        const QByteArray raw = fileBytes(path);
+
+        auto c = openWith(k.sealer());
+        const auto fetched = c->fetch({"Note", {}});
+        ASSERT_TRUE(fetched.ok);
+        const auto all = c->cast<Note>(fetched.objects);
+        ASSERT_EQ(all.size(), 4);
+        EXPECT_EQ(all[0]->title(), QStringLiteral("note 0"));
+        EXPECT_EQ(failure.count, expected);
+
+        for (int round = 0; round < 2; ++round) {
+            const QString read = all[0]->secret();
+            EXPECT_TRUE(read.isNull()) << "never the sealed text, never an empty text: " << qPrintable(read);
+            EXPECT_FALSE(all[0]->value(QStringLiteral("secret")).isValid());
+        }
+        EXPECT_EQ(failure.count, ++expected) << "reported once";
+        EXPECT_EQ(failure.error, QLatin1String(StoreErrors::sealedValueUnopenable));
+        EXPECT_TRUE(failure.detail.startsWith(QStringLiteral("Note.secret ("))) << qPrintable(failure.detail);
+        EXPECT_TRUE(failure.detail.contains(path));
+        EXPECT_TRUE(c->hasFailed());
+
+        // Unset values stay unset; what opens still opens (it was read before the failure).
+        EXPECT_TRUE(all[2]->secret().isNull());
+        EXPECT_EQ(failure.count, expected);
+        EXPECT_FALSE(c->fetch({"Note", {}}).ok);
+        EXPECT_EQ(failure.count, expected) << "the stopped store reports no second read failure";
+
+        all[1]->setTitle(QStringLiteral("written after the failure"));
+        c->insert<Note>()->setTitle(QStringLiteral("new after the failure"));
+        EXPECT_FALSE(c->save());
+        EXPECT_EQ(failure.count, ++expected);
+        EXPECT_EQ(failure.error, QLatin1String(StoreErrors::stopped));
+        c.reset();
+        EXPECT_EQ(fileBytes(path), raw);
+    }
+}
+
+// With a damaged value among good ones, the good ones read as written until the damaged one is read.
+TEST_F(DeferredOpeningTest, OnlyTheDamagedValueFailsAndOnlyWhenItIsRead)
+{
+    writeNotes();
+    execOn(path, "UPDATE Note SET secret = 'x' || substr(secret, 2) WHERE rowid = 4");
+    auto c = openWith(sealer);
+    const auto all = notes(*c);
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all[0]->secret(), QStringLiteral("6037991234567890"));
+    EXPECT_EQ(all[1]->secret(), QStringLiteral(""));
+    EXPECT_EQ(failure.count, 0);
+    EXPECT_FALSE(c->hasFailed());
+    EXPECT_TRUE(all[3]->secret().isNull());
+    EXPECT_EQ(failure.count, 1);
+    EXPECT_TRUE(c->hasFailed());
+}
+
+TEST_F(DeferredOpeningTest, AnObjectChangedAroundADeferredValueSavesRight)
+{
+    const struct {
+        const char* name;
+        std::function<void(Note&)> change;
+        QString title;
+        QString secret;
+        int opens; // opened while changing and saving
+    } cases[] = {
+        {"read, then another attribute changed",
+         [](Note& n) {
+             EXPECT_EQ(n.secret(), QStringLiteral("6037991234567890"));
+             n.setTitle(QStringLiteral("t"));
+         },
+         QStringLiteral("t"), QStringLiteral("6037991234567890"), 1},
+        {"read, then changed",
+         [](Note& n) {
+             EXPECT_EQ(n.secret(), QStringLiteral("6037991234567890"));
+             n.setSecret(QStringLiteral("changed"));
+         },
+         QStringLiteral("note 0"), QStringLiteral("changed"), 1},
+        {"changed without a read", [](Note& n) { n.setSecret(QStringLiteral("blind")); }, QStringLiteral("note 0"),
+         QStringLiteral("blind"), 0},
+        {"unset without a read", [](Note& n) { n.setSecret(QString()); }, QStringLiteral("note 0"), QString(), 0},
+        {"changed, then read", [](Note& n) {
+             n.setSecret(QStringLiteral("new"));
+             EXPECT_EQ(n.secret(), QStringLiteral("new"));
+         },
+         QStringLiteral("note 0"), QStringLiteral("new"), 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QFile::remove(path);
+        writeNotes();
+        const QStringList before = sealedColumn(path);
+        {
+            auto sealing = std::make_shared<CountingSealer>();
+            auto c = openWith(sealing);
+            auto all = notes(*c);
+            k.change(*all[0]);
+            EXPECT_TRUE(c->hasChanges());
+            ASSERT_TRUE(c->save());
+            EXPECT_EQ(sealing->opens, k.opens);
+            EXPECT_EQ(sealing->seals, k.secret.isNull() || k.secret == QStringLiteral("6037991234567890") ? 0 : 1)
+                << "only a changed value is sealed again";
+        }
+        const QStringList after = sealedColumn(path);
+        ASSERT_EQ(after.size(), 4);
+        EXPECT_EQ(after.mid(1), before.mid(1)) << "the other records' values are untouched";
+        if (k.secret.isNull())
+            EXPECT_EQ(after[0], QStringLiteral("<null>"));
+        else if (k.secret == QStringLiteral("6037991234567890"))
+            EXPECT_EQ(after[0], before[0]) << "a value read but not changed is not written again";
+        else
+            EXPECT_TRUE(after[0].startsWith(QStringLiteral("n1:")) && !after[0].contains(k.secret)) << "sealed";
+        auto c = openWith(std::make_shared<CountingSealer>());
+        const auto all = notes(*c);
+        EXPECT_EQ(all[0]->title(), k.title);
+        EXPECT_EQ(all[0]->secret(), k.secret);
+        EXPECT_EQ(all[0]->secret().isNull(), k.secret.isNull());
+        EXPECT_EQ(all[3]->secret(), persian.repeated(50));
+    }
     EXPECT_EQ(failure.count, 0);
 }
