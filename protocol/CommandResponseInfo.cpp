@@ -34,9 +34,12 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
                                                ReplyFailure* failure)
 {
     const EditionSettings& settings = app.settings;
-    m_responseDateTime = DateHelper::getCurrentShamsiDate(app.clock).remove(QLatin1Char('/'));
-    if (message.isNull())
+    // Today's date stands in for a reply that brings none; read only then (most replies bring theirs).
+    const auto today = [&app] { return DateHelper::getCurrentShamsiDate(app.clock).remove(QLatin1Char('/')); };
+    if (message.isNull()) {
+        m_responseDateTime = today();
         return true;
+    }
 
     // One read of the key record gives every key the reply needs.
     const KeyInfoPtr keys = KeyBC::currentKeyRecordWithDefault(app);
@@ -46,6 +49,7 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
             : TripleDesReplyMessage::decipher(message, keys ? keys->encKey() : QString(),
                                               keys ? keys->macKey() : QString(), HlvInfo::GetDefaultKey(settings));
     if (deciphered.failure) {
+        m_responseDateTime = today();
         if (failure)
             *failure = *deciphered.failure;
         return false;
@@ -59,8 +63,7 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
         m_result = lowByte(m_commandParts.at(1));
     if (count >= 3)
         m_response = m_commandParts.at(2);
-    if (count >= 4)
-        m_responseDateTime = m_commandParts.at(3).trimmed();
+    m_responseDateTime = count >= 4 ? m_commandParts.at(3).trimmed() : today();
 
     LogBC log(app);
     if (count < 5) {
