@@ -2,12 +2,8 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 // One client per store: a lock file beside the store file ("<store>.lock"), held while the store is
-// open. A lock left by a client that has ended is taken over.
+// open. A lock left by a client that has ended is taken over (the kernel lets it go with its holder).
 class StoreLock
 {
 public:
@@ -23,5 +19,5 @@ public:
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1; // the lock file, open while the lock is held
 };
