@@ -113,10 +113,16 @@ TEST_F(SmsRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFollowsRead
 
     // The message that went out cannot be read under the default key any more.
     const QString sent = gateway->sent().constLast().text;
-    if (aesBuild())
-        EXPECT_FALSE(BankCodec::decodeAesCommand(sent, KeyBC::initForApplicationLaunching(app()).defaultAesKeyText()));
-    else
+    if (aesBuild()) {
+        // A wrong key still leaves valid padding about one time in 256, so what is checked is that the
+        // default key does not give the text the bank's key gives.
+        const auto underBank = BankCodec::decodeAesCommand(sent, keys->aesKeyText);
+        ASSERT_TRUE(underBank);
+        const auto underDefault = BankCodec::decodeAesCommand(sent, KeyBC::initForApplicationLaunching(app()).defaultAesKeyText());
+        EXPECT_TRUE(!underDefault || underDefault->plain != underBank->plain);
+    } else {
         EXPECT_FALSE(BankCodec::decodeTripleDesCommand(sent, settings().tripleDesKey, settings().tripleDesKey));
+    }
     // And a reply under the default key no longer reads on the client.
     const QString stale = aesBuild() ? BankCodec::encodeAesReply(BankCodec::replyFields(balance.trackingCode(), 10,
                                                                                           QStringLiteral("999")),

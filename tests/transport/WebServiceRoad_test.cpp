@@ -76,10 +76,16 @@ TEST_F(WebServiceRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFoll
     EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(),
               QStringLiteral("1250000"));
     const QString sent = server.requests().constLast().messageBody;
-    if (aesBuild())
-        EXPECT_FALSE(BankCodec::decodeAesCommand(sent, KeyBC(app()).defaultAesKeyText()));
-    else
+    if (aesBuild()) {
+        // A wrong key still leaves valid padding about one time in 256, so what is checked is that the
+        // default key does not give the text the bank's key gives.
+        const auto underBank = BankCodec::decodeAesCommand(sent, keys->aesKeyText);
+        ASSERT_TRUE(underBank);
+        const auto underDefault = BankCodec::decodeAesCommand(sent, KeyBC(app()).defaultAesKeyText());
+        EXPECT_TRUE(!underDefault || underDefault->plain != underBank->plain);
+    } else {
         EXPECT_FALSE(BankCodec::decodeTripleDesCommand(sent, settings().tripleDesKey, settings().tripleDesKey));
+    }
     EXPECT_EQ(server.requests().constLast().receiverNumber, centreNumber());
 }
 
