@@ -29,9 +29,12 @@ void ServiceActionMenuScreen::viewWillAppear(bool animated)
 
 void ServiceActionMenuScreen::clearRequestInfo()
 {
-    if (!navigateDelegate())
-        return;
-    CommandRequestInfo& request = navigateDelegate()->getCommandRequestInfo();
+    if (navigateDelegate())
+        clearCommandFields(navigateDelegate()->getCommandRequestInfo());
+}
+
+void ServiceActionMenuScreen::clearCommandFields(CommandRequestInfo& request)
+{
     request.setParameters(QString());
     request.setInformations(QString());
     request.setPassword(QString());

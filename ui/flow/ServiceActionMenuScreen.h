@@ -6,6 +6,7 @@
 #include "ui/flow/ServiceMenuScreen.h"
 
 class AccountBC;
+class CommandRequestInfo;
 class CardBC;
 
 // A service menu of one card or account whose rows write the request and open the next screen
@@ -24,6 +25,8 @@ public:
 
     // parameters, informations, password and tracking code emptied, command 0.
     void clearRequestInfo();
+    // The same on a given request (the cheque menu clears its request so too).
+    static void clearCommandFields(CommandRequestInfo& request);
 
     CardBC& cardBC();
     AccountBC& accountBC();

@@ -140,20 +140,21 @@ void AccountListViewController::openEditor()
 
 void AccountListViewController::openRecord(int position)
 {
-    const AccountInfoPtr account = m_accountInfoList.value(position);
-    if (!account || !navigateDelegate())
-        return;
-    setAccountRequestInfo(account);
-    navigateDelegate()->navigateToViewController(QStringLiteral("ServicesListViewController"), false, true);
+    openWithRecord(position, "ServicesListViewController");
 }
 
 void AccountListViewController::editRecord(int position)
+{
+    openWithRecord(position, "AccountViewController");
+}
+
+void AccountListViewController::openWithRecord(int position, const char* screen)
 {
     const AccountInfoPtr account = m_accountInfoList.value(position);
     if (!account || !navigateDelegate())
         return;
     setAccountRequestInfo(account);
-    navigateDelegate()->navigateToViewController(QStringLiteral("AccountViewController"), false, true);
+    navigateDelegate()->navigateToViewController(QLatin1String(screen), false, true);
 }
 
 bool AccountListViewController::deleteRecord(int position)

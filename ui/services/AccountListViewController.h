@@ -36,6 +36,8 @@ protected:
     bool deleteRecord(int position) override;
 
 private:
+    // Copies the record at the position into the request and opens the screen.
+    void openWithRecord(int position, const char* screen);
     bool isPasswordRow(int section) const { return m_wkMaxRow > 0 && section == m_wkMaxRow - 1; }
 
     Ui::AccountListViewController ui{};

@@ -109,20 +109,21 @@ void CardListViewController::openEditor()
 
 void CardListViewController::openRecord(int position)
 {
-    const CardInfoPtr card = m_cardInfoList.value(position);
-    if (!card || !navigateDelegate())
-        return;
-    setCardRequestInfo(card);
-    navigateDelegate()->navigateToViewController(QStringLiteral("ServicesListViewController"), false, true);
+    openWithRecord(position, "ServicesListViewController");
 }
 
 void CardListViewController::editRecord(int position)
+{
+    openWithRecord(position, "CardViewController");
+}
+
+void CardListViewController::openWithRecord(int position, const char* screen)
 {
     const CardInfoPtr card = m_cardInfoList.value(position);
     if (!card || !navigateDelegate())
         return;
     setCardRequestInfo(card);
-    navigateDelegate()->navigateToViewController(QStringLiteral("CardViewController"), false, true);
+    navigateDelegate()->navigateToViewController(QLatin1String(screen), false, true);
 }
 
 bool CardListViewController::deleteRecord(int position)

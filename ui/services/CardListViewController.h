@@ -32,6 +32,8 @@ protected:
     bool deleteRecord(int position) override;
 
 private:
+    // Copies the record at the position into the request and opens the screen.
+    void openWithRecord(int position, const char* screen);
     Ui::CardListViewController ui{};
     QList<CardInfoPtr> m_cardInfoList;
 };

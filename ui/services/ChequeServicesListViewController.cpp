@@ -4,6 +4,7 @@
 #include "protocol/CommandCode.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/SendMode.h"
+#include "ui/flow/ServiceActionMenuScreen.h"
 #include "ui/services/ChequeForm.h"
 #include "ui/services/VoucherKeys.h"
 
@@ -32,14 +33,8 @@ void ChequeServicesListViewController::viewWillAppear(bool animated)
 
 void ChequeServicesListViewController::clearRequestInfo()
 {
-    if (!navigateDelegate())
-        return;
-    CommandRequestInfo& request = navigateDelegate()->getCommandRequestInfo();
-    request.setParameters(QString());
-    request.setInformations(QString());
-    request.setPassword(QString());
-    request.setTrackingCode(QString());
-    request.setCommand(CommandCode::none);
+    if (navigateDelegate())
+        ServiceActionMenuScreen::clearCommandFields(navigateDelegate()->getCommandRequestInfo());
 }
 
 QList<QPair<QString, QString>> ChequeServicesListViewController::menuItems() const

@@ -47,10 +47,9 @@ bool welkarinAccountRuleApplies(const Input& in, const EditionSettings& s)
     return s.is(Edition::welkarin) && !in.cardMode && !isSatnaOrPaya(in.destinationType);
 }
 
-Failure checkPlain(const Input& in, const EditionSettings& s)
+// The destination and amount checks the plain and the Shetab forms share, in their order.
+Failure checkDestinationAndAmount(const Input& in)
 {
-    if (in.destination == sourceNumber(in))
-        return fail(in.cardMode ? TransferKeys::CARD_NUMBER_SAME : TransferKeys::ACCOUNT_NUMBER_SAME);
     if (in.destination.isEmpty())
         return {destinationEmptyKey(in.cardMode), Field::destination};
     if (isCard(in.destinationType) && in.destination.size() != 16)
@@ -59,6 +58,15 @@ Failure checkPlain(const Input& in, const EditionSettings& s)
         return fail(TransferKeys::WRONG_SHEBACODE_LENGTH, Field::destination);
     if (in.amount.isEmpty())
         return fail(TransferKeys::MSG_AMOUNT_LENTGH_INVALIDE, Field::amount);
+    return {};
+}
+
+Failure checkPlain(const Input& in, const EditionSettings& s)
+{
+    if (in.destination == sourceNumber(in))
+        return fail(in.cardMode ? TransferKeys::CARD_NUMBER_SAME : TransferKeys::ACCOUNT_NUMBER_SAME);
+    if (const Failure f = checkDestinationAndAmount(in); !f.passed())
+        return f;
     if (welkarinAccountRuleApplies(in, s) && !InputValidator::ValidateWKBankAccountNumber(in.destination))
         return fail(TransferKeys::R_MSG_WK_ACCOUNT_NUMBER_INVALID);
     return {};
@@ -68,14 +76,8 @@ Failure checkShetab(const Input& in, const EditionSettings& s, bool interbankSho
 {
     if (in.cardMode && in.destination == in.cardNumber)
         return fail(TransferKeys::CARD_NUMBER_SAME);
-    if (in.destination.isEmpty())
-        return {destinationEmptyKey(in.cardMode), Field::destination};
-    if (isCard(in.destinationType) && in.destination.size() != 16)
-        return fail(TransferKeys::MSG_CARD_NUMBER_IS_TOO_SHORT, Field::destination);
-    if (isSatnaOrPaya(in.destinationType) && in.destination.size() != 24)
-        return fail(TransferKeys::WRONG_SHEBACODE_LENGTH, Field::destination);
-    if (in.amount.isEmpty())
-        return fail(TransferKeys::MSG_AMOUNT_LENTGH_INVALIDE, Field::amount);
+    if (const Failure f = checkDestinationAndAmount(in); !f.passed())
+        return f;
     if (interbankShown) {
         if (!InputValidator::ValidateWKBankCVV2(in.cvv2))
             return fail(TransferKeys::MSG_CVV2_LENTGH_INVALID, Field::amount);
