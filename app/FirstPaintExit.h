@@ -1,38 +1,22 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
-class Window;
-
 // For the start-up benchmark and the install check: when the environment sets
 // HALVORA_EXIT_AFTER_FIRST_PAINT, the client quits through its normal quit path once a window has
 // painted its first screen, after one line on standard error naming that screen and the resource
-// folder it read ("first screen painted: <class> from <resource folder>").
+// folder it read ("first screen painted: <class> from <resource folder>") and one naming the modules
+// folder it would load from ("modules from <folder>").
 //
 // It watches from before the launch: whatever runs the event loop during the launch (a nested wait)
 // may deliver the first paint before the launch returns, and a watcher installed after it would
 // never see a first paint at all.
-class FirstPaintExit : public QObject
+namespace FirstPaintExit
 {
-    Q_OBJECT
-public:
-    static bool requested();
-    // Watches every client window, whose screens come from the resource folder `resourceRoot`, and
-    // calls `quit` after the line; the watcher lives as long as the application.
-    static void watch(const QString& resourceRoot, std::function<void()> quit);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    FirstPaintExit(const QString& resourceRoot, std::function<void()> quit);
-
-    QPointer<Window> m_window;
-    QString m_resourceRoot;
-    std::function<void()> m_quit;
-    bool m_seen = false;
-};
+bool requested();
+// Watches every client window, whose screens come from the resource folder `resourceRoot`, and
+// calls `quit` after the lines.
+void watch(const QString& resourceRoot, std::function<void()> quit);
+} // namespace FirstPaintExit

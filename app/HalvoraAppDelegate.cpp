@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "app/AfterFirstPaint.h"
 #include "app/TransportServices.h"
 #include "model/LaunchChoice.h"
 #include "model/RecordStore.h"
@@ -18,6 +19,8 @@ HalvoraAppDelegate::HalvoraAppDelegate(ApplicationServices& services, QObject* p
 
 HalvoraAppDelegate::~HalvoraAppDelegate()
 {
+    if (AppRouter* router = context().router; router && router->commandSender() == &m_senderUntilTransport)
+        router->setCommandSender(nullptr);
     m_transport.reset();
     delete m_window;
 }
@@ -48,9 +51,22 @@ bool HalvoraAppDelegate::didFinishLaunching()
         qWarning("no router: the window shows no screen");
         delete screen;
     }
+    if (AppRouter* router = context().router; router && !m_transport)
+        router->setCommandSender(&m_senderUntilTransport);
     m_window->makeKeyAndVisible();
-    registerCallback();
+    AfterFirstPaint::watch(
+        [self = QPointer<HalvoraAppDelegate>(this)](Window*) {
+            if (self)
+                self->registerCallback();
+        },
+        m_window);
     return true;
+}
+
+bool HalvoraAppDelegate::SenderUntilTransport::sendCommand(const CommandRequestInfo& request)
+{
+    m_delegate.messageHandler();
+    return m_delegate.m_transport->sendCommand(request);
 }
 
 void HalvoraAppDelegate::registerCallback()

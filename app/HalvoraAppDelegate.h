@@ -8,6 +8,7 @@
 
 #include "model/ApplicationServices.h"
 #include "platform/ui/Window.h"
+#include "ui/flow/CommandSender.h"
 
 class ObjectContext;
 class MessageHandler;
@@ -27,7 +28,9 @@ public:
 
     const ApplicationContext& context() const { return m_services.context(); }
 
-    // The launch: window, first screen in a new navigation stack, window shown. Always true.
+    // The launch: window, first screen in a new navigation stack, window shown. Always true. The
+    // transport (registerCallback) is made one turn after the window's first paint, so that the first
+    // screen waits for none of it; a request sent before then makes it at once.
     bool didFinishLaunching();
 
     // The first screen's class: the login when any key record exists, else the first-run language
@@ -65,7 +68,19 @@ public:
     MessageHandler& messageHandler();
 
 private:
+    // The router's sender until the transport, made on the first request, takes over.
+    class SenderUntilTransport : public CommandSender
+    {
+    public:
+        explicit SenderUntilTransport(HalvoraAppDelegate& delegate) : m_delegate(delegate) {}
+        bool sendCommand(const CommandRequestInfo& request) override;
+
+    private:
+        HalvoraAppDelegate& m_delegate;
+    };
+
     ApplicationServices& m_services;
+    SenderUntilTransport m_senderUntilTransport{*this};
     QPointer<Window> m_window;
     std::unique_ptr<TransportServices> m_transport;
 };

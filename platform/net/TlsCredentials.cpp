@@ -56,47 +56,56 @@ bool loadLegacyProvider()
     return legacy != nullptr && standard != nullptr;
 }
 
-QSslCertificate toQt(X509* cert)
+QByteArray derOf(X509* cert)
 {
     unsigned char* der = nullptr;
     const int length = i2d_X509(cert, &der);
     if (length <= 0)
-        return QSslCertificate();
-    QSslCertificate result(QByteArray(reinterpret_cast<const char*>(der), length), QSsl::Der);
+        return QByteArray();
+    QByteArray result(reinterpret_cast<const char*>(der), length);
     OPENSSL_free(der);
     return result;
 }
 
-QSslKey toQt(EVP_PKEY* pkey)
+// True for the DER of one X.509 certificate and nothing after it.
+bool isCertificate(const QByteArray& der)
 {
-    QSsl::KeyAlgorithm algorithm;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    const unsigned char* end = bytes;
+    X509* cert = d2i_X509(nullptr, &end, static_cast<long>(der.size()));
+    const bool whole = cert != nullptr && end == bytes + der.size();
+    X509_free(cert);
+    return whole;
+}
+
+std::optional<TlsKeyKind> kindOf(EVP_PKEY* pkey)
+{
     switch (EVP_PKEY_get_base_id(pkey)) {
     case EVP_PKEY_RSA:
-        algorithm = QSsl::Rsa;
-        break;
+        return TlsKeyKind::rsa;
     case EVP_PKEY_EC:
-        algorithm = QSsl::Ec;
-        break;
+        return TlsKeyKind::ec;
     case EVP_PKEY_DSA:
-        algorithm = QSsl::Dsa;
-        break;
+        return TlsKeyKind::dsa;
     default:
-        return {};
+        return std::nullopt;
     }
+}
+
+QByteArray pemOf(EVP_PKEY* pkey)
+{
     BIO* bio = BIO_new(BIO_s_mem());
     if (bio == nullptr)
         return {};
-    QSslKey key;
+    QByteArray pem;
     if (PEM_write_bio_PrivateKey(bio, pkey, nullptr, nullptr, 0, nullptr, nullptr) == 1) {
         char* data = nullptr;
         const long length = BIO_get_mem_data(bio, &data);
-        QByteArray pem(data, static_cast<qsizetype>(length));
-        key = QSslKey(pem, algorithm, QSsl::Pem, QSsl::PrivateKey);
-        OPENSSL_cleanse(pem.data(), static_cast<size_t>(pem.size()));
+        pem = QByteArray(data, static_cast<qsizetype>(length));
         OPENSSL_cleanse(data, static_cast<size_t>(length));
     }
     BIO_free(bio);
-    return key;
+    return pem;
 }
 
 struct Parsed {
@@ -127,6 +136,13 @@ bool parse(const QByteArray& der, const QByteArray& pass, Parsed& out)
 
 } // namespace
 
+TlsCredentials::~TlsCredentials()
+{
+    // The last holder of the key's bytes wipes them; a copy still in use keeps its own.
+    if (!clientKey.isEmpty() && clientKey.isDetached())
+        OPENSSL_cleanse(clientKey.data(), static_cast<size_t>(clientKey.size()));
+}
+
 std::optional<Pkcs12::Identity> Pkcs12::read(const QByteArray& der, const QString& passphrase, QString* error)
 {
     QByteArray pass = passphrase.toUtf8();
@@ -154,13 +170,17 @@ std::optional<Pkcs12::Identity> Pkcs12::read(const QByteArray& der, const QStrin
     OPENSSL_cleanse(pass.data(), static_cast<size_t>(pass.size()));
     if (parsed.key == nullptr || parsed.cert == nullptr)
         return fail(QStringLiteral("no key and certificate in the file"));
+    const std::optional<TlsKeyKind> kind = kindOf(parsed.key);
     Identity identity;
-    identity.certificate = toQt(parsed.cert);
-    identity.key = toQt(parsed.key);
-    if (identity.certificate.isNull() || identity.key.isNull())
+    identity.certificate = derOf(parsed.cert);
+    if (kind) {
+        identity.key = pemOf(parsed.key);
+        identity.keyKind = *kind;
+    }
+    if (identity.certificate.isEmpty() || identity.key.isEmpty())
         return fail(QStringLiteral("unsupported key or certificate"));
     for (int i = 0; parsed.chain != nullptr && i < sk_X509_num(parsed.chain); ++i)
-        identity.chain.append(toQt(sk_X509_value(parsed.chain, i)));
+        identity.chain.append(derOf(sk_X509_value(parsed.chain, i)));
     return identity;
 }
 
@@ -185,8 +205,8 @@ std::shared_ptr<const TlsCredentials> TlsCredentials::fromBundle(const Bundle& b
             qCWarning(lcNet) << "trust anchor missing:" << name;
             continue;
         }
-        const QSslCertificate anchor(file.readAll(), QSsl::Der);
-        if (anchor.isNull())
+        const QByteArray anchor = file.readAll();
+        if (!isCertificate(anchor))
             qCWarning(lcNet) << "trust anchor unreadable:" << name;
         else
             credentials->anchors.append(anchor);
@@ -197,6 +217,7 @@ std::shared_ptr<const TlsCredentials> TlsCredentials::fromBundle(const Bundle& b
     if (identity) {
         credentials->clientCertificate = identity->certificate;
         credentials->clientKey = identity->key;
+        credentials->clientKeyKind = identity->keyKind;
         credentials->clientChain = identity->chain;
     } else {
         qCWarning(lcNet) << "client certificate wkMobile not loaded:" << error;

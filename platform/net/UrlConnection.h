@@ -4,26 +4,23 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
 #include <memory>
 
+#include "platform/net/NetModule.h"
 #include "platform/net/TlsCredentials.h"
 
-#include <QNetworkReply>
-
-class QNetworkAccessManager;
-
-// One HTTP POST to a web service, on Qt Network, with the events a delegate needs: the answer's
+// One HTTP POST to a web service, on Qt Network (in the network module, loaded by the first call), with the events a delegate needs: the answer's
 // status, its body as it arrives, the end of the answer, or a failure. Over https the server's chain
 // must end in one of the credentials' anchors (nothing else is trusted), its certificate must name the
 // host, and the host must be on the trusted-host list, checked before any connection is made. The
 // client identity, when there is one, answers the server's certificate request. Redirects are never
 // followed: a 3xx answer is reported like any other status. Events arrive on the thread that owns the
-// connection; none arrives after cancel().
-class UrlConnection : public QObject
+// connection; none arrives after cancel(). A network module that cannot be found or loaded fails
+// start() with the reason, as a connection that cannot start does.
+class UrlConnection : public QObject, private NetModule::HttpListener
 {
     Q_OBJECT
 public:
@@ -34,12 +31,12 @@ public:
     ~UrlConnection() override;
 
     // Starts the POST (headers are sent in the given order). False, with the reason in *error and no
-    // event to follow, when it cannot start: an address that is not http or https with a host, or an
-    // https host outside the trusted-host list.
+    // event to follow, when it cannot start: an address that is not http or https with a host, an
+    // https host outside the trusted-host list, or no network module.
     bool start(const QUrl& url, const Headers& headers, const QByteArray& body, QString* error = nullptr);
     // Stops the call; no event follows. Does nothing when the call is not open.
     void cancel();
-    bool isOpen() const { return m_reply != nullptr; }
+    bool isOpen() const { return m_call && m_call->isOpen(); }
 
     static bool isTrustedHost(const QString& host, const QStringList& trustedHosts);
 
@@ -53,14 +50,12 @@ signals:
     void didFailWithError(const QString& reason);
 
 private:
-    void onMetaData();
-    void onReadyRead();
-    void onFinished();
-    void close();
+    void httpResponse(int status) override { emit didReceiveResponse(status); }
+    void httpData(const QByteArray& data) override { emit didReceiveData(data); }
+    void httpFinished() override { emit didFinishLoading(); }
+    void httpFailed(const QString& reason) override { emit didFailWithError(reason); }
 
     std::shared_ptr<const TlsCredentials> m_credentials;
     QStringList m_trustedHosts;
-    QNetworkAccessManager* m_manager = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    bool m_responseReported = false;
+    std::unique_ptr<NetModule::HttpCall> m_call;
 };

@@ -12,20 +12,28 @@ LoopbackSmsService::~LoopbackSmsService() = default;
 
 bool LoopbackSmsService::connectToGateway()
 {
-    if (m_socket && m_socket->state() == QLocalSocket::ConnectedState)
+    if (m_socket && m_socket->isConnected())
         return true;
-    if (m_socket)
-        m_socket->deleteLater();
     m_reader = LoopbackFrameReader();
-    m_socket = new QLocalSocket(this);
-    connect(m_socket, &QLocalSocket::readyRead, this, &LoopbackSmsService::readFrames);
-    m_socket->connectToServer(m_serverName);
-    // A local socket connects in the kernel as soon as the gateway listens; this does not wait on a peer.
-    if (!m_socket->waitForConnected(0) && m_socket->state() != QLocalSocket::ConnectedState) {
-        qWarning() << "SMS gateway not reachable:" << m_socket->errorString();
+    QString reason;
+    if (!m_socket) {
+        NetModule::Module* module = NetModule::load(&reason);
+        if (!module) {
+            qWarning().noquote() << "SMS gateway not reachable: no network module:" << reason;
+            return false;
+        }
+        m_socket = module->makeLocalStream(*this);
+    }
+    if (!m_socket->connectTo(m_serverName, &reason)) {
+        qWarning() << "SMS gateway not reachable:" << reason;
         return false;
     }
     return true;
+}
+
+void LoopbackSmsService::connectSoon()
+{
+    QTimer::singleShot(0, this, [this] { connectToGateway(); });
 }
 
 void LoopbackSmsService::sendSms(const QString& number, const QString& text, SendDone done)
@@ -34,7 +42,6 @@ void LoopbackSmsService::sendSms(const QString& number, const QString& text, Sen
     if (!number.isEmpty() && !text.isEmpty() && connectToGateway()) {
         const QByteArray frame = LoopbackFrame{number, text}.encode();
         accepted = m_socket->write(frame) == frame.size();
-        m_socket->flush();
     }
     QTimer::singleShot(0, this, [done = std::move(done), accepted]() {
         if (done)
@@ -42,7 +49,7 @@ void LoopbackSmsService::sendSms(const QString& number, const QString& text, Sen
     });
 }
 
-void LoopbackSmsService::readFrames()
+void LoopbackSmsService::streamReadyRead()
 {
     if (!m_socket)
         return;

@@ -26,7 +26,7 @@ std::unique_ptr<SmsService> TelephonySettings::createService() const
 {
     if (backend == Backend::loopback) {
         auto service = std::make_unique<LoopbackSmsService>(gatewayName);
-        service->connectToGateway();
+        service->connectSoon();
         return service;
     }
     QDBusConnection connection = bus == QLatin1String("system")    ? QDBusConnection::systemBus()

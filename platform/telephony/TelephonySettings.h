@@ -22,7 +22,8 @@ struct TelephonySettings {
 
     static TelephonySettings fromEnvironment();
 
-    // The service these settings name, owned by the parent; its start-up (modem look-up, first
-    // connection) is under way when it returns.
+    // The service these settings name, owned by the parent; its start-up is under way when it
+    // returns: the modem look-up has begun, and the loopback gateway is connected one turn of the
+    // event loop later (or by an earlier send), so that making the service loads no network code yet.
     std::unique_ptr<SmsService> createService() const;
 };

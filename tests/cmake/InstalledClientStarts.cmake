@@ -1,5 +1,5 @@
 # cmake -DBUILD_DIR=<build folder> -DWORK_DIR=<empty scratch folder> -DEDITION=<edition> -DCIPHER=<cipher word>
-#       -P InstalledClientStarts.cmake
+#       -DLOADER_TEST=<the module loader's test program> -P InstalledClientStarts.cmake
 # Installs the client into a fresh prefix, then runs the installed client offscreen, with no
 # resource folder named in its environment and a home of its own, until it has painted its first
 # screen: it must find its resources in the prefix.
@@ -11,8 +11,8 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "install failed:\n${out}")
 endif()
 file(GLOB dictionaries "${prefix}/share/halvora/*.plist")
-foreach(expected bin/halvora share/applications/halvora.desktop share/halvora/deployment
-                 share/halvora/images share/halvora/certificates)
+foreach(expected bin/halvora lib/halvora/libhalvora_net.so share/applications/halvora.desktop
+                 share/halvora/deployment share/halvora/images share/halvora/certificates)
   if(NOT EXISTS "${prefix}/${expected}")
     message(FATAL_ERROR "not installed: ${expected}")
   endif()
@@ -23,6 +23,14 @@ if(count LESS 16)
 endif()
 if(EXISTS "${prefix}/share/halvora/CMakeFiles" OR EXISTS "${prefix}/share/halvora/cmake_install.cmake")
   message(FATAL_ERROR "the build's own files were installed as resources")
+endif()
+
+# The installed modules load from where they were installed (their libraries resolve there).
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HALVORA_MODULES=${prefix}/lib/halvora"
+                        "${LOADER_TEST}" --gtest_filter=ModuleLoader.LoadsTheNetworkModuleFromItsFolder
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0 OR NOT out MATCHES "loaded ${prefix}/lib/halvora/libhalvora_net.so")
+  message(FATAL_ERROR "the installed network module does not load:\n${out}")
 endif()
 
 file(MAKE_DIRECTORY "${WORK_DIR}/home")
@@ -51,5 +59,9 @@ if(NOT result EQUAL 0)
 endif()
 if(NOT out MATCHES "first screen painted: LanguageSelectionViewController from ${prefix}/share/halvora\n")
   message(FATAL_ERROR "the installed client did not show its first screen from its own resources:\n${out}")
+endif()
+# Its modules, loaded on first use, are looked for in the prefix too.
+if(NOT out MATCHES "\nmodules from ${prefix}/lib/halvora\n")
+  message(FATAL_ERROR "the installed client does not look for its modules in its prefix:\n${out}")
 endif()
 message(STATUS "${out}")

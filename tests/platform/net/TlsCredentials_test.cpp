@@ -3,7 +3,10 @@
 #include "platform/bundle/Bundle.h"
 #include "tests/support/bank/TestCertificates.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,10 +43,13 @@ TEST_P(Pkcs12Test, OpensBothEncryptionsOnlyWithTheirPassphrase)
         EXPECT_FALSE(error.contains(pass)) << "the reason never repeats the passphrase";
         return;
     }
-    EXPECT_EQ(identity->certificate, clientPem());
-    EXPECT_FALSE(identity->key.isNull());
-    EXPECT_EQ(identity->key.type(), QSsl::PrivateKey);
-    EXPECT_EQ(identity->key.toPem(), QSslKey([] {
+    // Read as the network module reads them.
+    EXPECT_EQ(QSslCertificate(identity->certificate, QSsl::Der), clientPem());
+    EXPECT_EQ(identity->keyKind, TlsKeyKind::ec);
+    const QSslKey key(identity->key, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+    EXPECT_FALSE(key.isNull());
+    EXPECT_EQ(key.type(), QSsl::PrivateKey);
+    EXPECT_EQ(key.toPem(), QSslKey([] {
                   QFile f(TestCertificates::path(QStringLiteral("client.key")));
                   f.open(QIODevice::ReadOnly);
                   return f.readAll();
@@ -72,7 +78,28 @@ TEST(TlsCredentialsFromBundle, ReadsTheFourAnchorsAndTheClientIdentity)
     const auto credentials = TlsCredentials::fromBundle(Bundle(), TestCertificates::passphrase());
     ASSERT_EQ(credentials->anchors.size(), 4);
     EXPECT_TRUE(credentials->hasClientIdentity());
-    EXPECT_EQ(credentials->clientCertificate, clientPem());
+    EXPECT_EQ(QSslCertificate(credentials->clientCertificate, QSsl::Der), clientPem());
+    for (const QByteArray& anchor : credentials->anchors)
+        EXPECT_FALSE(QSslCertificate(anchor, QSsl::Der).isNull());
+}
+
+TEST(TlsCredentialsFromBundle, AnAnchorThatIsNoCertificateIsLeftOut)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    QFile real(TestCertificates::path(QStringLiteral("wkRoot.der")));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray der = real.readAll();
+    write("ZorvCARoot.der", QByteArray(300, '\x30'));
+    write("ZorvRD.der", der.left(der.size() - 1));
+    write("ZorvSSL.der", der + QByteArray("x"));
+    write("wkRoot.der", der);
+    const auto credentials = TlsCredentials::fromBundle(Bundle(dir.path()), TestCertificates::passphrase());
+    EXPECT_EQ(credentials->anchors, QList<QByteArray>{der});
 }
 
 TEST(TlsCredentialsFromBundle, MissingFilesLeaveNoAnchorsAndNoIdentity)

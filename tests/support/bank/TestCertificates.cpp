@@ -31,7 +31,7 @@ std::shared_ptr<const TlsCredentials> TestCertificates::clientCredentials(Client
     for (const char* name : {"ZorvCARoot.der", "ZorvRD.der", "ZorvSSL.der", "wkRoot.der"}) {
         QFile file(path(QString::fromLatin1(name)));
         if (file.open(QIODevice::ReadOnly))
-            credentials->anchors.append(QSslCertificate(file.readAll(), QSsl::Der));
+            credentials->anchors.append(file.readAll());
     }
     if (identity != ClientIdentity::none) {
         const QString file = identity == ClientIdentity::legacy ? QStringLiteral("wkMobile-legacy.p12")
@@ -39,6 +39,7 @@ std::shared_ptr<const TlsCredentials> TestCertificates::clientCredentials(Client
         if (const auto id = Pkcs12::readFile(path(file), passphrase())) {
             credentials->clientCertificate = id->certificate;
             credentials->clientKey = id->key;
+            credentials->clientKeyKind = id->keyKind;
             credentials->clientChain = id->chain;
         }
     }
