@@ -151,7 +151,11 @@ ObjectContext::~ObjectContext()
 {
     // Records may outlive their context: they must not report changes to it afterwards.
     for (EntityObjects& objects : m_objects) {
-        for (auto& [rowId, object] : objects.stored)
+        for (auto& [rowId, known] : objects.stored) {
+            if (const std::shared_ptr<StoredObject> object = known.lock())
+                object->m_context = nullptr;
+        }
+        for (auto& [rowId, object] : objects.touched)
             object->m_context = nullptr;
         for (auto& object : objects.inserted)
             object->m_context = nullptr;
@@ -191,7 +195,34 @@ sqlite3_stmt* ObjectContext::prepared(const QString& sql, StoreError* error)
 
 void ObjectContext::noteTouched(const StoredObject& object)
 {
-    m_objects[object.entityName()].touched.insert(object.m_rowId);
+    EntityObjects& objects = m_objects[object.entityName()];
+    if (objects.touched.count(object.m_rowId))
+        return;
+    // The record is being changed, so someone holds it: from now on the context holds it too.
+    const auto known = objects.stored.find(object.m_rowId);
+    if (known == objects.stored.end())
+        return;
+    if (std::shared_ptr<StoredObject> held = known->second.lock())
+        objects.touched.emplace(object.m_rowId, std::move(held));
+}
+
+void ObjectContext::forget(const StoredObject& object)
+{
+    const auto it = m_objects.find(object.entityName());
+    if (it == m_objects.end())
+        return;
+    const auto known = it->stored.find(object.m_rowId);
+    // Only its own entry: a row read again meanwhile belongs to its new object.
+    if (known != it->stored.end() && known->second.expired())
+        it->stored.erase(known);
+}
+
+quint64 ObjectContext::recordsInMemory() const
+{
+    quint64 n = 0;
+    for (const EntityObjects& objects : m_objects)
+        n += quint64(objects.stored.size() + objects.inserted.size());
+    return n;
 }
 
 StoreError ObjectContext::lastError(int code) const
@@ -439,8 +470,9 @@ void ObjectContext::remove(const std::shared_ptr<StoredObject>& object)
     if (object->isInserted()) {
         objects.inserted.erase(std::remove(objects.inserted.begin(), objects.inserted.end(), object),
                                objects.inserted.end());
+        object->m_context = nullptr; // never stored: nothing more to tell
     } else if (object->m_state == StoredObject::State::Stored) {
-        objects.touched.insert(object->m_rowId);
+        objects.touched.insert_or_assign(object->m_rowId, object);
     }
     object->m_state = StoredObject::State::Deleted;
 }
@@ -556,17 +588,18 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         const qint64 rowId = sqlite3_column_int64(stmt.get(), 0);
-        auto known = objects.stored.find(rowId);
-        if (known == objects.stored.end()) {
-            auto object = materialise(*entity, stmt.get());
+        const auto known = objects.stored.find(rowId);
+        std::shared_ptr<StoredObject> object = known == objects.stored.end() ? nullptr : known->second.lock();
+        if (!object) {
+            object = materialise(*entity, stmt.get());
             if (!object) {
                 result.error = {QLatin1String(StoreErrors::sealedValueUnopenable), entity->name};
                 return result;
             }
-            objects.stored.emplace(rowId, object);
-            found.emplace(rowId, object);
-        } else if (!known->second->isDeleted() && !known->second->hasChanges()) {
-            found.emplace(rowId, known->second);
+            objects.stored.insert_or_assign(rowId, object);
+            found.emplace(rowId, std::move(object));
+        } else if (!object->isDeleted() && !object->hasChanges()) {
+            found.emplace(rowId, std::move(object));
         }
     }
     if (rc != SQLITE_DONE) {
@@ -576,11 +609,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         return result;
     }
     // Changed records are judged by their values in memory, new ones follow in their order of creation.
-    for (const qint64 rowId : objects.touched) {
-        const auto known = objects.stored.find(rowId);
-        if (known != objects.stored.end() && !known->second->isDeleted() && known->second->hasChanges() &&
-            matches(*known->second, request))
-            found.emplace(rowId, known->second);
+    for (const auto& [rowId, object] : objects.touched) {
+        if (!object->isDeleted() && object->hasChanges() && matches(*object, request))
+            found.emplace(rowId, object);
     }
     for (const auto& [rowId, object] : found)
         result.objects.append(object);
@@ -675,11 +706,7 @@ bool ObjectContext::writeChanges(StoreError* error,
         if (it == m_objects.end())
             continue;
         const EntityObjects& objects = it.value();
-        for (const qint64 rowId : objects.touched) {
-            const auto known = objects.stored.find(rowId);
-            if (known == objects.stored.end())
-                continue;
-            const std::shared_ptr<StoredObject>& object = known->second;
+        for (const auto& [rowId, object] : objects.touched) {
             if (object->isDeleted()) {
                 Statement stmt(
                     prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(entity.name)), error));
@@ -749,17 +776,20 @@ bool ObjectContext::save()
         failure().fatal(error.error, error.detail);
         return false;
     }
-    // The file now holds everything: bring the records' states in line.
+    // The file now holds everything: bring the records' states in line. The records the context held
+    // for the save are let go only at the end, once the books are straight: one nobody else holds
+    // then goes, and takes its entry with it.
+    std::vector<std::shared_ptr<StoredObject>> settled;
     for (auto it = m_objects.begin(); it != m_objects.end(); ++it) {
         EntityObjects& objects = it.value();
-        for (const qint64 rowId : objects.touched) {
-            const auto s = objects.stored.find(rowId);
-            if (s == objects.stored.end())
-                continue;
-            if (s->second->isDeleted())
-                objects.stored.erase(s);
-            else
-                s->second->m_changed.clear();
+        for (auto& [rowId, object] : objects.touched) {
+            if (object->isDeleted()) {
+                objects.stored.erase(rowId);
+                object->m_context = nullptr; // gone from the file: nothing more to tell
+            } else {
+                object->m_changed.clear();
+            }
+            settled.push_back(std::move(object));
         }
         objects.touched.clear();
         objects.inserted.clear();
@@ -768,7 +798,9 @@ bool ObjectContext::save()
         object->m_rowId = rowId;
         object->m_state = StoredObject::State::Stored;
         object->m_changed.clear();
-        m_objects[object->entityName()].stored.emplace(rowId, object);
+        m_objects[object->entityName()].stored.insert_or_assign(rowId, object);
     }
+    settled.clear();
+    newRows.clear();
     return true;
 }

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "platform/store/FetchRequest.h"
@@ -114,18 +113,27 @@ public:
     quint64 statementsRun() const { return m_statements; }
     // Statements prepared since the file was opened: each shape of query or change is prepared once.
     quint64 statementsPrepared() const { return quint64(m_prepared.size()); }
+    // Records the context keeps track of: the stored ones someone holds and the pending ones. Lets
+    // tests see that records nobody holds are let go.
+    quint64 recordsInMemory() const;
 
 private:
     friend class StoredObject;
     struct EntityObjects {
-        std::map<qint64, std::shared_ptr<StoredObject>> stored; // by row id, the store order
-        std::vector<std::shared_ptr<StoredObject>> inserted;    // in the order of creation
-        // Row ids of stored records changed or deleted since the last save: fetches and saves look
+        // Stored records by row id, the store order, held weakly: a record nobody holds any more is
+        // dropped with its entry (see forget), and the next fetch that finds its row reads it again.
+        // While someone holds one, every fetch of its row hands out that same object.
+        std::map<qint64, std::weak_ptr<StoredObject>> stored;
+        std::vector<std::shared_ptr<StoredObject>> inserted; // in the order of creation
+        // Stored records changed or deleted since the last save, held until a save settles them, so a
+        // pending change is never lost because its caller let the record go. Fetches and saves look
         // at these alone, so their cost does not grow with the records read so far.
-        std::set<qint64> touched;
+        std::map<qint64, std::shared_ptr<StoredObject>> touched;
     };
 
     void noteTouched(const StoredObject& object);
+    // A stored record nobody holds is going: its entry goes too, so reading grows nothing.
+    void forget(const StoredObject& object);
     const StoreFailure& failure() const { return m_readState->failure; }
 
     StoreError lastError(int code) const;

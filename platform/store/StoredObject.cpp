@@ -6,7 +6,11 @@
 
 #include <QDebug>
 
-StoredObject::~StoredObject() = default;
+StoredObject::~StoredObject()
+{
+    if (m_context && m_state == State::Stored)
+        m_context->forget(*this);
+}
 
 QString StoredObject::entityName() const
 {

@@ -946,3 +946,103 @@ TEST_F(DeferredOpeningTest, AnObjectChangedAroundADeferredValueSavesRight)
     }
     EXPECT_EQ(failure.count, 0);
 }
+
+// The context keeps a stored record only while someone else holds it: a long run that reads many
+// records keeps none of them, and a record let go is read again from the file when it is next asked for.
+TEST_F(ObjectContextTest, AStoredRecordNobodyHoldsIsLetGoAndReadAgainFromTheFile)
+{
+    auto c = openContext();
+    for (int i = 0; i < 3; ++i)
+        addNote(*c, QStringLiteral("note %1").arg(i))->setSecret(QStringLiteral("secret %1").arg(i));
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(c->recordsInMemory(), 0u) << "saved records nobody holds are let go";
+
+    const FetchRequest second = FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("noteId"), 2);
+    std::weak_ptr<Note> dropped;
+    {
+        const auto held = notes(*c, second).value(0);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(notes(*c).value(1).get(), held.get()) << "a held record is the same object on every fetch";
+        EXPECT_EQ(c->recordsInMemory(), 1u) << "only the held one is kept";
+        dropped = held;
+    }
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(c->recordsInMemory(), 0u);
+
+    // Read again, it has the values it was saved with, its sealed one included.
+    const auto reread = notes(*c, second).value(0);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->title(), QStringLiteral("note 1"));
+    EXPECT_EQ(reread->secret(), QStringLiteral("secret 1"));
+    EXPECT_FALSE(reread->hasChanges());
+
+    // The file changed behind the context (only a test does that): the held record keeps what it read,
+    // the ones let go come from the file.
+    execOn(path, "UPDATE Note SET title = 'from the file'");
+    EXPECT_EQ(titles(notes(*c)), (QStringList{"from the file", "note 1", "from the file"}));
+    EXPECT_EQ(notes(*c).value(1).get(), reread.get());
+
+    // Reading on and on keeps nothing more.
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("noteId"), i % 3 + 1)).size(),
+                  1);
+    EXPECT_EQ(c->recordsInMemory(), 1u);
+    EXPECT_EQ(failure.count, 0);
+}
+
+// A change, a deletion or a new record whose caller lets the record go before the save is still
+// saved by the save; a save that fails keeps it pending, and the next one writes it.
+TEST_F(ObjectContextTest, APendingChangeOfARecordLetGoIsSavedAndOutlivesAFailedSave)
+{
+    const struct {
+        const char* name;
+        std::function<void(ObjectContext&)> change;
+        QStringList expected;
+    } cases[] = {
+        {"changed",
+         [this](ObjectContext& c) {
+             const auto a = notes(c).value(0);
+             a->setTitle(QStringLiteral("a2"));
+             a->setSecret(QStringLiteral("new secret"));
+         },
+         {"a2", "b"}},
+        {"deleted", [this](ObjectContext& c) { c.remove(notes(c).value(0)); }, {"b"}},
+        {"new", [](ObjectContext& c) { c.insert<Note>()->setTitle(QStringLiteral("c")); }, {"a", "b", "c"}},
+    };
+    int failures = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QFile::remove(path);
+        auto c = openContext();
+        addNote(*c, QStringLiteral("a"))->setSecret(QStringLiteral("old secret"));
+        addNote(*c, QStringLiteral("b"));
+        ASSERT_TRUE(c->save());
+        k.change(*c);
+        EXPECT_TRUE(c->hasChanges());
+        EXPECT_EQ(titles(notes(*c)), k.expected) << "the pending state, with nobody holding the record";
+
+        // Another connection holds the write lock past the busy time-out: the save fails.
+        c->setBusyTimeout(0);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_FALSE(c->save());
+        EXPECT_EQ(failure.count, ++failures);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        EXPECT_TRUE(c->hasChanges());
+        EXPECT_EQ(titles(notes(*c)), k.expected) << "kept pending after the failed save";
+
+        ASSERT_TRUE(c->save());
+        EXPECT_FALSE(c->hasChanges());
+        EXPECT_EQ(c->recordsInMemory(), 0u) << "settled, and nobody holds them";
+        c.reset();
+        auto reopened = openContext();
+        const auto saved = notes(*reopened);
+        EXPECT_EQ(titles(saved), k.expected);
+        EXPECT_EQ(saved.value(0)->secret(),
+                  k.expected.value(0) == QStringLiteral("a2") ? QStringLiteral("new secret")
+                  : k.expected.value(0) == QStringLiteral("a") ? QStringLiteral("old secret")
+                                                               : QString());
+    }
+}
