@@ -38,6 +38,7 @@ KeyInfoPtr KeyBC::currentOrDefaultRecord()
     }
     if (!existing.objects.isEmpty()) {
         const QList<KeyInfoPtr> records = context->cast<KeyInfo>(existing.objects);
+        app().store.holdKeyRecords(records);
         return records.isEmpty() ? nullptr : records.last();
     }
     if (HlvInfo::GetEncriptionType(app().settings) == aesType) {
@@ -107,6 +108,7 @@ QList<KeyInfoPtr> KeyBC::keyInfoList()
 KeyInfoPtr KeyBC::currentKeyRecord()
 {
     const QList<KeyInfoPtr> records = keyInfoList();
+    app().store.holdKeyRecords(records);
     return records.isEmpty() ? nullptr : records.last();
 }
 

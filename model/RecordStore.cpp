@@ -78,6 +78,7 @@ QString RecordStore::storeFilePath() const
 
 void RecordStore::close()
 {
+    m_heldKeyRecords.clear();
     m_context.reset();
     m_lock.reset();
 }

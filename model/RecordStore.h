@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "platform/store/ObjectContext.h"
 #include "platform/store/StoreFailure.h"
@@ -39,6 +41,15 @@ public:
     // Forgets the context without saving, as when the program ends abnormally; the next use reopens.
     void close();
 
+    // Holds the records the client reads for every message it enciphers or deciphers (the key records,
+    // as the last read found them; in use one or two): the context keeps only records someone holds,
+    // and without this each message would read them from the file and open their sealed keys again. A
+    // later fetch still sees every change and every newer record.
+    template <class T> void holdKeyRecords(const QList<std::shared_ptr<T>>& records)
+    {
+        m_heldKeyRecords.assign(records.cbegin(), records.cend());
+    }
+
 private:
     ObjectContext* open();
     ObjectContext* refuse(const QString& error, const QString& detail);
@@ -46,6 +57,7 @@ private:
     QString m_directory;
     Keychain& m_keychain;
     StoreFailure m_failure;
+    std::vector<std::shared_ptr<StoredObject>> m_heldKeyRecords; // before m_context: let go after it
     std::unique_ptr<ObjectContext> m_context;
     std::unique_ptr<StoreLock> m_lock;
 };

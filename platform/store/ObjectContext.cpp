@@ -734,14 +734,20 @@ bool ObjectContext::writeChanges(StoreError* error,
                     return false;
             }
         }
-        QStringList columns, marks;
-        for (const AttributeDescription& a : entity.attributes) {
-            columns.append(quoted(a.name));
-            marks.append(QStringLiteral("?"));
+        if (objects.inserted.empty())
+            continue;
+        // The same for every new record of the type: made once.
+        QString& insertSql = m_inserts[entity.name];
+        if (insertSql.isEmpty()) {
+            QStringList columns, marks;
+            for (const AttributeDescription& a : entity.attributes) {
+                columns.append(quoted(a.name));
+                marks.append(QStringLiteral("?"));
+            }
+            insertSql =
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(quoted(entity.name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        const QString insertSql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoted(entity.name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         for (const auto& object : objects.inserted) {
             Statement stmt(prepared(insertSql, error));
             if (!stmt.prepared())

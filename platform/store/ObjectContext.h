@@ -163,6 +163,7 @@ private:
     QHash<QString, EntityObjects> m_objects;
     QHash<QString, sqlite3_stmt*> m_prepared;
     QHash<QString, QString> m_selects; // each record type's "SELECT <every column> FROM <type>"
+    QHash<QString, QString> m_inserts; // each record type's "INSERT INTO <type> (<every column>) ..."
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
     bool m_holdsLock = false;
     quint64 m_statements = 0;

@@ -138,6 +138,27 @@ TEST_F(KeyBCTest, AesKeyExchangeReplacesEveryRecordByOne)
     expectSame(current(app()), {"BANKAES", "BANKENC", "BANKMAC", "", deviceId}, "after reopen");
 }
 
+// Every message reads the key records: the store keeps them between messages (the context keeps only
+// records someone holds), so a reply does not read them from the file and open their keys again; a key
+// exchange is still seen at once, and only the key records are kept.
+TEST_F(KeyBCTest, TheKeyRecordsStayInMemoryBetweenMessagesAndAKeyExchangeIsSeenAtOnce)
+{
+    KeyBC keys(app());
+    const KeyInfo* first = KeyBC::currentKeyRecordWithDefault(app()).get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(KeyBC::currentKeyRecordWithDefault(app()).get(), first) << "the same record, not read again";
+    EXPECT_EQ(KeyBC::initForApplicationLaunching(app()).getEncKey(), first->encKey());
+    EXPECT_EQ(app().store.managedObjectContext()->recordsInMemory(), 1u);
+
+    ASSERT_TRUE(keys.saveAesKey(QStringLiteral("NEWAES&NEWENC#NEWMAC")));
+    const KeyInfoPtr replaced = KeyBC::currentKeyRecordWithDefault(app());
+    ASSERT_TRUE(replaced);
+    EXPECT_NE(replaced.get(), first);
+    EXPECT_EQ(replaced->aesKey(), QStringLiteral("NEWAES"));
+    EXPECT_EQ(KeyBC::initForApplicationLaunching(app()).getMacKey(), QStringLiteral("NEWMAC"));
+    EXPECT_EQ(app().store.managedObjectContext()->recordsInMemory(), 1u) << "the replaced record is let go";
+}
+
 TEST_F(KeyBCTest, MalformedKeyExchangeChangesNothingAndReportsFailure)
 {
     KeyBC keys(app());
