@@ -170,6 +170,7 @@ void ObjectContext::closeFile()
     for (sqlite3_stmt* stmt : std::as_const(m_prepared))
         sqlite3_finalize(stmt);
     m_prepared.clear();
+    m_fetches.clear();
     // With every statement finalised the close cannot be refused; a failure to release the file is
     // still worth a line.
     const int rc = sqlite3_close_v2(m_db);
@@ -531,7 +532,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         result.error = {QStringLiteral("unknown record type"), request.entity};
         return result;
     }
-    QStringList where;
+    // The statement's shape: each condition's attribute and whether it asks for unset values.
+    FetchShape shape{entity, {}};
+    shape.conditions.reserve(request.conditions.size());
     // Each value in its attribute's shape; a null text or byte string asks for unset attributes, the
     // same way the records in memory are judged.
     QList<std::pair<AttributeKind, QVariant>> values;
@@ -544,7 +547,7 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         }
         const AttributeKind kind = entity->attributes[i].kind;
         const QVariant value = StoredObject::normalised(kind, c.value);
-        where.append(quoted(c.attribute) + (value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
+        shape.conditions.push_back(2 * i + (value.isValid() ? 0 : 1));
         values.append({kind, value});
     }
     if (!m_db || hasFailed()) {
@@ -553,22 +556,26 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         return result;
     }
 
-    // The columns part is the same for every fetch of the type: made once.
-    QString& select = m_selects[entity->name];
-    if (select.isEmpty()) {
+    // The statement of each shape is found by its shape: its text is made only the first time.
+    sqlite3_stmt*& kept = m_fetches[shape];
+    if (!kept) {
         QStringList columns{QStringLiteral("rowid")};
         for (const AttributeDescription& a : entity->attributes)
             columns.append(quoted(a.name));
-        select = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoted(entity->name));
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoted(entity->name));
+        QStringList where;
+        for (const int c : shape.conditions)
+            where.append(quoted(entity->attributes[c / 2].name) +
+                         (c % 2 ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?")));
+        if (!where.isEmpty())
+            sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        sql += QStringLiteral(" ORDER BY rowid");
+        kept = prepared(sql, &result.error);
     }
-    QString sql = select;
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY rowid");
-
     // Our own statement fails to prepare only over a damaged schema: a read error like any other.
-    Statement stmt(prepared(sql, &result.error));
+    Statement stmt(kept);
     if (!stmt.prepared()) {
+        m_fetches.erase(shape);
         readFailed(result.error);
         return result;
     }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -162,7 +163,18 @@ private:
     std::shared_ptr<const SealedOpening> m_opening; // the current sealer, handed to each fetched record
     QHash<QString, EntityObjects> m_objects;
     QHash<QString, sqlite3_stmt*> m_prepared;
-    QHash<QString, QString> m_selects; // each record type's "SELECT <every column> FROM <type>"
+    // A fetch's statement by its shape: the record type and, per condition, 2 * attribute index + 1
+    // when it asks for unset values. Points into m_prepared.
+    struct FetchShape {
+        const EntityDescription* entity;
+        std::vector<int> conditions;
+        bool operator<(const FetchShape& o) const
+        {
+            return entity != o.entity ? std::less<const EntityDescription*>()(entity, o.entity)
+                                      : conditions < o.conditions;
+        }
+    };
+    std::map<FetchShape, sqlite3_stmt*> m_fetches;
     QHash<QString, QString> m_inserts; // each record type's "INSERT INTO <type> (<every column>) ..."
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
     bool m_holdsLock = false;
