@@ -11,7 +11,8 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "install failed:\n${out}")
 endif()
 file(GLOB dictionaries "${prefix}/share/halvora/*.plist")
-foreach(expected bin/halvora lib/halvora/libhalvora_net.so share/applications/halvora.desktop
+foreach(expected bin/halvora lib/halvora/libhalvora_net.so lib/halvora/libhalvora_barcode.so
+                 share/applications/halvora.desktop
                  share/halvora/deployment share/halvora/images share/halvora/certificates)
   if(NOT EXISTS "${prefix}/${expected}")
     message(FATAL_ERROR "not installed: ${expected}")
@@ -27,11 +28,13 @@ endif()
 
 # The installed modules load from where they were installed (their libraries resolve there).
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HALVORA_MODULES=${prefix}/lib/halvora"
-                        "${LOADER_TEST}" --gtest_filter=ModuleLoader.LoadsTheNetworkModuleFromItsFolder
+                        "${LOADER_TEST}" --gtest_filter=ModuleLoader.LoadsEachModuleFromItsFolder
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result EQUAL 0 OR NOT out MATCHES "loaded ${prefix}/lib/halvora/libhalvora_net.so")
-  message(FATAL_ERROR "the installed network module does not load:\n${out}")
-endif()
+foreach(module net barcode)
+  if(NOT result EQUAL 0 OR NOT out MATCHES "loaded ${prefix}/lib/halvora/libhalvora_${module}.so")
+    message(FATAL_ERROR "the installed ${module} module does not load:\n${out}")
+  endif()
+endforeach()
 
 file(MAKE_DIRECTORY "${WORK_DIR}/home")
 execute_process(

@@ -4,12 +4,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include <zbar.h>
-
-#include "platform/ui/barcode/BarcodeDecoder.h"
-
-// zbar's C interface sits in its namespace when read by a C++ compiler.
-using namespace zbar;
+#include "platform/ui/barcode/BarcodeModule.h"
 
 CameraBarcodeSource::CameraBarcodeSource(QString device)
     : m_device(device.isEmpty() ? firstVideoDevice() : std::move(device))
@@ -43,6 +38,13 @@ bool CameraBarcodeSource::start(Delivery deliver, Failure failed)
 {
     if (m_thread.joinable() || !isAvailable())
         return false;
+    // Loaded here, on the main thread, before the reading thread needs it.
+    QString reason;
+    m_module = BarcodeModule::load(&reason);
+    if (!m_module) {
+        qWarning().noquote() << "error is" << "no barcode reader:" << reason;
+        return false;
+    }
     m_deliver = std::move(deliver);
     m_failed = std::move(failed);
     m_stopping = false;
@@ -78,41 +80,23 @@ void CameraBarcodeSource::post(const QString& data, bool failure)
 
 void CameraBarcodeSource::run()
 {
-    zbar_video_t* video = zbar_video_create();
-    if (!video) {
+    QString reason;
+    std::unique_ptr<BarcodeModule::Camera> camera = m_module->openCamera(m_device.toLocal8Bit(), &reason);
+    if (!camera) {
+        qWarning().noquote() << "error is" << reason << m_device;
         post(QString(), true);
         return;
     }
-    const QByteArray device = m_device.toLocal8Bit();
-    if (zbar_video_open(video, device.constData()) < 0 || zbar_negotiate_format(video, nullptr) < 0 ||
-        zbar_video_enable(video, 1) < 0) {
-        qWarning().noquote() << "error is" << "the camera could not be opened" << m_device;
-        zbar_video_destroy(video);
-        post(QString(), true);
-        return;
-    }
-    const unsigned long y800 = zbar_fourcc('Y', '8', '0', '0');
     while (!m_stopping) {
-        zbar_image_t* frame = zbar_video_next_image(video);
-        if (!frame) {
+        const std::optional<QString> data = camera->nextRead();
+        if (!data) {
             if (!m_stopping) {
                 qWarning().noquote() << "error is" << "the camera stopped giving frames" << m_device;
                 post(QString(), true);
             }
             break;
         }
-        zbar_image_t* grey = zbar_image_convert(frame, y800);
-        zbar_image_destroy(frame);
-        if (!grey)
-            continue;
-        const int width = static_cast<int>(zbar_image_get_width(grey));
-        const int height = static_cast<int>(zbar_image_get_height(grey));
-        const QString data = BarcodeDecoder::firstSymbolData(static_cast<const uchar*>(zbar_image_get_data(grey)),
-                                                             width, height, width);
-        zbar_image_destroy(grey);
-        if (!data.isEmpty())
-            post(data, false);
+        if (!data->isEmpty())
+            post(*data, false);
     }
-    zbar_video_enable(video, 0);
-    zbar_video_destroy(video);
 }

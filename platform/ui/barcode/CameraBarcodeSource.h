@@ -6,11 +6,13 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/ui/barcode/BarcodeModule.h"
 #include "platform/ui/barcode/BarcodeSource.h"
 
-// A camera through zbar's own video support (V4L2). Frames are read and decoded on a thread of the
-// source's own, never the main thread; each frame with a barcode is posted back to the main thread
-// and delivered there, until stop(). A frame without one is not delivered.
+// A camera through zbar's own video support (V4L2, in the barcode module, loaded by the first start).
+// Frames are read and decoded on a thread of the source's own, never the main thread; each frame with
+// a barcode is posted back to the main thread and delivered there, until stop(). A frame without one
+// is not delivered. Without the module the source does not start.
 class CameraBarcodeSource : public BarcodeSource
 {
 public:
@@ -34,6 +36,7 @@ private:
     void post(const QString& data, bool failure);
 
     QString m_device;
+    BarcodeModule::Module* m_module = nullptr;
     Delivery m_deliver;
     Failure m_failed;
     std::atomic<bool> m_stopping{false};

@@ -40,7 +40,7 @@ QString builtModule()
 }
 
 // The install check runs this one on the installed modules too (HALVORA_MODULES naming them).
-TEST(ModuleLoader, LoadsTheNetworkModuleFromItsFolder)
+TEST(ModuleLoader, LoadsEachModuleFromItsFolder)
 {
     EXPECT_TRUE(ModuleLoader::folder().endsWith(QLatin1String("/lib/halvora"))) << ModuleLoader::folder().toStdString();
     EXPECT_EQ(ModuleLoader::locate(QStringLiteral("net")), builtModule());
@@ -49,6 +49,9 @@ TEST(ModuleLoader, LoadsTheNetworkModuleFromItsFolder)
     ASSERT_NE(module, nullptr) << error.toStdString();
     EXPECT_EQ(NetModule::load(), module) << "loaded once";
     EXPECT_EQ(ModuleLoader::load<NetModule::Module>(QStringLiteral("net"), NetModule::entryName), module);
+    // The barcode module's interface is the screens' toolkit's; here only its entry is looked up.
+    EXPECT_NE(ModuleLoader::resolve(QStringLiteral("barcode"), "halvora_barcode_module_v1", &error), nullptr)
+        << error.toStdString();
 }
 
 TEST(ModuleLoader, WhatCannotBeLoadedIsAReasonNotACrash)

@@ -1,0 +1,80 @@
+// A client whose barcode module cannot be found or loaded: a read fails and says why, never a crash
+// and never "no barcode here" for a picture that was not looked at. (Nothing in this program loads
+// the module, so each row meets the folder it names.)
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/ui/barcode/BarcodeDecoder.h"
+#include "platform/ui/barcode/CameraBarcodeSource.h"
+#include "platform/ui/barcode/ImageFileBarcodeSource.h"
+#include "tests/support/BarcodeImages.h"
+
+namespace
+{
+
+struct Broken {
+    const char* name;
+    bool file; // a libhalvora_barcode.so that is no library; else none at all
+    const char* reason;
+};
+
+class BarcodeWithoutModule : public ::testing::TestWithParam<Broken>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_modules.isValid());
+        if (GetParam().file) {
+            QFile file(QDir(m_modules.path()).filePath(QStringLiteral("libhalvora_barcode.so")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a library");
+        }
+        qputenv("HALVORA_MODULES", m_modules.path().toUtf8());
+    }
+    void TearDown() override { qunsetenv("HALVORA_MODULES"); }
+
+    QTemporaryDir m_modules;
+    QTemporaryDir m_pictures;
+};
+
+TEST_P(BarcodeWithoutModule, AReadFailsWithTheReason)
+{
+    const QString png = BarcodeImages::makePng(m_pictures.path(), QStringLiteral("bill"), BarcodeImages::Symbology::Code128,
+                                               QStringLiteral("12345678901250000002530495"));
+    ASSERT_FALSE(png.isEmpty());
+
+    QString error;
+    EXPECT_EQ(BarcodeDecoder::firstSymbolData(QImage(png), &error), "");
+    EXPECT_TRUE(error.contains(QLatin1String("no barcode module"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String(GetParam().reason))) << error.toStdString();
+
+    ImageFileBarcodeSource file(png);
+    int delivered = 0;
+    int failed = 0;
+    EXPECT_FALSE(file.start([&](const QString&) { ++delivered; }, [&] { ++failed; }));
+    EXPECT_EQ(delivered, 0) << "a picture that was not looked at is not one without a barcode";
+    EXPECT_EQ(failed, 1);
+
+    // A device that is there: only the missing reader keeps the camera from starting.
+    QFile device(QDir(m_pictures.path()).filePath(QStringLiteral("video0")));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    device.close();
+    CameraBarcodeSource camera(device.fileName());
+    ASSERT_TRUE(camera.isAvailable());
+    int told = 0;
+    EXPECT_FALSE(camera.start([&](const QString&) { ++told; }, [&] { ++told; }));
+    QTest::qWait(20);
+    camera.stop();
+    EXPECT_EQ(told, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, BarcodeWithoutModule,
+                         ::testing::Values(Broken{"missing", false, "not found"}, Broken{"notALibrary", true, "not loaded"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
