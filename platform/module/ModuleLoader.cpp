@@ -21,11 +21,12 @@ QString programFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
-// Loaded libraries by file, kept for the run.
+// Loaded libraries by file, kept for the run: never destroyed, since a module's code may still run
+// while the program's statics go (a module's own statics, objects it made).
 QHash<QString, QLibrary*>& loaded()
 {
-    static QHash<QString, QLibrary*> libraries;
-    return libraries;
+    static auto* libraries = new QHash<QString, QLibrary*>;
+    return *libraries;
 }
 
 void fail(QString* error, const QString& reason)
