@@ -29,7 +29,7 @@ bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event)
     if (!m_seen && event->type() == QEvent::Paint) {
         auto* widget = qobject_cast<QWidget*>(watched);
         Window* window = widget ? Window::of(widget) : nullptr;
-        if (window && (!m_onlyGiven || window == m_only)) {
+        if (window && (!m_onlyGiven || static_cast<QObject*>(window) == m_only.data())) {
             m_seen = true;
             QCoreApplication::instance()->removeEventFilter(this);
             QPointer<Window> painted(window);

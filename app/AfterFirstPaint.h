@@ -26,7 +26,8 @@ private:
     AfterFirstPaint(std::function<void(Window*)> then, Window* only);
 
     std::function<void(Window*)> m_then;
-    QPointer<Window> m_only;
+    // As a QObject: it is looked at while a window is being destroyed, when it is no Window any more.
+    QPointer<QObject> m_only;
     bool m_onlyGiven = false;
     bool m_seen = false;
 };
