@@ -16,6 +16,17 @@ const unsigned char* bytes(const QByteArray& b)
 {
     return reinterpret_cast<const unsigned char*>(b.constData());
 }
+
+// Fetched once: the legacy EVP_aes_256_gcm() handle makes OpenSSL 3 look the cipher up in its providers
+// on every seal and open. The legacy handle stays the fall-back.
+const EVP_CIPHER* aes256Gcm()
+{
+    static const EVP_CIPHER* const cipher = [] {
+        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+        return fetched ? fetched : EVP_aes_256_gcm();
+    }();
+    return cipher;
+}
 } // namespace
 
 QByteArray SecretBox::randomKey()
@@ -37,7 +48,7 @@ std::optional<QByteArray> SecretBox::seal(const QByteArray& plain, const QByteAr
     CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     int n = 0;
     int total = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(m_key), o) != 1 ||
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), aes256Gcm(), nullptr, bytes(m_key), o) != 1 ||
         EVP_EncryptUpdate(ctx.get(), nullptr, &n, bytes(context), int(context.size())) != 1 ||
         EVP_EncryptUpdate(ctx.get(), o + nonceSize, &n, bytes(plain), int(plain.size())) != 1)
         return std::nullopt;
@@ -59,7 +70,7 @@ std::optional<QByteArray> SecretBox::open(const QByteArray& sealed, const QByteA
     auto* o = reinterpret_cast<unsigned char*>(out.data());
     CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     int n = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(m_key), s) != 1 ||
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), aes256Gcm(), nullptr, bytes(m_key), s) != 1 ||
         EVP_DecryptUpdate(ctx.get(), nullptr, &n, bytes(context), int(context.size())) != 1 ||
         EVP_DecryptUpdate(ctx.get(), o, &n, s + nonceSize, int(length)) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) != 1)
