@@ -27,6 +27,8 @@ inline constexpr char TITLE_SCAN_IMAGE_FILE[] = "TITLE_SCAN_IMAGE_FILE";
 inline constexpr char MSG_NO_CAMERA[] = "MSG_NO_CAMERA";
 inline constexpr char MSG_NO_BILL_BARCODE[] = "MSG_NO_BILL_BARCODE";
 inline constexpr char MSG_CAMERA_FAILED[] = "MSG_CAMERA_FAILED";
+// The barcode reader itself could not be started, so the picture was not looked at.
+inline constexpr char MSG_BARCODE_READER_FAILED[] = "MSG_BARCODE_READER_FAILED";
 
 inline QStringList uiKeys()
 {
@@ -34,7 +36,7 @@ inline QStringList uiKeys()
     for (const char* key : {TITLE_BILL_PAYMENT, TXT_BILL_ID, TXT_BILL_PAYMENT, MSG_BILL_ID_INVALIDE,
                             MSG_BILL_PEYMENT_INVALIDE, TITLE_BILL_BARCODE, TITLE_BILL_AUTOMATIC, TITLE_SCAN,
                             TITLE_HOW_SCAN, TITLE_SCAN_IMAGE_FILE, MSG_NO_CAMERA, MSG_NO_BILL_BARCODE,
-                            MSG_CAMERA_FAILED})
+                            MSG_CAMERA_FAILED, MSG_BARCODE_READER_FAILED})
         keys << QLatin1String(key);
     return keys;
 }

@@ -134,7 +134,12 @@ void ReaderSampleViewController::openImageFile(const QString& path)
 {
     bool taken = false;
     ImageFileBarcodeSource source(path);
-    source.start([this, &taken](const QString& data) { taken = barcodeRead(data); }, {});
+    if (!source.start([this, &taken](const QString& data) { taken = barcodeRead(data); }, {})) {
+        // Not looked at is not "no barcode in it": the user is told the reader did not start.
+        ui.resultImage->setVisible(false);
+        showNote(BillPaymentKeys::MSG_BARCODE_READER_FAILED);
+        return;
+    }
     if (taken)
         return;
     // The picture stays in sight with the note, so the user sees what was looked at.
