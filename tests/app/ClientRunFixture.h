@@ -65,6 +65,16 @@ protected:
         ScreenTest::TearDown();
     }
 
+    // The key exchange that activates an install, under a new tracking code.
+    CommandRequestInfo keyExchange()
+    {
+        CommandRequestInfo r;
+        r.setCommand(CommandCode::KeyExchange);
+        r.setType(4);
+        r.setTrackingCode(CommandRequestInfo::getNewTrackingCode(app()));
+        return r;
+    }
+
     // The SMS-centre number the edition's deployment gives this build type; empty outside sorbel.
     QString editionCentre() const
     {
@@ -299,12 +309,8 @@ protected:
     {
         pastTheFirstRun();
         launch();
-        CommandRequestInfo exchange;
-        exchange.setCommand(CommandCode::KeyExchange);
-        exchange.setType(4);
-        exchange.setTrackingCode(CommandRequestInfo::getNewTrackingCode(app()));
         ASSERT_NE(app().router->commandSender(), nullptr);
-        app().router->commandSender()->sendCommand(exchange);
+        app().router->commandSender()->sendCommand(keyExchange());
         ASSERT_TRUE(RecordingNavigator::runUntil([this] { return onTheMainMenuWithTheResult(); })) << topName();
         closeResult();
         ASSERT_NE(topAs<CommandListViewController>(), nullptr);

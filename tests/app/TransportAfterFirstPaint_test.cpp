@@ -7,15 +7,6 @@ namespace
 
 class TransportAfterFirstPaint : public ClientRunTest
 {
-protected:
-    CommandRequestInfo keyExchange()
-    {
-        CommandRequestInfo r;
-        r.setCommand(CommandCode::KeyExchange);
-        r.setType(4);
-        r.setTrackingCode(LogBC(app()).getNewTrackingCode());
-        return r;
-    }
 };
 
 TEST_F(TransportAfterFirstPaint, TheGatewayIsReachedOnceTheFirstScreenHasPainted)

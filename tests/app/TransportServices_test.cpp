@@ -54,14 +54,6 @@ protected:
         m_services = std::make_unique<TransportServices>(app(), options);
     }
 
-    CommandRequestInfo keyExchange()
-    {
-        CommandRequestInfo r;
-        r.setCommand(CommandCode::KeyExchange);
-        r.setType(4);
-        r.setTrackingCode(LogBC(app()).getNewTrackingCode());
-        return r;
-    }
     bool onTheMainMenuWithTheResult()
     {
         return stack() && stack()->topViewController() &&

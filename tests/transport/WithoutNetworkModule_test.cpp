@@ -6,12 +6,11 @@
 #include "platform/telephony/LoopbackSmsService.h"
 #include "transport/HalvoraServiceProxy.h"
 #include "transport/ReceivedMessageHandlerProtocol.h"
+#include "tests/support/BrokenModule.h"
 #include "tests/support/bank/BankWebServer.h"
 #include "tests/support/bank/SmsGatewayServer.h"
 #include "tests/support/bank/TestCertificates.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -30,28 +29,10 @@ public:
     void errorSendingMessage(std::uint8_t, int httpErrorCode, bool) override { failures.append(httpErrorCode); }
 };
 
-struct Broken {
-    const char* name;
-    bool file; // a libhalvora_net.so that is no library; else none at all
-    const char* reason;
-};
-
-class WithoutNetworkModule : public ::testing::TestWithParam<Broken>
+class WithoutNetworkModule : public ::testing::TestWithParam<BrokenModule>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        if (GetParam().file) {
-            QFile file(QDir(m_dir.path()).filePath(QStringLiteral("libhalvora_net.so")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("not a library");
-        }
-        qputenv("HALVORA_MODULES", m_dir.path().toUtf8());
-    }
-    void TearDown() override { qunsetenv("HALVORA_MODULES"); }
-
-    QTemporaryDir m_dir;
+    BrokenModulesFolder m_modules{QStringLiteral("libhalvora_net.so"), GetParam()};
 };
 
 TEST_P(WithoutNetworkModule, AConnectionDoesNotStartAndSaysWhy)
@@ -117,8 +98,6 @@ TEST_P(WithoutNetworkModule, AnSmsIsNotAcceptedAndTheGatewayIsNeverReached)
     EXPECT_TRUE(gateway.sent().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, WithoutNetworkModule,
-                         ::testing::Values(Broken{"missing", false, "not found"}, Broken{"notALibrary", true, "not loaded"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modules, WithoutNetworkModule, brokenModules(), brokenModuleName);
 
 } // namespace

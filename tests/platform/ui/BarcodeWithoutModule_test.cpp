@@ -13,32 +13,15 @@
 #include "platform/ui/barcode/CameraBarcodeSource.h"
 #include "platform/ui/barcode/ImageFileBarcodeSource.h"
 #include "tests/support/BarcodeImages.h"
+#include "tests/support/BrokenModule.h"
 
 namespace
 {
 
-struct Broken {
-    const char* name;
-    bool file; // a libhalvora_barcode.so that is no library; else none at all
-    const char* reason;
-};
-
-class BarcodeWithoutModule : public ::testing::TestWithParam<Broken>
+class BarcodeWithoutModule : public ::testing::TestWithParam<BrokenModule>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_modules.isValid());
-        if (GetParam().file) {
-            QFile file(QDir(m_modules.path()).filePath(QStringLiteral("libhalvora_barcode.so")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("not a library");
-        }
-        qputenv("HALVORA_MODULES", m_modules.path().toUtf8());
-    }
-    void TearDown() override { qunsetenv("HALVORA_MODULES"); }
-
-    QTemporaryDir m_modules;
+    BrokenModulesFolder m_modules{QStringLiteral("libhalvora_barcode.so"), GetParam()};
     QTemporaryDir m_pictures;
 };
 
@@ -73,8 +56,6 @@ TEST_P(BarcodeWithoutModule, AReadFailsWithTheReason)
     EXPECT_EQ(told, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, BarcodeWithoutModule,
-                         ::testing::Values(Broken{"missing", false, "not found"}, Broken{"notALibrary", true, "not loaded"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modules, BarcodeWithoutModule, brokenModules(), brokenModuleName);
 
 } // namespace

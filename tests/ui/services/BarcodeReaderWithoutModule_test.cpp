@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "tests/support/BarcodeImages.h"
+#include "tests/support/BrokenModule.h"
 #include "tests/support/ScriptedBarcodeSource.h"
 #include "tests/ui/services/ServiceScreenTest.h"
 #include "ui/services/BillPaymentKeys.h"
@@ -17,19 +18,7 @@ namespace
 class BarcodeReaderWithoutModule : public ServiceScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_modules.isValid());
-        qputenv("HALVORA_MODULES", m_modules.path().toUtf8()); // an empty folder: no module to load
-        ServiceScreenTest::SetUp();
-    }
-    void TearDown() override
-    {
-        ServiceScreenTest::TearDown();
-        qunsetenv("HALVORA_MODULES");
-    }
-
-    QTemporaryDir m_modules;
+    BrokenModulesFolder m_modules{QStringLiteral("libhalvora_barcode.so"), BrokenModule{"missing", false, ""}};
     QTemporaryDir m_pictures;
 };
 
