@@ -9,6 +9,17 @@ function(hlv_rescan_on_new_files target srcs)
   endif()
 endfunction()
 
+# hlv_house_rules(<target> <widget_free>)
+# What every library of the house's own code keeps to: text from a char* says its encoding
+# (QLatin1String, QStringLiteral, QString::fromUtf8), and a widget-free one (widget_free true) cannot
+# include a Qt Widgets header, even by its module path: it fails to compile.
+function(hlv_house_rules target widget_free)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+  if(widget_free)
+    target_include_directories(${target} BEFORE PRIVATE "${CMAKE_SOURCE_DIR}/cmake/widget-free")
+  endif()
+endfunction()
+
 # hlv_add_floor(<target> DIR <folder> [EXCLUDE <sub-folders...>] [WIDGET_FREE] [DEPS <targets...>])
 # One static library per floor of the house, from every source below its folder (but the sub-folders
 # named in EXCLUDE, which are libraries of their own). Layouts (.ui) beside the screens are compiled by
@@ -28,11 +39,7 @@ function(hlv_add_floor target)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${HLV_GENERATED_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    # Text from a char* must say its encoding (QLatin1String, QStringLiteral, QString::fromUtf8).
-    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
-    if(ARG_WIDGET_FREE)
-      target_include_directories(${target} BEFORE PRIVATE "${CMAKE_SOURCE_DIR}/cmake/widget-free")
-    endif()
+    hlv_house_rules(${target} "${ARG_WIDGET_FREE}")
     set(layouts ${srcs})
     list(FILTER layouts INCLUDE REGEX "\\.ui$")
     if(layouts)
