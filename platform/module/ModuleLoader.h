@@ -32,4 +32,14 @@ template <class Interface> Interface* load(const QString& name, const char* entr
         *error = QStringLiteral("module %1 gave no interface").arg(name);
     return module;
 }
+
+// load<Interface>, kept from its first success for the run (one module per interface); a failure is
+// tried again on the next call.
+template <class Interface> Interface* loadOnce(const QString& name, const char* entry, QString* error = nullptr)
+{
+    static Interface* module = nullptr;
+    if (!module)
+        module = load<Interface>(name, entry, error);
+    return module;
+}
 } // namespace ModuleLoader

@@ -4,8 +4,5 @@
 
 NetModule::Module* NetModule::load(QString* error)
 {
-    static Module* module = nullptr;
-    if (!module)
-        module = ModuleLoader::load<Module>(QStringLiteral("net"), entryName, error);
-    return module;
+    return ModuleLoader::loadOnce<Module>(QStringLiteral("net"), entryName, error);
 }

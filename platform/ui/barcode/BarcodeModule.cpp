@@ -4,8 +4,5 @@
 
 BarcodeModule::Module* BarcodeModule::load(QString* error)
 {
-    static Module* module = nullptr;
-    if (!module)
-        module = ModuleLoader::load<Module>(QStringLiteral("barcode"), entryName, error);
-    return module;
+    return ModuleLoader::loadOnce<Module>(QStringLiteral("barcode"), entryName, error);
 }
