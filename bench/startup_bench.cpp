@@ -1,7 +1,8 @@
 // Start-up: the client started to its first painted screen and closed, against a bare Qt Widgets
 // window shown and closed the same way, each a whole process, alternating in one run. Wall time
 // from fork to exit and peak resident memory (wait4's ru_maxrss) of each run; medians and their
-// ratios are printed.
+// ratios are printed. A second yardstick, the bare window with the first screen's two words on two
+// buttons, shows how much of the difference is the cost of painting text at all.
 //
 //     startup_bench [runs] [client]   (runs: default 15; the first run of each is a warm-up and not
 //                                      counted; client: another build of the client program, which must
@@ -77,11 +78,13 @@ int main(int argc, char** argv)
         std::perror("mkdtemp");
         return 1;
     }
-    const char* programs[] = {argc > 2 ? argv[2] : HLV_CLIENT_PROGRAM, HLV_BARE_WINDOW_PROGRAM};
-    std::vector<double> seconds[2];
-    std::vector<long> peaks[2];
+    const char* programs[] = {argc > 2 ? argv[2] : HLV_CLIENT_PROGRAM, HLV_BARE_WINDOW_PROGRAM,
+                              HLV_TEXT_WINDOW_PROGRAM};
+    constexpr int count = 3;
+    std::vector<double> seconds[count];
+    std::vector<long> peaks[count];
     for (int i = 0; i <= runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < count; ++p) {
             const Run run = runOnce(programs[p], home);
             if (i == 0)
                 continue; // warm-up
@@ -89,18 +92,21 @@ int main(int argc, char** argv)
             peaks[p].push_back(run.peakKiB);
         }
     }
-    const double clientTime = median(seconds[0]), bareTime = median(seconds[1]);
-    const long clientPeak = median(peaks[0]), barePeak = median(peaks[1]);
-    std::printf("%-12s %10s %14s   %s\n", "", "median ms", "peak RSS MiB", "spread: ms, MiB (min-max)");
-    const char* names[] = {"client", "bare window"};
-    for (int p = 0; p < 2; ++p) {
+    std::printf("%-24s %10s %14s   %s\n", "", "median ms", "peak RSS MiB", "spread: ms, MiB (min-max)");
+    const char* names[] = {"client", "bare window", "window with the words"};
+    for (int p = 0; p < count; ++p) {
         const auto [fastest, slowest] = range(seconds[p]);
         const auto [lowest, highest] = range(peaks[p]);
-        std::printf("%-12s %10.1f %14.1f   %.1f-%.1f, %.1f-%.1f\n", names[p], median(seconds[p]) * 1000,
+        std::printf("%-24s %10.1f %14.1f   %.1f-%.1f, %.1f-%.1f\n", names[p], median(seconds[p]) * 1000,
                     median(peaks[p]) / 1024.0, fastest * 1000, slowest * 1000, lowest / 1024.0, highest / 1024.0);
     }
-    std::printf("%-12s %10.2fx %13.2fx\n", "ratio", clientTime / bareTime,
-                static_cast<double>(clientPeak) / static_cast<double>(barePeak));
+    const auto ratio = [&](const char* name, int p, int to) {
+        std::printf("%-24s %10.2fx %13.2fx\n", name, median(seconds[p]) / median(seconds[to]),
+                    static_cast<double>(median(peaks[p])) / static_cast<double>(median(peaks[to])));
+    };
+    ratio("client / bare window", 0, 1);
+    ratio("words / bare window", 2, 1);
+    ratio("client / words", 0, 2);
     std::printf("(%d runs each, alternating, after one warm-up run)\n", runs);
     const std::string cleanup = std::string("rm -rf '") + home + "'";
     return std::system(cleanup.c_str()) == 0 ? 0 : 1;

@@ -1,0 +1,52 @@
+// The start-up benchmark's second yardstick: the bare window with the first screen's two buttons and
+// their words (Persian and English, bold, 20 points), shown and closed once it has painted. What it
+// costs above the bare window is what painting those words costs any Qt program on this machine:
+// the font database, a fallback font for the Persian script, shaping and glyphs.
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace
+{
+class FirstPaintQuit : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint) {
+            m_seen = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+void addButton(QWidget* window, const QString& text, int y)
+{
+    auto* button = new QPushButton(text, window);
+    QFont font = button->font();
+    font.setPointSize(20);
+    font.setBold(true);
+    button->setFont(font);
+    button->setGeometry(60, y, 200, 50);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    FirstPaintQuit quit;
+    application.installEventFilter(&quit);
+    QWidget window;
+    window.resize(320, 480);
+    addButton(&window, QString::fromUtf8("\u0641\u0627\u0631\u0633\u06cc"), 150); // "Farsi"
+    addButton(&window, QStringLiteral("English"), 220);
+    window.show();
+    return QApplication::exec();
+}
