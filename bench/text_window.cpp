@@ -3,30 +3,14 @@
 // costs above the bare window is what painting those words costs any Qt program on this machine:
 // the font database, a fallback font for the Persian script, shaping and glyphs.
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
+
+#include "FirstPaintQuit.h"
 
 namespace
 {
-class FirstPaintQuit : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!m_seen && event->type() == QEvent::Paint) {
-            m_seen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
-
 void addButton(QWidget* window, const QString& text, int y)
 {
     auto* button = new QPushButton(text, window);
