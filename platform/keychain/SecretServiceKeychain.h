@@ -2,8 +2,9 @@
 
 #include "platform/keychain/Keychain.h"
 
-// The desktop's secret service through QtKeychain (when the build has it). Each call waits at most
-// `timeoutMs` on the event loop; a service that does not answer in time is Unavailable.
+// The desktop's secret service through QtKeychain (when the build has it), in a module loaded on the
+// first call (SecretServiceModule.h). Each call waits at most `timeoutMs` on the event loop; a service
+// that does not answer in time, or a module that cannot be loaded, is Unavailable.
 class SecretServiceKeychain : public Keychain
 {
 public:
