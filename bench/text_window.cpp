@@ -2,12 +2,10 @@
 // their words (Persian and English, bold, 20 points), shown and closed once it has painted. What it
 // costs above the bare window is what painting those words costs any Qt program on this machine:
 // the font database, a fallback font for the Persian script, shaping and glyphs.
-#include <QApplication>
 #include <QFont>
 #include <QPushButton>
-#include <QWidget>
 
-#include "FirstPaintQuit.h"
+#include "Yardstick.h"
 
 namespace
 {
@@ -24,13 +22,8 @@ void addButton(QWidget* window, const QString& text, int y)
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    FirstPaintQuit quit;
-    application.installEventFilter(&quit);
-    QWidget window;
-    window.resize(320, 480);
-    addButton(&window, QString::fromUtf8("\u0641\u0627\u0631\u0633\u06cc"), 150); // "Farsi"
-    addButton(&window, QStringLiteral("English"), 220);
-    window.show();
-    return QApplication::exec();
+    return runYardstick(argc, argv, [](QWidget& window) {
+        addButton(&window, QString::fromUtf8("\u0641\u0627\u0631\u0633\u06cc"), 150); // "Farsi"
+        addButton(&window, QStringLiteral("English"), 220);
+    });
 }
