@@ -4,9 +4,10 @@
 
 // Parts of the platform that the first screen does not need (the network, the barcode reader, the
 // desktop's secret service) are built as modules of their own and loaded on first use, so the client
-// neither maps nor relocates their libraries at start-up. A module is libhalvora_<name>.so in the modules folder and exports one
-// C function, its entry, which returns the module's interface; the entry's name carries the
-// interface's version, so a module from another build is refused instead of called.
+// neither maps nor relocates their libraries at start-up. A module is libhalvora_<name>.so in the
+// modules folder and exports one C function, its entry, which returns the module's interface; the
+// entry's name carries the interface's version, so a module from another build is refused instead of
+// called.
 //
 // Modules are loaded once and never unloaded; everything runs on the main thread.
 namespace ModuleLoader
