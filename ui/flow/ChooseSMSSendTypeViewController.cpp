@@ -115,6 +115,9 @@ void ChooseSMSSendTypeViewController::setUp()
     if (m_portNumberLabel)
         m_portNumberLabel->setHidden(sorbel);
     UITextFieldGrouped::attachFormatTextAsOnlyNumber(m_portNumberTextField);
+    // The address is read as dotted numbers (or a host name): digits from a Persian keyboard are ASCII.
+    if (m_ipAddressTextField)
+        m_ipAddressTextField->setNormalizesDigits(true);
 }
 
 void ChooseSMSSendTypeViewController::didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex)

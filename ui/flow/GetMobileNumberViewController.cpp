@@ -84,6 +84,12 @@ void GetMobileNumberViewController::viewDidLoad()
     limitLength(m_mobileNumberTextField, MobileNumberLength);
     limitLength(m_activationKeyTextField, ActivationKeyLength);
     limitLength(m_nationalCodeTextField, NationalCodeLength);
+    // The key goes into the parameters: it may not add or move a parameter. It is compared with the
+    // key the bank issued, so digits from a Persian keyboard are the ASCII ones.
+    if (m_activationKeyTextField) {
+        refuseParameterDelimiters(m_activationKeyTextField);
+        m_activationKeyTextField->setNormalizesDigits(true);
+    }
     // The return key: from the activation key to the national code, from any other field to OK.
     auto toOk = [this](TextField* field) {
         field->clearFocus();

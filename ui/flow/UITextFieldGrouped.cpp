@@ -30,6 +30,9 @@ void attach(TextField* field, Kind kind)
 {
     if (!field)
         return;
+    // The text is read as digits: Persian and Arabic-Indic digits, typed, committed or pasted, are the
+    // ASCII ones before the field's own rules and the rewrite see them (the rewrite keeps ASCII only).
+    field->setNormalizesDigits(true);
     const int current = field->property(KindProperty).toInt();
     if (current == kind)
         return;

@@ -13,8 +13,9 @@ namespace UITextFieldGrouped
 void formatTextAsNumber(TextField* field);
 void formatTextAsOnlyNumber(TextField* field);
 
-// Makes the rewrite the field's editing-changed action. Attaching again (a form's set-up runs on
-// every appearance) keeps a single action; a field has one kind at a time.
+// Makes the rewrite the field's editing-changed action and has the field take Persian and
+// Arabic-Indic digits as ASCII digits. Attaching again (a form's set-up runs on every appearance)
+// keeps a single action; a field has one kind at a time.
 void attachFormatTextAsNumber(TextField* field);
 void attachFormatTextAsOnlyNumber(TextField* field);
 

@@ -28,6 +28,8 @@ void PayaIquryActivityViewController::viewDidLoad()
     refuseParameterDelimiters(ui.payaCodeTextField);
     // The code is the whole parameter text: no "," either, as no parameter ever holds one.
     ui.payaCodeTextField->setRefusedCharacters(ui.payaCodeTextField->refusedCharacters() + QLatin1Char(','));
+    // The bank reads the code as digits: digits from a Persian keyboard are the ASCII ones.
+    ui.payaCodeTextField->setNormalizesDigits(true);
 }
 
 void PayaIquryActivityViewController::setUp()

@@ -33,6 +33,8 @@ void PaymentCardViewController::viewDidLoad()
     ui.cardNumberTextField->setShouldChange([](TextField* field, int start, int length, const QString& replacement) {
         return PurchaseForm::acceptsReplacement(replacement) && lengthAllowed(field, start, length, replacement, MaxLength);
     });
+    // Digits from a Persian keyboard are the ASCII ones before the digit check sees them.
+    ui.cardNumberTextField->setNormalizesDigits(true);
     ui.cardNumberTextField->setReturnHandler([](TextField*) {});
 }
 

@@ -31,6 +31,8 @@ void PurchaseViewController::viewDidLoad()
                    lengthAllowed(f, start, length, replacement, MaxLength);
         });
     }
+    // Digits from a Persian keyboard are the ASCII ones before the digit check sees them.
+    ui.merchantIdTextField->setNormalizesDigits(true);
     ui.merchantIdTextField->setNextField(ui.amountTextField);
 }
 

@@ -47,6 +47,8 @@ void MerchantViewController::viewDidLoad()
     ui.merchantIdTextField->setShouldChange([](TextField* field, int start, int length, const QString& replacement) {
         return digitsOnly(replacement) && lengthAllowed(field, start, length, replacement, MaxLength);
     });
+    // Digits from a Persian keyboard are the ASCII ones before the digit check sees them.
+    ui.merchantIdTextField->setNormalizesDigits(true);
     // The record under edit is found once, when the screen loads.
     if (!recordKey().trimmed().isEmpty()) {
         const QList<MerchantInfoPtr> found = MerchantBC(app()).merchantInfoListByMerchantId(recordKey());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "platform/ui/TextField.h"
@@ -116,6 +119,48 @@ TEST_F(GroupedFieldTest, AFieldHasOneKindAtATime)
     UITextFieldGrouped::attachFormatTextAsOnlyNumber(&field);
     QTest::keyClicks(&field, "1234");
     EXPECT_EQ(field.text(), "1234");
+}
+
+TEST_F(GroupedFieldTest, PersianAndArabicIndicDigitsAreTheAsciiDigitsInBothKinds)
+{
+    const struct {
+        const char* name;
+        void (*attach)(TextField*);
+        const char* entered; // as the user's keyboard or clipboard gives it
+        const char* shown;
+    } cases[] = {
+        {"number, persian", UITextFieldGrouped::attachFormatTextAsOnlyNumber, "۱۲۳۴۵۶", "123456"},
+        {"number, arabic-indic", UITextFieldGrouped::attachFormatTextAsOnlyNumber, "٠٩١٢٣", "09123"},
+        {"number, mixed with ascii and groups", UITextFieldGrouped::attachFormatTextAsOnlyNumber, "۱2۳-٤", "123-4"},
+        {"amount, persian", UITextFieldGrouped::attachFormatTextAsNumber, "۱۲۵۰۰۰۰", "1,250,000"},
+        {"amount, arabic-indic", UITextFieldGrouped::attachFormatTextAsNumber, "٩٩٩٩", "9,999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString entered = QString::fromUtf8(c.entered);
+        for (const char* how : {"typed", "committed", "pasted"}) {
+            SCOPED_TRACE(how);
+            TextField fresh;
+            fresh.resize(300, 31);
+            fresh.show();
+            fresh.setFocus();
+            c.attach(&fresh);
+            if (QLatin1String(how) == QLatin1String("typed")) {
+                for (const QChar ch : entered) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                    QApplication::sendEvent(&fresh, &press);
+                }
+            } else if (QLatin1String(how) == QLatin1String("committed")) {
+                QInputMethodEvent commit;
+                commit.setCommitString(entered);
+                QApplication::sendEvent(&fresh, &commit);
+            } else {
+                QApplication::clipboard()->setText(entered);
+                fresh.paste();
+            }
+            EXPECT_EQ(fresh.text(), QString::fromUtf8(c.shown));
+        }
+    }
 }
 
 TEST(GroupedAmountField, RequestTextsNeverHoldAGroupingComma)

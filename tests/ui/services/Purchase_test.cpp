@@ -72,13 +72,21 @@ TEST_F(PurchaseTest, FieldsRefuseAnythingButDigitsAndPassTwentyCharactersCommasI
     TextField* amount = form->amountTextField();
     type(merchant, "12a3");
     EXPECT_EQ(merchant->text(), "123");
-    for (const char* pasted : {"4a", "4,5", " 4", "۴"}) {
+    for (const char* pasted : {"4a", "4,5", " 4"}) {
         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
         merchant->paste();
         amount->paste();
         EXPECT_EQ(merchant->text(), "123") << pasted;
         EXPECT_EQ(amount->text(), "") << pasted;
     }
+    // A Persian digit is the digit, not a refused character.
+    QApplication::clipboard()->setText(QString::fromUtf8("۴"));
+    merchant->paste();
+    amount->paste();
+    EXPECT_EQ(merchant->text(), "1234");
+    EXPECT_EQ(amount->text(), "4");
+    merchant->clear();
+    amount->clear();
     type(merchant, "123456789012345678901");
     EXPECT_EQ(merchant->text(), "12345678901234567890");
 

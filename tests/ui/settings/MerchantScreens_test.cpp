@@ -80,11 +80,15 @@ TEST_F(MerchantScreensTest, TheFieldTakesOnlyDigitsUpToTwenty)
     TextField* field = editor->merchantIdTextField();
     type(field, "12a3 4");
     EXPECT_EQ(field->text(), "1234");
-    for (const char* pasted : {"56 78", "5x", "١٢"}) {
+    for (const char* pasted : {"56 78", "5x"}) {
         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
         field->paste();
         EXPECT_EQ(field->text(), "1234") << pasted;
     }
+    // Arabic-Indic digits are the digits, not refused characters.
+    QApplication::clipboard()->setText(QString::fromUtf8("١٢"));
+    field->paste();
+    EXPECT_EQ(field->text(), "123412");
     type(field, "123456789012345678901");
     EXPECT_EQ(field->text(), "12345678901234567890");
 }
