@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QTextEdit>
 
 #include "model/RecordStore.h"
@@ -151,6 +152,47 @@ TEST_F(ActivationScreensTest, ActivationKeyModeSendsNumberCodeAndKeyWithCommandH
         EXPECT_EQ(topRequest().parameters(), c.parameters);
         EXPECT_EQ(UserBC(app()).getUserInfo()->nationalCode(), c.storedCode);
     }
+}
+
+TEST_F(ActivationScreensTest, TheActivationKeyRefusesTheParameterDelimiters)
+{
+    // A "#" in the key would make four parameters of three; "|" parts the fields of a message.
+    const struct {
+        const char* name;
+        bool paste;
+        const char* entered;
+        const char* kept;
+    } cases[] = {
+        {"typed hash", false, "AB#C123", "ABC123"},
+        {"typed bar", false, "AB|C123", "ABC123"},
+        {"pasted hash", true, "AB#C123", ""},
+        {"pasted bar", true, "ABC|123", ""},
+        {"pasted clean", true, "ABC1234", "ABC1234"},
+    };
+    useEdition("sorbel");
+    KeyBC(app()).saveMobileNumber("989121234567");
+    auto* screen = mobileScreen("NO");
+    ASSERT_TRUE(screen->pin());
+    TextField* key = screen->activationKeyTextField();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        key->setFocus();
+        key->clear();
+        if (c.paste) {
+            QApplication::clipboard()->setText(QLatin1String(c.entered));
+            key->paste();
+        } else {
+            QTest::keyClicks(key, QLatin1String(c.entered));
+        }
+        EXPECT_EQ(key->text(), QLatin1String(c.kept));
+    }
+    // What is sent has the three fields of the key exchange, the key whole.
+    key->clear();
+    QTest::keyClicks(key, "A#BC#1234");
+    tap(screen->okButton());
+    ASSERT_EQ(m_router->moves.size(), 1u);
+    EXPECT_EQ(topRequest().parameters(), "989121234567##ABC1234");
+    EXPECT_EQ(topRequest().parameters().count(QLatin1Char('#')), 2);
 }
 
 TEST_F(ActivationScreensTest, ActivationKeyModeWithoutAStoredNumberCannotBeSent)
