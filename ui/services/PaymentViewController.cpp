@@ -70,6 +70,7 @@ void PaymentViewController::viewDidLoad()
         const CommandRequestInfo& request = navigateDelegate()->getCommandRequestInfo();
         ui.loanAmountTextField->setText(LoanPaymentForm::receivedAmount(request.getPatameter(2)));
         m_paymentId = request.getPatameter(0).remove(QLatin1Char(' '));
+        m_payeeKind = request.getPatameter(1);
     }
     items();
     ui.tableView->reloadData();
@@ -198,9 +199,9 @@ void PaymentViewController::okButtonTapped()
     if (!router)
         return;
     CommandRequestInfo& request = router->getCommandRequestInfo();
-    const QString kind = request.getPatameter(1);
     request.setCommand(LoanPaymentForm::command);
-    request.setParameters(LoanPaymentForm::parameters(m_paymentId, ui.loanAmountTextField->text(), request.type(), kind));
+    request.setParameters(
+        LoanPaymentForm::parameters(m_paymentId, ui.loanAmountTextField->text(), request.type(), m_payeeKind));
     const bool cardSource = request.isCardMode();
     router->navigateToViewController(
         QStringLiteral("PasswordViewController"), false, true,

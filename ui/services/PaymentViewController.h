@@ -61,4 +61,7 @@ private:
     std::optional<QList<ListItemInfo>> m_items;
     std::unique_ptr<LogBC> m_logBC;
     QString m_paymentId;
+    // The payee kind as the inquiry handed it over: OK rewrites the request's parameters, so it is read
+    // once, with the payee number, and every OK sends the same.
+    QString m_payeeKind;
 };

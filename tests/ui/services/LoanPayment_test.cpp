@@ -297,6 +297,41 @@ TEST_F(LoanPaymentTest, TheSorbelPaymentProposesTheExactSumAndSendsIt)
     }
 }
 
+TEST_F(LoanPaymentTest, EveryOkAfterABackFromThePinStepSendsTheSameParameters)
+{
+    // OK rewrites the request's parameters; what the screen took from the request it was opened with
+    // (payee, kind) must not be read again from the rewritten one.
+    const struct {
+        const char* edition;
+        quint8 source;
+        const char* kind;
+        const char* response;
+        const char* parameters;
+    } cases[] = {
+        {"sorbel", 8, "1", "Ali~1500~2000~1", "6037991111111111#3500"},
+        {"sorbel", 12, "1", "Ali~1500~2000~1", "6037991111111111#3500#1"},
+        {"sorbel", 12, "2", "Ali~1500~2000~2", "6037991111111111#3500#2"},
+        {"tarvin", 12, "2", "x~Sara~90000000~4500000~14030101~12000000", "6037991111111111#4500000#2"},
+        {"tarvin", 8, "1", "x~Sara~90000000~4500000~14030101~12000000", "6037991111111111#4500000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.source) + " " + c.kind);
+        useEdition(QLatin1String(c.edition));
+        setSettings("en_US");
+        auto* screen = openPayment(inquiryAnswered(c.source, "6037991111111111", QLatin1String(c.kind),
+                                                   QLatin1String(c.response)));
+        for (int pass = 0; pass < 3; ++pass) {
+            SCOPED_TRACE(pass);
+            tap(screen->okButton());
+            ASSERT_EQ(top()->className(), "PasswordViewController");
+            EXPECT_EQ(topRequest().command(), 112);
+            EXPECT_EQ(topRequest().parameters(), QLatin1String(c.parameters));
+            stack()->popTo(screen, false);
+            settle();
+        }
+    }
+}
+
 TEST_F(LoanPaymentTest, TheProposalNeverOverflowsAndAMissingEntryKeepsTheReceivedAmount)
 {
     NameValueList lines;
