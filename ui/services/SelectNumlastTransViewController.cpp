@@ -9,6 +9,7 @@
 #include "ui/flow/ScreenLook.h"
 #include "ui/flow/UserSettings.h"
 #include "ui/services/CardsKeys.h"
+#include "ui/services/FormAlertPresenter.h"
 #include "ui/services/TransactionCountForm.h"
 
 SelectNumlastTransViewController::SelectNumlastTransViewController(const ApplicationContext& app, QObject* parent)
@@ -31,9 +32,13 @@ void SelectNumlastTransViewController::viewDidLoad()
     const QString listKey = Configuration::getlistVendorsForBank(edition());
     const QStringList counts =
         listKey.isEmpty() ? QStringList() : ResourceManager::getUIArrayResourceName(app().texts, listKey, language());
+    // Without a list no count is ever chosen, and OK asks for one instead of sending a count of its own.
+    m_listedCounts = counts.size();
+    if (counts.isEmpty())
+        m_numTransaction.clear();
     m_choice.create(view(), 20, 47, 280, ComboBoxChoice::scaleForFontSize(UserSettings::fontSize(userBC())), counts,
                     this, 0);
-    // The first entry is the count unless the user picks another (an empty list leaves it at three).
+    // The first entry is the count unless the user picks another.
     m_choice.comboBox()->setSelectedIndex(0);
 }
 
@@ -46,7 +51,7 @@ void SelectNumlastTransViewController::setUp()
 
 void SelectNumlastTransViewController::didChangeComboBoxValue(DwComboBox* comboBox, qint32 selectedIndex)
 {
-    if (comboBox != m_choice.comboBox())
+    if (comboBox != m_choice.comboBox() || selectedIndex < 0 || selectedIndex >= m_listedCounts)
         return;
     m_numTransaction = TransactionCountForm::countForIndex(selectedIndex, m_numTransaction);
 }
@@ -58,5 +63,9 @@ void SelectNumlastTransViewController::okButtonTapped()
         return;
     const FormOutcome outcome =
         TransactionCountForm::submit(m_numTransaction, m_receivedParameters, router->getCommandRequestInfo());
+    if (outcome.action != FormOutcome::Action::HandOver) {
+        presentFormAlert(router, outcome.alert, nullptr, {});
+        return;
+    }
     router->navigateToViewController(outcome.nextScreen, false, true);
 }

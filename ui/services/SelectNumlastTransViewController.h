@@ -32,4 +32,5 @@ private:
     ComboBoxChoice m_choice;
     QString m_numTransaction;
     QString m_receivedParameters;
+    qsizetype m_listedCounts = 0; // entries of the count list; none: no count can be chosen
 };

@@ -1,6 +1,7 @@
 #include "ui/services/TransactionCountForm.h"
 
 #include "protocol/CommandRequestInfo.h"
+#include "ui/services/VoucherKeys.h"
 
 namespace
 {
@@ -26,6 +27,8 @@ QString TransactionCountForm::countForIndex(int index, const QString& current)
 FormOutcome TransactionCountForm::submit(const QString& count, const QString& receivedParameters,
                                          CommandRequestInfo& request)
 {
+    if (count.isEmpty())
+        return FormOutcome::showing(FormOutcome::inputError(VoucherKeys::MSG_COMPLETE_ALL_INFO, -1));
     request.setParameters(count + QLatin1Char('#') + receivedParameters);
     request.setCommand(lastTransactionsCommand);
     return FormOutcome::handingOver(QStringLiteral("PasswordViewController"));

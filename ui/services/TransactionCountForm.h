@@ -16,6 +16,7 @@ public:
     // The count of a chosen entry: 0, 1 and 2 give "3", "5" and "10"; any other index keeps `current`.
     static QString countForIndex(int index, const QString& current);
     // parameters := count, "#" and the parameters the screen received (so a second OK replaces the
-    // first count), command := 104; the PIN step follows.
+    // first count), command := 104; the PIN step follows. Without a count (the edition has no count
+    // list) nothing is written: the alert asks to complete the form.
     static FormOutcome submit(const QString& count, const QString& receivedParameters, CommandRequestInfo& request);
 };

@@ -167,3 +167,32 @@ TEST_F(InquiryScreensTest, TransactionCountGoesAheadOfTheKindAndIsReplacedOnASec
         EXPECT_EQ(handedOver()->parameters(), "5#1") << "no trace of the earlier counts";
     }
 }
+
+TEST_F(InquiryScreensTest, WithoutACountListOkAsksToCompleteTheFormAndSendsNothing)
+{
+    // These editions have no count list: no count is ever chosen, so none may be sent.
+    for (const char* edition : {"sorbel", "tarvin"}) {
+        for (const char* language : {"en_US", "fa_IR"}) {
+            SCOPED_TRACE(std::string(edition) + " " + language);
+            freshRun(QLatin1String(edition));
+            setSettings(QLatin1String(language));
+            auto* screen = show<SelectNumlastTransViewController>([](Navigate& router) {
+                CommandRequestInfo& r = router.getCommandRequestInfo();
+                r.setType(8);
+                r.setCardNumber(QStringLiteral("6037991234567890"));
+                r.setParameters(QStringLiteral("1"));
+            });
+            ASSERT_NE(screen->numTransationComboBox(), nullptr);
+            EXPECT_TRUE(screen->numTransationComboBox()->arrayData().isEmpty());
+            for (int pass = 0; pass < 2; ++pass) {
+                tapButton(screen->okButton());
+                EXPECT_EQ(alertMessage(), ResourceManager::getUIResourceName(app().texts, "MSG_COMPLETE_ALL_INFO",
+                                                                             QLatin1String(language)));
+                answerAlert();
+                EXPECT_TRUE(m_router->moves.empty()) << "OK does nothing else";
+                EXPECT_EQ(request().parameters(), "1") << "the parameters stay as the menu wrote them";
+                EXPECT_NE(request().command(), 104);
+            }
+        }
+    }
+}
