@@ -258,6 +258,25 @@ TEST_F(TollTagScreensTest, TheCardChargeOffersOnlyTollCardsAndHandsOverTheCardIn
     EXPECT_EQ(topRequest().cardNumber(), "6037992222222222");
 }
 
+TEST_F(TollTagScreensTest, TheCardChargeSendsTheSameAfterEveryBackFromThePinStep)
+{
+    // OK writes the card and the parameters into the request it reads the serial from.
+    storeCard(QStringLiteral("6037992222222222"), QStringLiteral("BL;RF01"));
+    auto* charge = show<EvoucherRFIDCardChargeViewController>(chosenSerial(serial));
+    choose(charge->chargeAmountList(), 0);
+    const QString parameters = list(VoucherKeys::voucher_amounts_rfid).value(0) + "#" + serial + "#";
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        tap(charge->form().okButton);
+        ASSERT_EQ(top()->className(), "PasswordViewController");
+        EXPECT_EQ(topRequest().parameters(), parameters);
+        EXPECT_EQ(topRequest().cardNumber(), "6037992222222222");
+        EXPECT_EQ(topRequest().etcSerial(), serial);
+        stack()->popTo(charge, false);
+        settle();
+    }
+}
+
 TEST_F(TollTagScreensTest, WithoutATollCardOkShowsCompleteAllInfoAndStays)
 {
     storeCard(QStringLiteral("6037991111111111"), QStringLiteral("R;BL"));

@@ -83,6 +83,24 @@ TEST_F(TopUpScreensTest, KestrinTypedAmountEndsWithTheNumberAndRefusesTheDelimit
     EXPECT_EQ(topRequest().command(), 61);
 }
 
+TEST_F(TopUpScreensTest, EveryOkAfterABackFromThePinStepSendsTheNumberOfTheFirstStep)
+{
+    // The second step reads the number from the request that its own OK rewrites.
+    useEdition(QStringLiteral("kestrin"));
+    auto* second = throughNumberStep<KestrinDirectedEvocherViewController>(QStringLiteral("09121234567"));
+    ASSERT_NE(second, nullptr);
+    typeInto(second->form().amountTextField, QStringLiteral("10000"));
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        tap(second->form().okButton);
+        ASSERT_EQ(top()->className(), "PasswordViewController");
+        EXPECT_EQ(topRequest().parameters(), "1#10000#989121234567");
+        EXPECT_EQ(topRequest().command(), 61);
+        stack()->popTo(second, false);
+        settle();
+    }
+}
+
 TEST_F(TopUpScreensTest, ATenDigitNumberGivesTheShortNumberAlertAndStays)
 {
     useEdition(QStringLiteral("tarvin"));
