@@ -311,4 +311,11 @@ TEST(TransactionCountForm, CountByIndexAheadOfTheMenusParameters)
     // Back from the PIN step, another count: the parameters as the menu wrote them, after the new count.
     outcome = TransactionCountForm::submit("5", "1", request);
     EXPECT_EQ(request.parameters(), "5#1");
+    // No count (the edition has no count list): the alert, and the request as it was.
+    request.setCommand(0);
+    outcome = TransactionCountForm::submit("", "1", request);
+    EXPECT_EQ(outcome.action, FormOutcome::Action::Alert);
+    EXPECT_EQ(outcome.alert, FormOutcome::inputError("MSG_COMPLETE_ALL_INFO", -1));
+    EXPECT_EQ(request.parameters(), "5#1");
+    EXPECT_EQ(request.command(), 0);
 }
