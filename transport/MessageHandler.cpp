@@ -308,7 +308,7 @@ void MessageHandler::processMsg(const QString& message, const QString& address, 
     NameValueList resMessages;
     const LogInfoPtr entry = fetchRequestResponse(message, reqMessages, resMessages);
     if (!entry) {
-        (void)stored(); // a pushed message is logged even when nothing follows
+        (void)stored(); // ended before the alert; an unmatched reply changes nothing
         errorSendingMessage(command, dataInvalid, false);
         return;
     }
