@@ -32,7 +32,7 @@ int ClientRun::run(int argc, char** argv, const std::function<void(HalvoraAppDel
     HalvoraAppDelegate* running = nullptr;
     parts.storeFailure = StoreFailure(StoreFailureEnding::handler(
         {[&running] { return running ? running->window() : nullptr; },
-         [texts = parts.texts] { return texts.get(); }, {}, {}}));
+         [texts = parts.texts] { return texts.get(); }, {}, {}, signalQuit}));
 
     // The screens' one router; the delegate gives it the window.
     parts.router = std::make_shared<AppRouter>();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 #include <cstring>
 
 namespace
@@ -105,8 +106,21 @@ void SignalQuit::requestQuit()
     quitWhenDue();
 }
 
+void SignalQuit::setEndAtOnce(std::function<void()> end)
+{
+    m_endAtOnce = std::move(end);
+    if (m_endAtOnce && m_received)
+        QTimer::singleShot(0, this, &SignalQuit::quitWhenDue);
+}
+
 void SignalQuit::quitWhenDue()
 {
+    if (m_received && m_endAtOnce) {
+        // Nothing waits to be saved: the wait is not kept.
+        const std::function<void()> end = std::exchange(m_endAtOnce, nullptr);
+        end();
+        return;
+    }
     if ((!m_received && !m_requested) || m_quitting || !m_mainLoopRunning)
         return;
     if (QThread::currentThread()->loopLevel() > 1) {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
 
 // SIGTERM and SIGINT end the client through its normal quit path (QCoreApplication::quit(), so
@@ -35,6 +37,12 @@ public:
     // The signal that started the quit, or 0.
     int received() const { return m_received; }
 
+    // While set, a signal calls `end` at once, whatever loop is waiting and also before the main loop
+    // runs: for a wait that holds nothing to save (the store-failure message, after which the client
+    // ends anyway). A signal already kept calls it on the next turn of the running loop. An empty
+    // function goes back to the quit through the main loop.
+    void setEndAtOnce(std::function<void()> end);
+
 private:
     explicit SignalQuit(QObject* parent);
     void readSignal();
@@ -45,4 +53,5 @@ private:
     bool m_requested = false;
     bool m_mainLoopRunning = false;
     bool m_quitting = false;
+    std::function<void()> m_endAtOnce;
 };

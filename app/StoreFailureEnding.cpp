@@ -71,7 +71,12 @@ std::function<void(const QString&, const QString&)> StoreFailureEnding::handler(
             auto* alert = new AlertView(title, text, {ok.isEmpty() ? QStringLiteral("OK") : ok});
             alert->setClickHandler([&wait](int) { wait.quit(); });
             alert->show(window);
+            // There is nothing to save: a termination request ends the client now, unanswered.
+            if (seams.signalQuit)
+                seams.signalQuit->setEndAtOnce([&wait] { wait.quit(); });
             wait.exec();
+            if (seams.signalQuit)
+                seams.signalQuit->setEndAtOnce(nullptr);
         } else {
             seams.terminal(text);
         }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/SignalQuit.h"
 #include "edition/ResourceSource.h"
 #include "platform/ui/Window.h"
 
@@ -21,6 +22,8 @@ public:
         std::function<ResourceSource*()> dictionaries; // the texts, or null
         std::function<void(const QString&)> terminal;  // standard error by default
         std::function<void(int status)> exit;          // std::exit by default
+        // Ends the wait for the alert's answer when SIGTERM or SIGINT comes, or null.
+        SignalQuit* signalQuit = nullptr;
     };
 
     // The handler to give StoreFailure.

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <optional>
+
 #include "edition/HlvInfo.h"
 #include "edition/ResourceManager.h"
 #include "model/AccountBC.h"
@@ -294,17 +296,28 @@ void MessageHandler::processMsg(const QString& message, const QString& address, 
 {
     Q_UNUSED(address);
     m_clazz = QLatin1String(resultScreen);
+    // Everything the reply changes (its log entry, and the keys, cards, accounts, numbers or serials
+    // of its command) reaches the file in one transaction, when the unit ends: a kill on the way
+    // leaves the store wholly before the reply or wholly after it, never a log saying "done" beside
+    // records that are not.
+    std::optional<ObjectContext::UnitOfWork> unit;
+    if (ObjectContext* context = m_app.store.managedObjectContext(); context && context->isOpen())
+        unit.emplace(*context);
+    const auto stored = [&unit] { return !unit || unit->commit(); };
     NameValueList reqMessages;
     NameValueList resMessages;
     const LogInfoPtr entry = fetchRequestResponse(message, reqMessages, resMessages);
     if (!entry) {
+        (void)stored(); // ended before the alert; an unmatched reply changes nothing
         errorSendingMessage(command, dataInvalid, false);
         return;
     }
     const std::shared_ptr<CommandResponseInfo> logged = logBC().getCommandResponseInfoByLogInfo(entry);
     quint8 result = logged->result();
     const quint8 code = logged->command();
-    if (applyStep(entry, *logged, resMessages) == Step::failed) {
+    // What was gathered before a step broke off is kept, as it would have been saved on the way.
+    const bool applied = applyStep(entry, *logged, resMessages) == Step::done;
+    if (!stored() || !applied) {
         reportProcessingFailure(code, result == success);
         return;
     }

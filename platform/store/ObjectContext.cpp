@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,7 @@
 
 #include "platform/store/StoreErrors.h"
 #include "platform/store/StoreFailure.h"
+#include "platform/store/StoreLocation.h"
 
 namespace
 {
@@ -274,7 +276,19 @@ bool ObjectContext::open(const QString& filePath)
         }
     }
 
-    // Create the file ourselves so it is private from its first byte; an existing one is opened as is.
+    // A store that never finished its creation is none: an empty file or no file at all is made anew,
+    // whole, under another name and only then renamed onto the path. A kill meanwhile leaves the path
+    // as it was, and the next start is a first run again instead of meeting an empty file and its
+    // journal.
+    if (::stat(nativePath.constData(), &existing) != 0 || existing.st_size == 0) {
+        StoreError created;
+        if (!createStoreFile(filePath, &created)) {
+            failure().fatal(created.error, created.detail);
+            return false;
+        }
+    }
+
+    // An existing file is opened as is.
     const int fd = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int err = errno;
@@ -306,6 +320,63 @@ bool ObjectContext::open(const QString& filePath)
     m_statements = 0;
     m_readState->failed = false;
     return true;
+}
+
+bool ObjectContext::createStoreFile(const QString& filePath, StoreError* error)
+{
+    const QString building = filePath + QLatin1String(StoreLocation::creationSuffix);
+    const QByteArray nativeBuilding = QFile::encodeName(building);
+    auto systemError = [&](const QString& detail) {
+        *error = {QString::fromLocal8Bit(std::strerror(errno)), detail};
+        return false;
+    };
+    // What a creation cut short left: never a store (the store lock keeps a second client out).
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QByteArray leftover = nativeBuilding + suffix;
+        if (::unlink(leftover.constData()) != 0 && errno != ENOENT)
+            return systemError(building + QLatin1String(suffix));
+    }
+    // Made here so that it is private from its first byte.
+    const int fd = ::open(nativeBuilding.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemError(building);
+    ::close(fd);
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(nativeBuilding.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    m_db = db;
+    bool made = rc == SQLITE_OK;
+    if (!made)
+        *error = lastError(rc);
+    else
+        made = sqlite3_extended_result_codes(m_db, 1) == SQLITE_OK && checkOrCreateTables(error) &&
+               createIndexes(error);
+    closeFile();
+    if (!made) {
+        if (error->error.isEmpty())
+            *error = {QStringLiteral("the store could not be created"), building};
+        ::unlink(nativeBuilding.constData());
+        return false;
+    }
+
+    // On the disk before its name is: a crash never shows the store's name over half a file.
+    const int written = ::open(nativeBuilding.constData(), O_RDONLY | O_CLOEXEC);
+    if (written < 0)
+        return systemError(building);
+    const bool synced = ::fsync(written) == 0;
+    ::close(written);
+    if (!synced)
+        return systemError(building);
+    if (::rename(nativeBuilding.constData(), QFile::encodeName(filePath).constData()) != 0)
+        return systemError(filePath);
+    // The new name on the disk too.
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return systemError(QFileInfo(filePath).absolutePath());
+    const bool dirSynced = ::fsync(dir) == 0;
+    ::close(dir);
+    return dirSynced || systemError(QFileInfo(filePath).absolutePath());
 }
 
 bool ObjectContext::applyLockingMode(StoreError* error)
@@ -780,7 +851,7 @@ bool ObjectContext::save()
                         m_path);
         return false;
     }
-    if (!hasChanges())
+    if (!hasChanges() || m_unitDepth > 0)
         return true;
     StoreError error;
     std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>> newRows;
@@ -816,4 +887,14 @@ bool ObjectContext::save()
     settled.clear();
     newRows.clear();
     return true;
+}
+
+bool ObjectContext::UnitOfWork::commit()
+{
+    if (!m_open)
+        return m_saved;
+    m_open = false;
+    --m_context->m_unitDepth;
+    m_saved = m_context->inUnitOfWork() || !m_context->isOpen() || !m_context->hasChanges() || m_context->save();
+    return m_saved;
 }

@@ -43,7 +43,8 @@ public:
     // Opens the file, creating it (mode 0600) and the tables of the model when missing; an existing
     // file is never emptied or rewritten. A file that cannot be opened, is no database or holds other
     // record types goes to the failure handler; false when the handler returns. An empty
-    // file is a new store, unless a journal beside it says that a store was there.
+    // file is a new store, unless a journal beside it says that a store was there. A new store is
+    // written whole beside the path and renamed onto it, so a creation cut short leaves no store.
     bool open(const QString& filePath);
     bool isOpen() const { return m_db != nullptr; }
     QString filePath() const { return m_path; }
@@ -107,8 +108,31 @@ public:
     bool hasChanges() const;
     // Writes everything pending in one transaction; true when the file holds it (also when there was
     // nothing to write). A failure rolls the file back, goes to the failure handler and
-    // leaves the pending work as it was; false when the handler returns.
+    // leaves the pending work as it was; false when the handler returns. Inside a unit of work it
+    // writes nothing and reports success: the unit's end writes.
     [[nodiscard]] bool save();
+
+    // Work that saves at several points (a reply and every effect it has on the records) and must
+    // reach the file whole or not at all: while a unit is open, saves only gather, and the end of the
+    // outermost unit writes everything pending in one transaction. Fetches see the gathered changes
+    // meanwhile. Units nest; the context must outlive them.
+    class UnitOfWork
+    {
+    public:
+        explicit UnitOfWork(ObjectContext& context) : m_context(&context) { ++m_context->m_unitDepth; }
+        ~UnitOfWork() { (void)commit(); } // ends the unit, writing as commit() does
+        UnitOfWork(const UnitOfWork&) = delete;
+        UnitOfWork& operator=(const UnitOfWork&) = delete;
+        // Ends the unit (once; later calls only report). For the outermost unit, saves what is
+        // pending, as save() does; true when nothing is left unsaved.
+        [[nodiscard]] bool commit();
+
+    private:
+        ObjectContext* m_context;
+        bool m_open = true;
+        bool m_saved = true;
+    };
+    bool inUnitOfWork() const { return m_unitDepth > 0; }
 
     // Statements run against the file since it was opened: lets tests see that a query did not reach it.
     quint64 statementsRun() const { return m_statements; }
@@ -148,6 +172,8 @@ private:
     // A read error: logged and handed to the failure handler once; from then on nothing is read or written.
     void readFailed(const StoreError& error);
     bool createIndexes(StoreError* error);
+    // Makes a new store file at the path: written whole under another name, then renamed into place.
+    bool createStoreFile(const QString& filePath, StoreError* error);
     bool checkOrCreateTables(StoreError* error);
     bool matches(const StoredObject& object, const FetchRequest& request) const;
     std::shared_ptr<StoredObject> materialise(const EntityDescription& entity, void* statement);
@@ -177,6 +203,7 @@ private:
     std::map<FetchShape, sqlite3_stmt*> m_fetches;
     QHash<QString, QString> m_inserts; // each record type's "INSERT INTO <type> (<every column>) ..."
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
+    int m_unitDepth = 0;
     bool m_holdsLock = false;
     quint64 m_statements = 0;
 };

@@ -8,6 +8,8 @@ class StoreLocation
 {
 public:
     static constexpr const char* storeFileName = "Halvora.sqlite";
+    // A new store is written under its name with this added, then renamed to its own name.
+    static constexpr const char* creationSuffix = "-new";
 
     // The application's data directory (QStandardPaths::AppDataLocation).
     static QString dataDirectory();

@@ -113,6 +113,38 @@ TEST(SignalQuit, TheFirstPaintExitSeesAPaintMadeDuringTheLaunch)
     EXPECT_TRUE(client.process.readAllStandardError().contains("first screen painted: LanguageSelectionViewController"));
 }
 
+// While the store-failure message waits for its answer there is nothing left to save: either signal
+// ends the client at once, with the store failure's status, without anyone answering it.
+TEST(SignalQuit, ASignalEndsTheClientWhileTheStoreFailureMessageIsUp)
+{
+    for (const Case& c : {Case{SIGTERM, false}, Case{SIGINT, true}}) {
+        SCOPED_TRACE(label(c));
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ClientProcess client(home, program(QStringLiteral("quit_client")), c.inheritedBlocked);
+        QProcessEnvironment env = client.process.processEnvironment();
+        env.insert(QStringLiteral("QUIT_CLIENT_STORE_FAILURE"), QStringLiteral("1"));
+        client.process.setProcessEnvironment(env);
+        client.process.start();
+        ASSERT_TRUE(client.process.waitForStarted());
+        QByteArray out;
+        while (!out.contains("failing\n") && client.process.waitForReadyRead(60000))
+            out += client.process.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("failing\n")) << client.process.readAllStandardError().toStdString();
+
+        ::kill(static_cast<pid_t>(client.process.processId()), c.signalNumber);
+        // The message would wait for ever: a client still running after this has not heard the signal.
+        const bool ended = client.process.waitForFinished(20000);
+        if (!ended) {
+            client.process.kill();
+            client.process.waitForFinished(10000);
+        }
+        ASSERT_TRUE(ended) << "still running with the store-failure message up";
+        EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client.process.exitCode(), 1) << client.process.readAllStandardError().toStdString();
+    }
+}
+
 // The program itself: a signal at any time after its start ends it normally, also one that comes
 // while it is still launching.
 TEST(SignalQuit, TheProgramEndsNormallyOnEitherSignal)

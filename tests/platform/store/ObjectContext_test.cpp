@@ -231,6 +231,49 @@ TEST_F(ObjectContextTest, OneSaveWritesCreationsChangesAndDeletionsTogether)
     EXPECT_EQ(titles(notes(*reopened)), (QStringList{"b2", "c", "d"}));
 }
 
+// Saves inside a unit of work gather: the file is untouched until the outermost unit ends, which
+// writes them all in one transaction; a crash before that leaves the file as before the unit.
+TEST_F(ObjectContextTest, SavesInsideAUnitOfWorkReachTheFileTogetherAtItsEnd)
+{
+    auto c = openContext();
+    auto first = addNote(*c, QStringLiteral("first"));
+    ASSERT_TRUE(c->save());
+    const auto fileBytes = [this] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    {
+        ObjectContext::UnitOfWork outer(*c);
+        first->setTitle(QStringLiteral("changed"));
+        EXPECT_TRUE(c->save());
+        {
+            ObjectContext::UnitOfWork inner(*c);
+            addNote(*c, QStringLiteral("added"));
+            EXPECT_TRUE(c->save());
+            EXPECT_TRUE(inner.commit()); // not the outermost: still gathering
+        }
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_TRUE(c->hasChanges());
+        // What was gathered is seen meanwhile.
+        EXPECT_EQ(titles(notes(*c)), (QStringList{"changed", "added"}));
+        {
+            // A crash now: another connection finds the file as before the unit.
+            ObjectContext other(noteModel(), counted());
+            other.setSealer(std::make_shared<ReversingSealer>());
+            ASSERT_TRUE(other.open(path));
+            EXPECT_EQ(titles(notes(other)), QStringList{"first"});
+        }
+        EXPECT_TRUE(outer.commit());
+        EXPECT_FALSE(c->hasChanges());
+        EXPECT_TRUE(outer.commit()); // ended once
+    }
+    c.reset();
+    auto reopened = openContext();
+    EXPECT_EQ(titles(notes(*reopened)), (QStringList{"changed", "added"}));
+    EXPECT_EQ(failure.count, 0);
+}
+
 TEST_F(ObjectContextTest, FetchesHandOutTheSameObjectAndJudgeChangedRecordsByTheirNewValues)
 {
     auto c = openContext();

@@ -2,7 +2,9 @@
 // real client process with a signal. It prints "launched" when the change is pending and the main
 // loop is about to run. With QUIT_CLIENT_REPORT set it only prints the stored font size and ends. With
 // QUIT_CLIENT_LAUNCH_EVENTS set the launch ends by running the pending events once, as a nested wait
-// during the launch (a keychain read) does, so the window may paint before the main loop starts.
+// during the launch (a keychain read) does, so the window may paint before the main loop starts. With
+// QUIT_CLIENT_STORE_FAILURE set the store fails once the main loop runs: it prints "failing" and the
+// store-failure message waits in the window for its answer.
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -16,9 +18,18 @@ int main(int argc, char** argv)
 {
     const bool report = qEnvironmentVariableIsSet("QUIT_CLIENT_REPORT");
     const bool launchEvents = qEnvironmentVariableIsSet("QUIT_CLIENT_LAUNCH_EVENTS");
-    return ClientRun::run(argc, argv, [report, launchEvents](HalvoraAppDelegate& delegate) {
+    const bool storeFailure = qEnvironmentVariableIsSet("QUIT_CLIENT_STORE_FAILURE");
+    return ClientRun::run(argc, argv, [report, launchEvents, storeFailure](HalvoraAppDelegate& delegate) {
         if (launchEvents)
             QCoreApplication::processEvents();
+        if (storeFailure) {
+            QTimer::singleShot(0, QCoreApplication::instance(), [&delegate] {
+                std::printf("failing\n");
+                std::fflush(stdout);
+                delegate.context().storeFailure.fatal(QStringLiteral("disk I/O error"), QStringLiteral("a save"));
+            });
+            return;
+        }
         UserBC users(delegate.context());
         UserInfoPtr user = users.getUserInfo();
         if (report) {
