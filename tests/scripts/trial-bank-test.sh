@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The trial's bank as scripts/run starts it: its banner, a clean end, and a port that is taken.
+#     trial-bank-test.sh <test_bank> <source folder> <certificates folder>
+set -uo pipefail
+program=$1 source=$2 certificates=$3
+work=$(mktemp -d)
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+holder=
+cleanup() { [ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=/dev/null
+. "$source/scripts/trial-bank.sh"
+
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+
+# The banner names the activation key the bank expects, and how to start afresh.
+banner=$(trial_banner kestrin https 8443 7N4K2QX "$work/trial")
+grep -q "activation key 7N4K2QX" <<<"$banner" || fail "banner without the activation key: $banner"
+grep -q "rm -rf $work/trial" <<<"$banner" || fail "banner without how to start afresh: $banner"
+
+# Started, it listens; stopped, it leaves no socket in the temporary folder, also when the bank ends
+# by its own on a signal (nobody removing the socket after it).
+port=$(free_port)
+if trial_bank_start "$program" "trial-test-$$" "$port" "$certificates" "$work/state" >"$work/out" 2>&1; then
+  [ -S "$TMPDIR/trial-test-$$" ] || fail "no socket while the bank runs"
+  pid=$trial_bank_pid
+  kill -TERM "$pid"
+  wait "$pid" 2>/dev/null
+  [ -e "$TMPDIR/trial-test-$$" ] && fail "the bank ended on SIGTERM and left its socket"
+  trial_bank_pid=
+  trial_bank_stop
+else
+  fail "the bank did not start: $(cat "$work/out")"
+fi
+[ -z "$(ls -A "$TMPDIR")" ] || fail "left in the temporary folder: $(ls -A "$TMPDIR")"
+
+# A port already taken: a prompt message naming the port and how to choose another, and no socket.
+port=$(free_port)
+python3 -c 'import socket,sys,time
+s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(); print("ready", flush=True); time.sleep(120)' "$port" >"$work/holder" &
+holder=$!
+for _ in $(seq 1 100); do grep -q ready "$work/holder" 2>/dev/null && break; sleep 0.05; done
+started=$SECONDS
+if trial_bank_start "$program" "trial-taken-$$" "$port" "$certificates" "$work/state" >"$work/out" 2>&1; then
+  fail "the bank started on a taken port"
+  trial_bank_stop
+fi
+grep -q "port $port is taken" "$work/out" || fail "no message naming port $port: $(cat "$work/out")"
+grep -q "HALVORA_TRIAL_WEB_PORT=" "$work/out" || fail "no word on choosing another port: $(cat "$work/out")"
+[ $((SECONDS - started)) -lt 20 ] || fail "the taken port took $((SECONDS - started)) s to report"
+[ -z "$(ls -A "$TMPDIR")" ] || fail "left in the temporary folder: $(ls -A "$TMPDIR")"
+
+[ "$failures" = 0 ] && echo "trial bank: all checks passed"
+exit "$failures"
