@@ -24,6 +24,11 @@ struct TrialCase {
     const char* urlScheme;
 };
 
+void PrintTo(const TrialCase& c, std::ostream* os)
+{
+    *os << QString(editionName(c.edition)).toStdString() << " " << c.cipher << " " << c.urlScheme;
+}
+
 std::string nameOf(const ::testing::TestParamInfo<TrialCase>& info)
 {
     return QString(editionName(info.param.edition)).toStdString() + "_" + info.param.cipher + "_" + info.param.urlScheme;
