@@ -6,11 +6,23 @@
 #   is reported, naming the port when the port was taken, and the function fails.
 # trial_bank_stop
 #   ends the bank, waits for it, and leaves no socket behind.
+# trial_lock <trial folder>
+#   holds the folder for this run (until the shell ends); fails, saying so, when another run holds it.
 # trial_banner <edition> <URL scheme> <web port> <activation key> <trial folder>
 #   what the user needs to know before the client opens.
 
 trial_bank_pid=
 trial_bank_socket=
+
+trial_lock() {
+  local folder=$1
+  mkdir -p "$folder"
+  exec 9>"$folder/.lock"
+  if ! flock -n 9; then
+    echo "Another trial run is using $folder; end it first." >&2
+    return 1
+  fi
+}
 
 trial_bank_start() {
   local program=$1 gateway=$2 port=$3 certificates=$4 state=$5

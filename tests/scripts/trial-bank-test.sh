@@ -21,6 +21,16 @@ banner=$(trial_banner kestrin https 8443 7N4K2QX "$work/trial")
 grep -q "activation key 7N4K2QX" <<<"$banner" || fail "banner without the activation key: $banner"
 grep -q "rm -rf $work/trial" <<<"$banner" || fail "banner without how to start afresh: $banner"
 
+# One run at a time holds the trial's folder.
+( trial_lock "$work/trial" && exec sleep 30 ) &
+locker=$!
+for _ in $(seq 1 100); do [ -e "$work/trial/.lock" ] && break; sleep 0.05; done
+sleep 0.2
+if ( trial_lock "$work/trial" ) 2>"$work/out"; then fail "a second run took the trial's folder"; fi
+grep -q "Another trial run is using $work/trial" "$work/out" || fail "no word on the other run: $(cat "$work/out")"
+kill "$locker" 2>/dev/null; wait "$locker" 2>/dev/null
+( trial_lock "$work/trial" ) || fail "the folder stays held after the other run ended"
+
 # Started, it listens; stopped, it leaves no socket in the temporary folder, also when the bank ends
 # by its own on a signal (nobody removing the socket after it).
 port=$(free_port)
