@@ -14,7 +14,15 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # shellcheck source=/dev/null
 . "$source/scripts/trial-bank.sh"
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+# A port nothing listens on now.
+free_port() {
+  local port
+  for _ in $(seq 1 200); do
+    port=$((20000 + RANDOM % 20000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
+  done
+  return 1
+}
 
 # The banner names the activation key the bank expects, and how to start afresh.
 banner=$(trial_banner kestrin https 8443 7N4K2QX "$work/trial")
@@ -47,13 +55,13 @@ else
 fi
 [ -z "$(ls -A "$TMPDIR")" ] || fail "left in the temporary folder: $(ls -A "$TMPDIR")"
 
-# A port already taken: a prompt message naming the port and how to choose another, and no socket.
+# A port already taken (here by another bank): a prompt message naming the port and how to choose
+# another, and no socket of the refused bank.
 port=$(free_port)
-python3 -c 'import socket,sys,time
-s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(); print("ready", flush=True); time.sleep(120)' "$port" >"$work/holder" &
+"$program" --sms-gateway "holder-$$" --web-port "$port" --certificates "$certificates" >"$work/holder" 2>&1 &
 holder=$!
-for _ in $(seq 1 100); do grep -q ready "$work/holder" 2>/dev/null && break; sleep 0.05; done
+for _ in $(seq 1 600); do [ -S "$TMPDIR/holder-$$" ] && break; sleep 0.05; done
+[ -S "$TMPDIR/holder-$$" ] || fail "the bank holding the port did not start: $(cat "$work/holder")"
 started=$SECONDS
 if trial_bank_start "$program" "trial-taken-$$" "$port" "$certificates" "$work/state" >"$work/out" 2>&1; then
   fail "the bank started on a taken port"
@@ -62,6 +70,10 @@ fi
 grep -q "port $port is taken" "$work/out" || fail "no message naming port $port: $(cat "$work/out")"
 grep -q "HALVORA_TRIAL_WEB_PORT=" "$work/out" || fail "no word on choosing another port: $(cat "$work/out")"
 [ $((SECONDS - started)) -lt 20 ] || fail "the taken port took $((SECONDS - started)) s to report"
+[ -e "$TMPDIR/trial-taken-$$" ] && fail "the refused bank left its socket"
+kill -TERM "$holder"
+wait "$holder" 2>/dev/null
+holder=
 [ -z "$(ls -A "$TMPDIR")" ] || fail "left in the temporary folder: $(ls -A "$TMPDIR")"
 
 [ "$failures" = 0 ] && echo "trial bank: all checks passed"
