@@ -75,6 +75,7 @@ EditionSettings EditionSettings::load(const QString& edition, const QString& bui
 
     s.smsCenterTestNumber = readText(file, "smsCenterTestNumber");
     s.smsCenterProductionNumber = readText(file, "smsCenterProductionNumber");
+    s.localTestSmsCenterNumber = readText(file, "localTestSmsCenterNumber");
     s.webServiceTestHost = readText(file, "webServiceTestHost");
     s.webServiceProductionHost = readText(file, "webServiceProductionHost");
     s.ownCardIssuerPrefix = readText(file, "ownCardIssuerPrefix");

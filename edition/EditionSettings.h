@@ -27,6 +27,8 @@ struct EditionSettings {
     // Deployment values; empty when the file does not set them.
     QString smsCenterTestNumber;
     QString smsCenterProductionNumber;
+    // A localTest build's SMS-centre number in every edition (the loopback test bank's); empty: none.
+    QString localTestSmsCenterNumber;
     QString webServiceTestHost;
     QString webServiceProductionHost;
     QString ownCardIssuerPrefix;          // six digits: the bank's own cards

@@ -39,6 +39,10 @@ int HlvInfo::getVersionMajor(const EditionSettings& s)
 
 QString HlvInfo::getSMSProviderTestNumber(const EditionSettings& s)
 {
+    // A localTest build talks to the loopback test bank, which any edition reaches by SMS when its
+    // deployment names the bank's number for that build type.
+    if (s.buildType == QLatin1String("localTest") && !s.localTestSmsCenterNumber.isEmpty())
+        return s.localTestSmsCenterNumber;
     return s.is(Edition::sorbel) ? s.smsCenterTestNumber : QString(QLatin1String(""));
 }
 

@@ -23,6 +23,8 @@ public:
     static QString getVersion(const EditionSettings& s);
     // The leading digits of the version's first "."-separated part; 0 when there are none.
     static int getVersionMajor(const EditionSettings& s);
+    // sorbel: the test number; other editions: the empty text. A localTest build whose deployment has a
+    // localTestSmsCenterNumber answers that one in every edition.
     static QString getSMSProviderTestNumber(const EditionSettings& s);
     static QString getSMSProviderProductionNumber(const EditionSettings& s);
     // The 16 bytes of Get3Deskey.

@@ -166,8 +166,14 @@ void MessageHandler::sendSMSRequest(const CommandRequestInfo& request)
         return;
     }
     const QString number = activeCenterNumber();
-    if (!m_sms || number.isEmpty()) {
-        qWarning() << "SMS refused: no SMS service or no active SMS-centre number; command" << command;
+    if (number.isEmpty()) {
+        // No road to the bank: the alert names the missing number instead of the connection.
+        qWarning() << "SMS not sent: no active SMS-centre number; command" << command;
+        showFailureAlert(command, QStringLiteral("CONNECTION_NO_SMS_CENTER_MESSAGE"), true);
+        return;
+    }
+    if (!m_sms) {
+        qWarning() << "SMS refused: no SMS service; command" << command;
         errorSendingMessage(command, smsRefused, false);
         return;
     }
@@ -190,6 +196,16 @@ void MessageHandler::sendWebRequest(const CommandRequestInfo& request)
     if (call.message.isEmpty()) {
         qWarning() << "exception is" << "empty command message" << "command" << call.command;
         errorSendingMessage(call.command, connectionFailed, false);
+        return;
+    }
+    // No road to the bank: no host stored, or none this edition can address in the build's scheme.
+    const QString host = call.url.trimmed();
+    if (host.isEmpty() || HlvInfo::getFullPathURL(host, m_settings).isEmpty()) {
+        qWarning().noquote() << "web-service call not started:"
+                             << (host.isEmpty() ? QStringLiteral("no web-service address stored")
+                                                : QStringLiteral("no %1 web-service address in this edition").arg(m_settings.urlScheme))
+                             << "command" << call.command;
+        showFailureAlert(call.command, QStringLiteral("CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE"), true);
         return;
     }
     // The call starts one turn of the main loop later, as the platform's queued block would.

@@ -181,7 +181,7 @@ TEST_P(WebServiceActivationRunTest, AFirstRunByWebServiceEndsOnTheMainMenuAndALa
         // The edition's first run has no web-service address here: the send fails before any
         // connection, its alert leads back to the confirmation, and the request waits for its reply.
         ASSERT_TRUE(RecordingNavigator::runUntil([] { return lastPanel() != nullptr; }));
-        EXPECT_EQ(lastPanel()->message(), text("CONNECTION_ERROR_MESSAGE"));
+        EXPECT_EQ(lastPanel()->message(), text("CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE"));
         EXPECT_EQ(m_web->connectionsAccepted(), 0);
         EXPECT_TRUE(m_bank->requests().isEmpty());
         EXPECT_TRUE(m_gateway->sent().isEmpty()) << "no fall-back to SMS";

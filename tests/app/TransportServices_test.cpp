@@ -137,7 +137,10 @@ TEST_F(TransportServicesTest, webServiceCallsAreMadeUnderTheContextsSettings)
             EXPECT_TRUE(m_gateway->sent().isEmpty()) << "nothing went by SMS";
         } else {
             ASSERT_NE(lastPanel(), nullptr);
-            EXPECT_EQ(lastPanel()->message(), text("CONNECTION_ERROR_MESSAGE"));
+            // An edition without an https address names that; one with an address refuses the host.
+            const bool noAddress = HlvInfo::getFullPathURL(QStringLiteral("127.0.0.1"), settings).isEmpty();
+            EXPECT_EQ(lastPanel()->message(),
+                      text(noAddress ? "CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE" : "CONNECTION_ERROR_MESSAGE"));
             EXPECT_EQ(server.connectionsAccepted(), 0) << "an untrusted host is refused before connecting";
             EXPECT_TRUE(waiting(exchange.trackingCode()));
             EXPECT_FALSE(bankKeysInstalled());

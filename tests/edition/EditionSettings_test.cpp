@@ -156,6 +156,30 @@ TEST(EditionSettings, EveryOperationForEveryEditionBuildTypeAndScheme)
     }
 }
 
+// A localTest build's own SMS-centre number (the loopback test bank's) is the test number of every
+// edition; other build types, and a localTest build without it, answer as the edition does.
+TEST(EditionSettings, ALocalTestCentreNumberServesEveryEditionInALocalTestBuildOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const EditionRow& e : editionRows) {
+        for (const char* buildType : {"localTest", "test", "product"}) {
+            for (bool withNumber : {true, false}) {
+                SCOPED_TRACE(std::string(e.edition) + " " + buildType + (withNumber ? " with" : " without"));
+                QByteArray body = fakeDeployment(false);
+                if (withNumber)
+                    body += "localTestSmsCenterNumber=\"TESTSMS9\"\n";
+                const QString path = writeDeployment(dir, QString::fromLatin1(e.edition), body);
+                const EditionSettings s = EditionSettings::load(QString::fromLatin1(e.edition), buildType,
+                                                                "7.2.1.32250", "3DES", "https", path);
+                const bool local = withNumber && QLatin1String(buildType) == QLatin1String("localTest");
+                EXPECT_EQ(HlvInfo::getSMSProviderTestNumber(s), local ? QLatin1String("TESTSMS9") : QLatin1String(e.smsTest));
+                EXPECT_EQ(HlvInfo::getSMSProviderProductionNumber(s), QLatin1String(e.smsProduction));
+            }
+        }
+    }
+}
+
 TEST(EditionSettings, VersionTextAndMajorNumber)
 {
     struct Case {

@@ -15,6 +15,25 @@
 namespace
 {
 
+// Every log line written while alive.
+QStringList* capturedLines = nullptr;
+void capture(QtMsgType, const QMessageLogContext&, const QString& line)
+{
+    if (capturedLines)
+        capturedLines->append(line);
+}
+struct LogCapture {
+    LogCapture() : previous(qInstallMessageHandler(capture)) { capturedLines = &lines; }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        capturedLines = nullptr;
+    }
+    QString all() const { return lines.join(QLatin1Char('\n')); }
+    QStringList lines;
+    QtMessageHandler previous;
+};
+
 QString noGateway()
 {
     return QStringLiteral("halvora-none-") + QUuid::createUuid().toString(QUuid::Id128);
@@ -127,7 +146,7 @@ TEST_F(MessageHandlerTest, aRefusedSmsLeavesTheRequestLoggedAndWaiting)
     const CommandRequestInfo again = request(CommandCode::KeyExchange);
     handler->sendCommand(again);
     ASSERT_EQ(navigator.alerts.size(), 1);
-    EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+    EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_NO_SMS_CENTER_MESSAGE"));
     EXPECT_TRUE(waiting(again.trackingCode()));
 }
 
@@ -192,6 +211,87 @@ TEST_F(MessageHandlerTest, aWebServiceSendStartsOneTurnLaterWithTheCallsFields)
     web.sendCommand(request(CommandCode::KeyExchange));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); }));
     EXPECT_EQ(navigator.alerts.constFirst().message, text("CONNECTION_ERROR_MESSAGE"));
+}
+
+// Without a road to the bank the alert names what is missing, in the user's language, and the log says
+// which; the request stays logged, nothing is sent, and an activation's alert leads back to its
+// confirmation as any send failure does.
+TEST_F(MessageHandlerTest, withoutARoadTheAlertNamesTheMissingNumberOrAddress)
+{
+    EditionSettings tarvinHttps = settings();
+    tarvinHttps.edition = QStringLiteral("tarvin");
+    tarvinHttps.urlScheme = QStringLiteral("https");
+    EditionSettings tarvinHttp = tarvinHttps;
+    tarvinHttp.urlScheme = QStringLiteral("http");
+    const EditionSettings own = settings();
+    struct Row {
+        const char* name;
+        const char* sendType;
+        int centres; // 0 none, 1 one inactive, 2 one active
+        const char* url;
+        const EditionSettings* edition;
+        const char* key; // nullptr: the call starts
+        const char* logged;
+    };
+    const Row rows[] = {
+        {"sms, no centre number", "sms", 0, "127.0.0.1", &own, "CONNECTION_NO_SMS_CENTER_MESSAGE",
+         "no active SMS-centre number"},
+        {"sms, an inactive one only", "sms", 1, "127.0.0.1", &own, "CONNECTION_NO_SMS_CENTER_MESSAGE",
+         "no active SMS-centre number"},
+        {"web, nothing stored", "webService", 2, "", &own, "CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE",
+         "no web-service address stored"},
+        {"web, blanks stored", "webService", 2, "  ", &own, "CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE",
+         "no web-service address stored"},
+        {"web, tarvin over https", "webService", 2, "127.0.0.1", &tarvinHttps,
+         "CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE", "no https web-service address in this edition"},
+        {"web, tarvin over http", "webService", 2, "127.0.0.1", &tarvinHttp, nullptr, ""},
+        {"web, no centre number", "webService", 0, "127.0.0.1", &own, nullptr, ""},
+    };
+    for (const char* language : {"en_US", "fa_IR"}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + " " + language);
+            clearCentres();
+            if (row.centres > 0)
+                addCentre(centreNumber(), row.centres == 2);
+            setSendType(QLatin1String(row.sendType));
+            {
+                UserBC users(app());
+                users.getUserInfo()->setUrl(QLatin1String(row.url));
+                users.getUserInfo()->setLanguage(QLatin1String(language));
+                ASSERT_TRUE(users.saveCurrentContext());
+            }
+            navigator.alerts.clear();
+            navigator.moves.clear();
+            int started = 0;
+            MessageHandler web(appWith(*row.edition), navigator, sms.get(),
+                               [&](ReceivedMessageHandlerProtocol&, const MessageHandler::WebCall&) {
+                                   ++started;
+                                   return true;
+                               });
+            const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
+            LogCapture log;
+            web.sendCommand(exchange);
+            RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty() || started > 0; });
+            if (!row.key) {
+                EXPECT_EQ(started, 1);
+                EXPECT_TRUE(navigator.alerts.isEmpty());
+                continue;
+            }
+            EXPECT_EQ(started, 0);
+            ASSERT_EQ(navigator.alerts.size(), 1);
+            const QString message = text(row.key, QLatin1String(language));
+            EXPECT_FALSE(message.isEmpty());
+            EXPECT_NE(message, QLatin1String(row.key)) << "a text of its own in the dictionary";
+            EXPECT_NE(message, text("CONNECTION_ERROR_MESSAGE", QLatin1String(language)));
+            EXPECT_EQ(navigator.alerts.constFirst().message, message);
+            EXPECT_TRUE(log.all().contains(QLatin1String(row.logged))) << log.all().toStdString();
+            EXPECT_TRUE(waiting(exchange.trackingCode()));
+            navigator.dismissAlert();
+            EXPECT_EQ(navigator.moveList(), QStringList{QStringLiteral("back:ConfirmSendViewController")});
+        }
+    }
+    EXPECT_NE(text("CONNECTION_NO_SMS_CENTER_MESSAGE", QStringLiteral("fa_IR")),
+              text("CONNECTION_NO_SMS_CENTER_MESSAGE", QStringLiteral("en_US")));
 }
 
 TEST(SmsCenterSender, prefixesAreNormalisedAndAnEmptyCentreMatchesNobody)

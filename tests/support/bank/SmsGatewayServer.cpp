@@ -1,6 +1,8 @@
 #include "tests/support/bank/SmsGatewayServer.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QSaveFile>
 
 SmsGatewayServer::SmsGatewayServer(const QString& centreNumber, const QString& bankSender, BankHook bank,
                                    QObject* parent)
@@ -15,6 +17,46 @@ SmsGatewayServer::~SmsGatewayServer()
         socket->disconnect(this);
         socket->abort();
     }
+}
+
+void SmsGatewayServer::setStateFile(const QString& path)
+{
+    m_stateFile = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString number = QString::fromLatin1(line.trimmed());
+        if (!number.isEmpty() && !m_known.contains(number))
+            m_known.append(number);
+    }
+    m_nextPhone += static_cast<int>(m_known.size());
+}
+
+void SmsGatewayServer::close()
+{
+    m_server.close();
+}
+
+QString SmsGatewayServer::numberForNewPhone()
+{
+    const QStringList connected = phones();
+    for (const QString& number : std::as_const(m_known)) {
+        if (!connected.contains(number))
+            return number;
+    }
+    QString number;
+    do
+        number = QStringLiteral("0912%1").arg(m_nextPhone++, 7, 10, QLatin1Char('0'));
+    while (m_known.contains(number));
+    m_known.append(number);
+    if (!m_stateFile.isEmpty()) {
+        QSaveFile file(m_stateFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(m_known.join(QLatin1Char('\n')).toLatin1() + '\n') < 0 ||
+            !file.commit())
+            qWarning().noquote() << "SMS gateway: numbers not kept in" << m_stateFile << file.errorString();
+    }
+    return number;
 }
 
 bool SmsGatewayServer::listen(const QString& name)
@@ -40,7 +82,7 @@ void SmsGatewayServer::accept()
 {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         Peer peer;
-        peer.phone = QStringLiteral("0912%1").arg(m_nextPhone++, 7, 10, QLatin1Char('0'));
+        peer.phone = numberForNewPhone();
         m_peers.insert(socket, peer);
         m_order.append(socket);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { read(socket); });

@@ -15,7 +15,9 @@
 // The network end of the loopback SMS gateway: each client that connects is one phone with a number of
 // its own; a message it sends to the bank's centre number goes to the bank hook, whose reply comes back
 // to that phone from the bank's sender number. Messages to any other number are kept, not delivered.
-// Tests can hold the bank's replies back and deliver any message from any sender.
+// A phone that connects again (a client started anew) gets back the number of one that left, so the
+// bank still knows it by its number. Tests can hold the bank's replies back and deliver any message
+// from any sender.
 class SmsGatewayServer : public QObject
 {
     Q_OBJECT
@@ -32,8 +34,14 @@ public:
     SmsGatewayServer(const QString& centreNumber, const QString& bankSender, BankHook bank, QObject* parent = nullptr);
     ~SmsGatewayServer() override;
 
+    // Keeps the numbers handed out in this file, so that they outlive the gateway (a missing file: none
+    // yet). Before listen.
+    void setStateFile(const QString& path);
+
     // Listens on a local socket of that name (a stale socket file of the same name is removed).
     bool listen(const QString& name);
+    // Stops listening and removes the socket file.
+    void close();
     QString serverName() const { return m_server.fullServerName(); }
 
     // The number of each connected phone, in order of connection.
@@ -59,6 +67,7 @@ private:
     void accept();
     void read(QLocalSocket* socket);
     QLocalSocket* socketOf(const QString& phone) const;
+    QString numberForNewPhone();
 
     QLocalServer m_server;
     QString m_centreNumber;
@@ -70,4 +79,6 @@ private:
     bool m_hold = false;
     QList<std::pair<QString, QString>> m_held; // phone, reply
     int m_nextPhone = 1;
+    QStringList m_known; // every number handed out, in order
+    QString m_stateFile;
 };

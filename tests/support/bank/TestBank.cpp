@@ -2,6 +2,11 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
+#include <QFileDevice>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 
 #include <openssl/rand.h>
 
@@ -30,7 +35,66 @@ QString randomText(int size)
 
 } // namespace
 
-TestBank::TestBank(Settings settings) : m_settings(std::move(settings)) {}
+TestBank::TestBank(Settings settings) : m_settings(std::move(settings))
+{
+    loadState();
+}
+
+void TestBank::loadState()
+{
+    if (m_settings.stateFile.isEmpty())
+        return;
+    QFile file(m_settings.stateFile);
+    if (!file.exists())
+        return;
+    QJsonParseError error{};
+    const QJsonDocument document =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    if (!document.isObject()) {
+        qWarning().noquote() << "test bank: state file" << m_settings.stateFile << "unreadable; starting afresh";
+        return;
+    }
+    const QJsonObject installs = document.object().value(QLatin1String("installs")).toObject();
+    for (auto it = installs.begin(); it != installs.end(); ++it) {
+        const QJsonObject install = it.value().toObject();
+        if (install.contains(QLatin1String("encKey"))) {
+            InstallKeys keys;
+            keys.aesKeyText = install.value(QLatin1String("aesKeyText")).toString();
+            keys.encKey = QByteArray::fromHex(install.value(QLatin1String("encKey")).toString().toLatin1());
+            keys.macKey = QByteArray::fromHex(install.value(QLatin1String("macKey")).toString().toLatin1());
+            m_keys.insert(it.key(), keys);
+        }
+        const QString mobile = install.value(QLatin1String("mobile")).toString();
+        if (!mobile.isEmpty())
+            m_mobiles.insert(it.key(), mobile);
+    }
+}
+
+void TestBank::saveState() const
+{
+    if (m_settings.stateFile.isEmpty())
+        return;
+    QJsonObject installs;
+    auto entry = [&installs](const QString& install) { return installs.value(install).toObject(); };
+    for (auto it = m_keys.constBegin(); it != m_keys.constEnd(); ++it) {
+        QJsonObject install = entry(it.key());
+        install.insert(QLatin1String("aesKeyText"), it->aesKeyText);
+        install.insert(QLatin1String("encKey"), QString::fromLatin1(it->encKey.toHex()));
+        install.insert(QLatin1String("macKey"), QString::fromLatin1(it->macKey.toHex()));
+        installs.insert(it.key(), install);
+    }
+    for (auto it = m_mobiles.constBegin(); it != m_mobiles.constEnd(); ++it) {
+        QJsonObject install = entry(it.key());
+        install.insert(QLatin1String("mobile"), it.value());
+        installs.insert(it.key(), install);
+    }
+    // The installs' keys: readable by the owner alone, and never half written.
+    QSaveFile file(m_settings.stateFile);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(QJsonDocument(QJsonObject{{QLatin1String("installs"), installs}}).toJson()) < 0 || !file.commit())
+        qWarning().noquote() << "test bank: state file" << m_settings.stateFile << "not written:" << file.errorString();
+}
 
 std::optional<TestBank::InstallKeys> TestBank::keysOf(const QString& install) const
 {
@@ -56,11 +120,26 @@ std::optional<TestBank::Request> TestBank::read(const QString& install, const QS
         const QString prefix = message.section(QLatin1Char('#'), 0, 0);
         request.underDefaultKey = prefix.startsWith(QLatin1String("03"));
         request.type = static_cast<quint8>(prefix.mid(2).toUInt());
-        const QString keyText = request.underDefaultKey ? m_settings.defaultAesKeyText
-                                : keys                  ? keys->aesKeyText
-                                                        : QString();
-        if (request.underDefaultKey || keys)
-            decoded = BankCodec::decodeAesCommand(message, keyText, &error);
+        // The prefix of a key command (9, 100) says "default key" whatever key it came under: a client
+        // that has keys sends a second key exchange under them. Its plain text tells which key fitted.
+        auto isKeyCommand = [](const std::optional<BankCodec::Command>& command) {
+            if (!command)
+                return false;
+            const QStringList fields = command->plain.split(QLatin1Char('|'));
+            const uint code = fields.value(2).toUInt(nullptr, 16);
+            return fields.size() >= 4 && (code == 9 || code == 100);
+        };
+        if (request.underDefaultKey && keys) {
+            decoded = BankCodec::decodeAesCommand(message, keys->aesKeyText, &error);
+            if (isKeyCommand(decoded))
+                request.underDefaultKey = false;
+            else
+                decoded.reset();
+        }
+        if (!decoded && (request.underDefaultKey || keys))
+            decoded = BankCodec::decodeAesCommand(message, request.underDefaultKey ? m_settings.defaultAesKeyText
+                                                                                   : keys->aesKeyText,
+                                                  &error);
     } else {
         const QByteArray raw = BankCodec::base64Lenient(message);
         const quint8 header = raw.isEmpty() ? 0 : static_cast<quint8>(raw.at(0));
@@ -125,6 +204,7 @@ TestBank::Answer TestBank::keyExchange(const Request& request)
     if (activating)
         material += QLatin1Char('&') + mobile;
     m_keys.insert(request.install, keys);
+    saveState();
     return Answer{10, material, {}, false, {}, {}};
 }
 
@@ -143,6 +223,7 @@ TestBank::Answer TestBank::answer(const Request& request)
         if (mobile.isEmpty())
             return Answer{12, QString(), {}, false, {}, {}};
         m_mobiles.insert(request.install, mobile);
+        saveState();
         return Answer{10, QStringLiteral("1~") + mobile, {}, false, {}, {}};
     }
     case 100:
@@ -165,6 +246,9 @@ std::optional<QString> TestBank::handle(const QString& install, const QString& m
     if (!request)
         return std::nullopt;
     m_requests.append(*request);
+    // The reply travels under the keys the request came under: the client installs new ones from a key
+    // exchange only after reading its reply, so a second exchange is answered under the keys it replaces.
+    const std::optional<InstallKeys> keysOfTheRequest = request->underDefaultKey ? std::nullopt : keysOf(install);
     qInfo().noquote() << "test bank: command" << request->command << "tracking" << request->trackingCode << "from"
                       << install;
     const Answer reply = answer(*request);
@@ -176,20 +260,17 @@ std::optional<QString> TestBank::handle(const QString& install, const QString& m
         reply.dateTime.value_or(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
     const QString fields =
         BankCodec::replyFields(reply.tracking.value_or(request->trackingCode), reply.result, reply.response, dateTime);
-    // The reply to a key exchange travels under the keys the request came under: the client installs
-    // the new ones only after reading it.
-    return encodeReply(install, fields, request->underDefaultKey);
+    return encodeReply(fields, keysOfTheRequest);
 }
 
 QString TestBank::encodeReply(const QString& install, const QString& fields)
 {
-    return encodeReply(install, fields, !m_keys.contains(install));
+    return encodeReply(fields, keysOf(install));
 }
 
-QString TestBank::encodeReply(const QString& install, const QString& fields, bool underDefaultKey)
+QString TestBank::encodeReply(const QString& fields, const std::optional<InstallKeys>& keys)
 {
-    const std::optional<InstallKeys> keys = keysOf(install);
-    const bool useDefault = underDefaultKey || !keys;
+    const bool useDefault = !keys;
     if (m_settings.aes)
         return BankCodec::encodeAesReply(fields, useDefault ? m_settings.defaultAesKeyText : keys->aesKeyText);
     if (useDefault)

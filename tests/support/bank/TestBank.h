@@ -27,6 +27,9 @@ public:
         QByteArray defaultTripleDesKey; // 16 bytes
         QString activationKey;          // what a 100 after a 9 must carry as its third parameter
         QString balance = QStringLiteral("1250000");
+        // Where the bank keeps what it must remember across its own restarts (each install's keys and
+        // registered mobile number); empty: memory only.
+        QString stateFile;
     };
 
     // One command message as the bank read it.
@@ -59,6 +62,8 @@ public:
         QByteArray macKey;
     };
 
+    // With a state file, starts from what the file holds (a missing file is a fresh bank; an unreadable
+    // one too, with a log line).
     explicit TestBank(Settings settings);
 
     // The reply message to one command message, or nothing when the bank stays silent or cannot read it.
@@ -82,7 +87,9 @@ private:
     std::optional<Request> read(const QString& install, const QString& message);
     Answer answer(const Request& request);
     Answer keyExchange(const Request& request);
-    QString encodeReply(const QString& install, const QString& fields, bool underDefaultKey);
+    QString encodeReply(const QString& fields, const std::optional<InstallKeys>& keys);
+    void loadState();
+    void saveState() const;
 
     Settings m_settings;
     QHash<QString, InstallKeys> m_keys;

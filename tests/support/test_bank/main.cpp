@@ -3,7 +3,13 @@
 // cipher and default keys.
 //
 //     test_bank --sms-gateway <socket name> [--centre <number>]
-//               [--web-port <port> | --https-port <port>] [--certificates <folder>]
+//               [--web-port <port> | --https-port <port>] [--certificates <folder>] [--state <folder>]
+//
+// With a state folder it keeps there what it must remember from one run to the next (each install's
+// keys and mobile number, and the numbers its gateway handed out), so a client activated in one run is
+// still known in the next. It listens on the web port first and on the gateway's socket last: once the
+// socket is there, the bank is ready. A web port that is taken ends it at once with exit status 3.
+// SIGTERM and SIGINT end it normally, removing its socket.
 //
 // With a port it also answers the web service's DirectNotify calls on 127.0.0.1: --https-port over
 // mutual TLS, --web-port in the build's URL scheme (mutual TLS in an https build, plain HTTP in an http
@@ -14,10 +20,14 @@
 // (HALVORA_TEST_BANK_ACTIVATION_KEY), never from the command line, and is never printed.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTextStream>
 
 #include <cstdio>
 
+#include "app/SignalQuit.h"
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 #include "model/KeyBC.h"
@@ -49,8 +59,13 @@ int main(int argc, char** argv)
     parser.addOption(webOption);
     parser.addOption(certificatesOption);
     parser.addOption(gatewayOption);
+    const QCommandLineOption stateOption(QStringLiteral("state"),
+                                         QStringLiteral("Folder where the bank keeps what it remembers between runs."),
+                                         QStringLiteral("folder"));
     parser.addOption(centreOption);
+    parser.addOption(stateOption);
     parser.process(application);
+    SignalQuit* signalQuit = SignalQuit::install(&application);
     if (!parser.isSet(gatewayOption)) {
         std::fprintf(stderr, "test_bank: --sms-gateway is needed\n");
         return 2;
@@ -66,12 +81,20 @@ int main(int argc, char** argv)
     bankSettings.defaultAesKeyText = HlvInfo::GetDefaultAESkey(settings).value_or(QString());
     bankSettings.defaultTripleDesKey = settings.tripleDesKey;
     bankSettings.activationKey = qEnvironmentVariable("HALVORA_TEST_BANK_ACTIVATION_KEY");
+    const QString state = parser.value(stateOption);
+    if (!state.isEmpty()) {
+        if (!QDir().mkpath(state)) {
+            std::fprintf(stderr, "test_bank: cannot make the state folder %s\n", qUtf8Printable(state));
+            return 1;
+        }
+        bankSettings.stateFile = QDir(state).filePath(QStringLiteral("bank.json"));
+    }
     TestBank bank(bankSettings);
     SmsGatewayServer gateway(centre, centre, [&bank](const QString& phone, const QString& text) {
         return bank.handle(phone, text);
     });
-    if (!gateway.listen(parser.value(gatewayOption)))
-        return 1;
+    if (!state.isEmpty())
+        gateway.setStateFile(QDir(state).filePath(QStringLiteral("phones")));
     if (parser.isSet(httpsOption) && parser.isSet(webOption)) {
         std::fprintf(stderr, "test_bank: --https-port and --web-port exclude each other\n");
         return 2;
@@ -91,12 +114,23 @@ int main(int argc, char** argv)
         }
         server.setHandler([&bank](const BankWebServer::Request& call) { return bank.handle(call.senderNumber, call.messageBody); });
         if (!server.listen(static_cast<quint16>(port))) {
-            std::fprintf(stderr, "test_bank: the web service cannot listen on 127.0.0.1:%u (port taken, or no certificates)\n", port);
+            // Told apart from missing certificates, so the caller can say which port to change.
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
+                std::fprintf(stderr, "test_bank: port %u on 127.0.0.1 is taken\n", port);
+                return 3;
+            }
+            std::fprintf(stderr, "test_bank: the web service cannot listen on 127.0.0.1:%u (no certificates?)\n", port);
             return 1;
         }
         QTextStream(stdout) << "test bank: web service on " << (webOptions.https ? "https://" : "http://")
                             << server.address() << Qt::endl;
     }
+    if (!gateway.listen(parser.value(gatewayOption)))
+        return 1;
     QTextStream(stdout) << "test bank: SMS gateway on " << gateway.serverName() << ", centre " << centre << Qt::endl;
-    return QCoreApplication::exec();
+    signalQuit->mainLoopStarts();
+    const int status = QCoreApplication::exec();
+    gateway.close();
+    return status;
 }
