@@ -120,6 +120,8 @@ void ConfirmSendViewController::viewDidLoad()
         m_tableView->setDataSource(this);
         m_tableView->setDelegate(this);
         m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A value too long for its row (an IBAN) takes a second line rather than being cut.
+        m_tableView->setRowsFitTheirCells(true);
     }
     if (m_okButton)
         m_okButtonOriginalFrame = m_okButton->geometry();
@@ -286,7 +288,8 @@ TableViewCell* ConfirmSendViewController::cellForRow(TableView* table, const Ind
     const ListItemInfo row = items().value(indexPath.section);
     QLabel* text = cell->textLabel();
     QLabel* detail = cell->detailTextLabel();
-    if (row.title().trimmed().isEmpty()) {
+    // A row one point high (no value) is not drawn at all: its label would show as a sliver.
+    if (row.title().trimmed().isEmpty() || row.value().trimmed().isEmpty()) {
         text->clear();
         if (detail)
             detail->clear();
@@ -318,6 +321,7 @@ TableViewCell* ConfirmSendViewController::cellForRow(TableView* table, const Ind
     }
     // Title on the right in Persian, value on the left: the labels' places stay as laid out.
     cell->setMirrored(false);
+    cell->setReadsRightToLeft(isPersian());
     cell->setAutoFillBackground(true);
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Window, rowBacking);

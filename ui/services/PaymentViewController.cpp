@@ -167,7 +167,9 @@ TableViewCell* PaymentViewController::cellForRow(TableView* table, const IndexPa
     labelView->setText(label);
     labelView->setFont(labelFont);
     labelView->setStyleSheet(persian ? QStringLiteral("color: black;")
-                                     : QStringLiteral("color: %1;").arg(Configuration::getResponseTextColor(edition()).name()));
+                                     : QStringLiteral("color: %1;").arg(ScreenLook::legibleOn(
+                                           Configuration::getResponseTextColor(edition()),
+                                           HlvInfo::backGroundImageName(edition())).name()));
     valueView->setText(item.value());
     valueView->setFont(valueFont);
     valueView->setStyleSheet(QStringLiteral("color: #404040;"));
