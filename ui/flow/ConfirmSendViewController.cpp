@@ -311,6 +311,10 @@ TableViewCell* ConfirmSendViewController::cellForRow(TableView* table, const Ind
         valueLabel->setText(row.value());
         valueLabel->setStyleSheet(valueStyle);
     }
+    // Title on the right in Persian, value on the left: the labels' places stay as laid out. (Set
+    // before the alignments: it gives the labels their left-to-right ones.)
+    cell->setMirrored(false);
+    cell->setReadsRightToLeft(isPersian());
     for (QLabel* label : {text, detail}) {
         if (!label)
             continue;
@@ -319,9 +323,6 @@ TableViewCell* ConfirmSendViewController::cellForRow(TableView* table, const Ind
         if (isPersian())
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
-    // Title on the right in Persian, value on the left: the labels' places stay as laid out.
-    cell->setMirrored(false);
-    cell->setReadsRightToLeft(isPersian());
     cell->setAutoFillBackground(true);
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Window, rowBacking);
