@@ -43,7 +43,7 @@ public:
     {
         if (!breaksWords(width))
             return QLabel::heightForWidth(width);
-        QTextLayout layout(text(), font());
+        QTextLayout layout(layoutText(), font());
         return qCeil(laidOut(layout, width));
     }
 
@@ -55,7 +55,7 @@ protected:
             QLabel::paintEvent(event);
             return;
         }
-        QTextLayout layout(text(), font());
+        QTextLayout layout(layoutText(), font());
         const qreal height = laidOut(layout, area.width());
         qreal top = area.top();
         if (alignment() & Qt::AlignVCenter)
@@ -68,13 +68,21 @@ protected:
     }
 
 private:
+    // The text with its line ends as the line separators a text layout breaks at.
+    QString layoutText() const
+    {
+        QString laid = text();
+        return laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    }
+
     // Whether a word of the text is wider than `width`.
     bool breaksWords(int width) const
     {
         if (!wordWrap() || text().isEmpty() || width <= 0)
             return false;
+        static const QRegularExpression space(QStringLiteral("\\s+"));
         const QFontMetrics metrics(font());
-        const QStringList words = text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList words = text().split(space, Qt::SkipEmptyParts);
         return std::any_of(words.cbegin(), words.cend(),
                            [&](const QString& word) { return metrics.horizontalAdvance(word) > width; });
     }

@@ -157,6 +157,8 @@ TableViewCell* PaymentViewController::cellForRow(TableView* table, const IndexPa
         navigateDelegate() ? navigateDelegate()->retrieveFontForTableViewCell(cellType, false, true) : main->font();
     const QString label = QStringLiteral("%1:").arg(item.title());
     const bool persian = isPersian();
+    // A long value goes under its label, read from the reading side.
+    cell->setReadsRightToLeft(persian);
     // Persian reads from the right: the label stands at the right edge, its value to its left.
     QLabel* labelView = persian ? detail : main;
     QLabel* valueView = persian ? main : detail;
