@@ -1,12 +1,15 @@
 #include "app/HalvoraAppDelegate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include "app/AfterFirstPaint.h"
 #include "app/TransportServices.h"
 #include "model/LaunchChoice.h"
 #include "model/RecordStore.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "transport/NetworkIndicatorController.h"
 #include "ui/flow/AppRouter.h"
 #include "ui/flow/LanguageSelectionViewController.h"
 #include "ui/flow/Navigate.h"
@@ -21,6 +24,7 @@ HalvoraAppDelegate::~HalvoraAppDelegate()
 {
     if (AppRouter* router = context().router; router && router->commandSender() == &m_senderUntilTransport)
         router->setCommandSender(nullptr);
+    NetworkIndicatorController::setVisibilityObserver({});
     m_transport.reset();
     delete m_window;
 }
@@ -35,6 +39,15 @@ QString HalvoraAppDelegate::firstScreenClassName()
 bool HalvoraAppDelegate::didFinishLaunching()
 {
     setWindow(new Window);
+    // The window shows the network activity while a call is open. The count may change on any thread;
+    // the bars follow on the main thread, with the count as it stands by then.
+    NetworkIndicatorController::setVisibilityObserver([](bool) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] { NavigationController::setNetworkActivityShown(NetworkIndicatorController::isIndicatorVisible()); },
+            Qt::QueuedConnection);
+    });
+    NavigationController::setNetworkActivityShown(NetworkIndicatorController::isIndicatorVisible());
     const QString first = firstScreenClassName();
     // The language screen is made here only; every other first screen comes from the screen table.
     HalvoraViewController* screen = first == QLatin1String("LanguageSelectionViewController")

@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "platform/ui/AppearanceChange.h"
 #include "platform/ui/Labels.h"
@@ -24,12 +27,84 @@ namespace
 {
 constexpr int BarHeight = NavigationController::Bar::height;
 constexpr double DefaultSeconds = TransitionSeconds::platformPush;
+
+// The busy sign: twelve spokes going round, the brightest leading, while it is shown.
+class ActivitySign : public QWidget
+{
+public:
+    explicit ActivitySign(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("networkActivitySign"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_timer.setInterval(80);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_step = (m_step + 1) % Spokes;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { m_timer.start(); }
+    void hideEvent(QHideEvent*) override { m_timer.stop(); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double radius = std::min(width(), height()) / 2.0;
+        painter.translate(width() / 2.0, height() / 2.0);
+        QPen pen(Qt::white, std::max(1.5, radius / 4), Qt::SolidLine, Qt::RoundCap);
+        for (int spoke = 0; spoke < Spokes; ++spoke) {
+            QColor colour(Qt::white);
+            colour.setAlphaF(0.25 + 0.75 * ((spoke + Spokes - m_step) % Spokes) / double(Spokes - 1));
+            pen.setColor(colour);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(0, -radius * 0.45), QPointF(0, -radius * 0.9));
+            painter.rotate(360.0 / Spokes);
+        }
+    }
+
+private:
+    static constexpr int Spokes = 12;
+    QTimer m_timer;
+    int m_step = 0;
+};
+
+bool& networkActivity()
+{
+    static bool shown = false;
+    return shown;
+}
+
+QList<QPointer<NavigationController>>& liveControllers()
+{
+    static QList<QPointer<NavigationController>> controllers;
+    return controllers;
+}
 } // namespace
 
-NavigationController::NavigationController(QObject* parent) : ViewController(parent) {}
+NavigationController::NavigationController(QObject* parent) : ViewController(parent)
+{
+    liveControllers().append(this);
+}
+
+void NavigationController::setNetworkActivityShown(bool shown)
+{
+    networkActivity() = shown;
+    QList<QPointer<NavigationController>>& controllers = liveControllers();
+    controllers.removeAll(nullptr);
+    for (const QPointer<NavigationController>& controller : std::as_const(controllers))
+        if (controller && controller->isViewLoaded())
+            controller->layoutTitle();
+}
+
+bool NavigationController::isNetworkActivityShown()
+{
+    return networkActivity();
+}
 
 NavigationController::~NavigationController()
 {
+    liveControllers().removeAll(this);
     // The screens go top first, each while its widgets still exist, before the view that holds them.
     const QList<ViewController*> stack = viewControllers();
     m_stack.clear();
@@ -57,6 +132,9 @@ QWidget* NavigationController::loadView()
     m_backButton->setObjectName(QStringLiteral("navigationBack"));
     m_rightButton = new QPushButton(m_bar);
     m_rightButton->setObjectName(QStringLiteral("navigationRight"));
+    m_activitySign = new ActivitySign(m_bar);
+    m_activitySign->resize(Bar::activitySignSize, Bar::activitySignSize);
+    m_activitySign->hide();
     connect(m_backButton, &QPushButton::clicked, this, [this] { pop(true); });
     connect(m_rightButton, &QPushButton::clicked, this, [this] {
         if (ViewController* top = topViewController())
@@ -86,10 +164,6 @@ void NavigationController::layoutContent()
     m_bar->setVisible(!m_barHidden);
     m_content->setGeometry(0, barHeight, root->width(), root->height() - barHeight);
 
-    const int buttonHeight = BarHeight - 2 * Bar::buttonTop;
-    m_backButton->setGeometry(Bar::buttonInset, Bar::buttonTop, Bar::buttonWidth, buttonHeight);
-    m_rightButton->setGeometry(root->width() - Bar::buttonWidth - Bar::buttonInset, Bar::buttonTop, Bar::buttonWidth,
-                               buttonHeight);
     layoutTitle();
 
     if (ViewController* top = topViewController(); top && top->isViewLoaded())
@@ -118,6 +192,12 @@ QPushButton* NavigationController::rightButton()
 {
     view();
     return m_rightButton;
+}
+
+QWidget* NavigationController::activitySign()
+{
+    view();
+    return m_activitySign;
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden)
@@ -366,26 +446,64 @@ void NavigationController::updateBar()
     const bool showBack = top && hasBelow && !top->navigationItem()->hidesBackButton();
     if (showBack) {
         const QString below = stack[stack.size() - 2]->title();
-        m_backButton->setText(withoutMnemonic(below.trimmed().isEmpty() ? tr("Back") : below));
+        m_backCaption = below.trimmed().isEmpty() ? tr("Back") : below;
+    } else {
+        m_backCaption.clear();
     }
     m_backButton->setVisible(showBack);
 
     const bool showRight = top && top->navigationItem()->hasRightBarButton();
-    m_rightButton->setText(showRight ? withoutMnemonic(top->navigationItem()->rightBarButtonTitle()) : QString());
+    m_rightCaption = showRight ? top->navigationItem()->rightBarButtonTitle() : QString();
     m_rightButton->setVisible(showRight);
     layoutTitle();
+}
+
+void NavigationController::fitButton(QPushButton* button, const QString& caption, bool atLeft)
+{
+    // Measured in the font the button is drawn in (its style's, once polished).
+    button->ensurePolished();
+    const QFontMetrics metrics = button->fontMetrics();
+    const int widest = Bar::buttonMaxWidth - 2 * Bar::buttonPadding;
+    const QString shown = metrics.elidedText(caption, Qt::ElideRight, widest);
+    const int width = std::clamp(metrics.horizontalAdvance(shown) + 2 * Bar::buttonPadding, Bar::buttonWidth,
+                                 Bar::buttonMaxWidth);
+    button->setText(withoutMnemonic(shown));
+    const int x = atLeft ? Bar::buttonInset : m_bar->width() - width - Bar::buttonInset;
+    button->setGeometry(x, Bar::buttonTop, width, BarHeight - 2 * Bar::buttonTop);
 }
 
 void NavigationController::layoutTitle()
 {
     if (!m_bar)
         return;
-    // The title takes the whole bar when no button flanks it, and is shortened with "…" rather than cut.
-    const bool flanked = !m_backButton->isHidden() || !m_rightButton->isHidden();
-    const int margin = flanked ? Bar::buttonWidth + Bar::titleMargin : Bar::titleMargin;
-    const int width = qMax(0, m_bar->width() - 2 * margin);
-    m_titleLabel->setGeometry(margin, 0, width, BarHeight);
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_titleText, Qt::ElideRight, width));
+    fitButton(m_backButton, m_backCaption, true);
+    fitButton(m_rightButton, m_rightCaption, false);
+    // The room between the shown buttons (the whole bar when none flanks the title).
+    const int barWidth = m_bar->width();
+    const int left = m_backButton->isHidden() ? Bar::titleMargin : m_backButton->geometry().right() + 1 + Bar::titleMargin;
+    const int right = m_rightButton->isHidden() ? barWidth - Bar::titleMargin : m_rightButton->x() - Bar::titleMargin;
+    const bool busy = networkActivity();
+    const int signRoom = busy ? Bar::activitySignSize + 4 : 0;
+    // Measured in the bold font the bar's style gives the title.
+    m_titleLabel->ensurePolished();
+    const QFontMetrics metrics = m_titleLabel->fontMetrics();
+    const int wanted = metrics.horizontalAdvance(m_titleText) + signRoom;
+    // Centred on the bar when it fits there; else over all the room the buttons leave.
+    const int inset = std::max(left, barWidth - right);
+    QRect area = wanted <= barWidth - 2 * inset ? QRect(inset, 0, barWidth - 2 * inset, BarHeight)
+                                                 : QRect(left, 0, std::max(0, right - left), BarHeight);
+    const QRect titleArea = area.adjusted(0, 0, -signRoom, 0);
+    const QString shown = metrics.elidedText(m_titleText, Qt::ElideRight, titleArea.width());
+    m_titleLabel->setGeometry(titleArea);
+    m_titleLabel->setText(shown);
+    m_activitySign->setVisible(busy);
+    if (busy) {
+        // Just after the title's text, as a status bar shows it beside its texts.
+        const int textRight = titleArea.center().x() + (metrics.horizontalAdvance(shown) + 1) / 2;
+        const int x = std::min(textRight + 4, area.right() + 1 - Bar::activitySignSize);
+        m_activitySign->move(x, (BarHeight - Bar::activitySignSize) / 2);
+        m_activitySign->raise();
+    }
 }
 
 void NavigationController::viewWillAppear(bool animated)

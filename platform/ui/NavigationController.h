@@ -42,6 +42,9 @@ public:
         static constexpr int buttonInset = 5; // from the bar's side
         static constexpr int buttonTop = 7;   // from the bar's top (and bottom)
         static constexpr int titleMargin = 10;
+        static constexpr int buttonMaxWidth = 130; // a longer caption is shortened with "…"
+        static constexpr int buttonPadding = 10;   // between a caption and its button's edges
+        static constexpr int activitySignSize = 20;
         static constexpr const char* colour = "#1f3a60";
     };
 
@@ -67,6 +70,12 @@ public:
     // Hands the pending transition to whoever plays the next change (the window, for a new root).
     std::optional<Transition> takeNextTransition();
 
+    // The network activity sign, as a phone shows it in its status bar: one state for the whole
+    // application, shown in the bar of every navigation controller (beside the title) while it is on.
+    // Main thread only.
+    static void setNetworkActivityShown(bool shown);
+    static bool isNetworkActivityShown();
+
     bool isNavigationBarHidden() const { return m_barHidden; }
     void setNavigationBarHidden(bool hidden);
 
@@ -75,6 +84,7 @@ public:
     QLabel* titleLabel();
     QPushButton* backButton();  // shown when the top screen has one below it and does not hide it
     QPushButton* rightButton(); // shown when the top screen's navigation item has a right-hand button
+    QWidget* activitySign();    // shown while the network activity sign is on
 
     // The animator: the injected one, else the window's, else the default.
     Animator* animator() const;
@@ -95,7 +105,10 @@ private:
     void finishRunningTransition();
     void placeTopView();
     void updateBar();
+    // The buttons as wide as their captions (within limits), then the title in the room left: centred
+    // on the bar when it fits there, else over all the room between the buttons.
     void layoutTitle();
+    void fitButton(QPushButton* button, const QString& caption, bool atLeft);
     void layoutContent();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -115,4 +128,7 @@ private:
     QString m_titleText; // the top screen's whole title; the label may show it shortened
     QPushButton* m_backButton = nullptr;
     QPushButton* m_rightButton = nullptr;
+    QString m_backCaption;  // the buttons' whole captions; a button may show one shortened
+    QString m_rightCaption;
+    QWidget* m_activitySign = nullptr;
 };

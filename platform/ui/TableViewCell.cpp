@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include "platform/ui/Labels.h"
 
@@ -25,11 +29,100 @@ constexpr int AccessoryWidth = 20;
 // Above and below the text of a row grown to fit it.
 constexpr int VerticalPadding = 6;
 
+// Between the two texts of a Value1 row that has given one of them more than its half.
+constexpr int Value1Gap = 6;
+
+// A cell's label. Wrapping, it breaks at word boundaries as QLabel does, and a word wider than the
+// label (an IBAN, a long number) anywhere, where QLabel would cut it.
+class CellLabel : public QLabel
+{
+public:
+    explicit CellLabel(QWidget* parent) : QLabel(parent) {}
+
+    int heightForWidth(int width) const override
+    {
+        if (!breaksWords(width))
+            return QLabel::heightForWidth(width);
+        QTextLayout layout(layoutText(), font());
+        return qCeil(laidOut(layout, width));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QRect area = contentsRect();
+        if (!breaksWords(area.width())) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QTextLayout layout(layoutText(), font());
+        const qreal height = laidOut(layout, area.width());
+        qreal top = area.top();
+        if (alignment() & Qt::AlignVCenter)
+            top += (area.height() - height) / 2;
+        else if (alignment() & Qt::AlignBottom)
+            top += area.height() - height;
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, QPointF(area.left(), top));
+    }
+
+private:
+    // The text with its line ends as the line separators a text layout breaks at.
+    QString layoutText() const
+    {
+        QString laid = text();
+        return laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    }
+
+    // Whether a word of the text is wider than `width`.
+    bool breaksWords(int width) const
+    {
+        if (!wordWrap() || text().isEmpty() || width <= 0)
+            return false;
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        const QFontMetrics metrics(font());
+        const QStringList words = text().split(space, Qt::SkipEmptyParts);
+        return std::any_of(words.cbegin(), words.cend(),
+                           [&](const QString& word) { return metrics.horizontalAdvance(word) > width; });
+    }
+
+    // Lays the text out in lines of `width`, breaking at words where it can; its height.
+    qreal laidOut(QTextLayout& layout, int width) const
+    {
+        QTextOption option(alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute));
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(Qt::LayoutDirectionAuto);
+        layout.setTextOption(option);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+};
+
 int labelHeight(const QLabel* label, int width)
 {
     if (!label || label->text().isEmpty())
         return 0;
     return label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
+}
+
+// The width the label's text takes on one line.
+int oneLineWidth(const QLabel* label)
+{
+    if (!label || label->text().isEmpty())
+        return 0;
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(line));
+    return widest + 2 * label->margin() + 1;
 }
 } // namespace
 
@@ -42,10 +135,10 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
     : QWidget(parent), m_style(style), m_reuseIdentifier(reuseIdentifier), m_longPressMs(defaultLongPress())
 {
     setAttribute(Qt::WA_StyledBackground, true);
-    m_textLabel = new QLabel(this);
+    m_textLabel = new CellLabel(this);
     m_textLabel->setObjectName(QStringLiteral("textLabel"));
     if (style != Style::Default) {
-        m_detailLabel = new QLabel(this);
+        m_detailLabel = new CellLabel(this);
         m_detailLabel->setObjectName(QStringLiteral("detailTextLabel"));
     }
     m_imageView = new QLabel(this);
@@ -105,6 +198,34 @@ void TableViewCell::setMirrored(bool mirrored)
     setAccessory(m_accessory);
 }
 
+void TableViewCell::setReadsRightToLeft(bool rightToLeft)
+{
+    m_readsRightToLeft = rightToLeft;
+    layoutParts();
+}
+
+bool TableViewCell::value1Stacked(int textWidth) const
+{
+    const int left = oneLineWidth(m_textLabel);
+    const int right = oneLineWidth(m_detailLabel);
+    if (left == 0 || right == 0)
+        return false;
+    return left + Value1Gap + right > textWidth && (left > textWidth / 2 || right > textWidth - textWidth / 2);
+}
+
+int TableViewCell::value1LeftWidth(int textWidth) const
+{
+    const int half = textWidth / 2;
+    // The labels' own places: the text label on the left, the detail on the right, mirrored after.
+    const int text = oneLineWidth(m_textLabel);
+    const int detail = oneLineWidth(m_detailLabel);
+    if (text <= half && detail <= textWidth - half)
+        return half;
+    if (text > half)
+        return std::min(text, textWidth - detail - Value1Gap);
+    return std::max(0, textWidth - detail - Value1Gap);
+}
+
 void TableViewCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -143,7 +264,13 @@ int TableViewCell::fittingHeight(int width) const
         text = labelHeight(m_textLabel, textWidth);
         break;
     case Style::Value1:
-        text = std::max(labelHeight(m_textLabel, textWidth / 2), labelHeight(m_detailLabel, textWidth - textWidth / 2));
+        if (value1Stacked(textWidth)) {
+            text = labelHeight(m_textLabel, textWidth) + labelHeight(m_detailLabel, textWidth);
+        } else {
+            const int leftWidth = value1LeftWidth(textWidth);
+            const int detailWidth = textWidth - leftWidth - (leftWidth == textWidth / 2 ? 0 : Value1Gap);
+            text = std::max(labelHeight(m_textLabel, leftWidth), labelHeight(m_detailLabel, detailWidth));
+        }
         break;
     case Style::Subtitle:
         text = labelHeight(m_textLabel, textWidth) + labelHeight(m_detailLabel, textWidth);
@@ -173,10 +300,25 @@ void TableViewCell::layoutParts()
     case Style::Default:
         place(m_textLabel, QRect(left, 0, textWidth, h));
         break;
-    case Style::Value1:
-        place(m_textLabel, QRect(left, 0, textWidth / 2, h));
-        place(m_detailLabel, QRect(left + textWidth / 2, 0, textWidth - textWidth / 2, h));
+    case Style::Value1: {
+        if (value1Stacked(textWidth)) {
+            // One under the other, the reading side's text first, the pair in the middle of the row.
+            const bool textOnReadingSide = m_readsRightToLeft == m_mirrored;
+            QLabel* first = textOnReadingSide ? m_textLabel : m_detailLabel;
+            QLabel* second = textOnReadingSide ? m_detailLabel : m_textLabel;
+            const int firstHeight = labelHeight(first, textWidth);
+            const int secondHeight = labelHeight(second, textWidth);
+            const int top = std::max(0, (h - firstHeight - secondHeight) / 2);
+            place(first, QRect(left, top, textWidth, firstHeight));
+            place(second, QRect(left, top + firstHeight, textWidth, std::max(secondHeight, h - top - firstHeight)));
+            break;
+        }
+        const int leftWidth = value1LeftWidth(textWidth);
+        const int gap = leftWidth == textWidth / 2 ? 0 : Value1Gap;
+        place(m_textLabel, QRect(left, 0, leftWidth, h));
+        place(m_detailLabel, QRect(left + leftWidth + gap, 0, textWidth - leftWidth - gap, h));
         break;
+    }
     case Style::Subtitle: {
         // The title keeps three fifths of the row, or every line it wraps to, up to the whole row.
         int titleHeight = h * 3 / 5;

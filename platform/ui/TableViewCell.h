@@ -52,8 +52,18 @@ public:
     bool isMirrored() const { return m_mirrored; }
     void setMirrored(bool mirrored);
 
+    // Whether the row is read from the right. A Value1 row whose two texts do not fit side by side
+    // shows them one under the other, the one on the reading side first.
+    bool readsRightToLeft() const { return m_readsRightToLeft; }
+    void setReadsRightToLeft(bool rightToLeft);
+
     // The height at which every label shows its whole text when the cell is this wide: wrapping labels
     // take the lines they wrap to, the image fits, and there is a small margin above and below.
+    //
+    // Value1 keeps half the row for each text while each fits its half; a text longer than its half takes
+    // the room it needs from the other; when the two do not fit side by side they stand one under the
+    // other across the row. A wrapping label breaks a word wider than its width (an IBAN) anywhere, so
+    // nothing is cut.
     int fittingHeight(int width) const;
 
     // The items of the long-press menu; the default has none.
@@ -87,6 +97,10 @@ private:
     void layoutParts();
     // Left and right edges of the labels' area in a cell of that width (before mirroring).
     std::pair<int, int> textArea(int width) const;
+    // Whether Value1's texts stand one under the other at this text width.
+    bool value1Stacked(int textWidth) const;
+    // Value1's split: the width of the left-hand label when the two stand side by side.
+    int value1LeftWidth(int textWidth) const;
     void longPressTimeout();
 
     Style m_style;
@@ -98,6 +112,7 @@ private:
     QPixmap m_background;
     Accessory m_accessory = Accessory::None;
     bool m_mirrored = false;
+    bool m_readsRightToLeft = false;
     int m_longPressMs;
     QTimer* m_holdTimer = nullptr;
     bool m_pressed = false;

@@ -120,6 +120,8 @@ void ConfirmSendViewController::viewDidLoad()
         m_tableView->setDataSource(this);
         m_tableView->setDelegate(this);
         m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A value too long for its row (an IBAN) takes a second line rather than being cut.
+        m_tableView->setRowsFitTheirCells(true);
     }
     if (m_okButton)
         m_okButtonOriginalFrame = m_okButton->geometry();
@@ -286,7 +288,8 @@ TableViewCell* ConfirmSendViewController::cellForRow(TableView* table, const Ind
     const ListItemInfo row = items().value(indexPath.section);
     QLabel* text = cell->textLabel();
     QLabel* detail = cell->detailTextLabel();
-    if (row.title().trimmed().isEmpty()) {
+    // A row one point high (no value) is not drawn at all: its label would show as a sliver.
+    if (row.title().trimmed().isEmpty() || row.value().trimmed().isEmpty()) {
         text->clear();
         if (detail)
             detail->clear();
@@ -308,6 +311,10 @@ TableViewCell* ConfirmSendViewController::cellForRow(TableView* table, const Ind
         valueLabel->setText(row.value());
         valueLabel->setStyleSheet(valueStyle);
     }
+    // Title on the right in Persian, value on the left: the labels' places stay as laid out. (Set
+    // before the alignments: it gives the labels their left-to-right ones.)
+    cell->setMirrored(false);
+    cell->setReadsRightToLeft(isPersian());
     for (QLabel* label : {text, detail}) {
         if (!label)
             continue;
@@ -316,8 +323,6 @@ TableViewCell* ConfirmSendViewController::cellForRow(TableView* table, const Ind
         if (isPersian())
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
-    // Title on the right in Persian, value on the left: the labels' places stay as laid out.
-    cell->setMirrored(false);
     cell->setAutoFillBackground(true);
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Window, rowBacking);

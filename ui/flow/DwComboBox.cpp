@@ -1,5 +1,7 @@
 #include "ui/flow/DwComboBox.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -18,6 +20,8 @@ namespace
 int showFadeMs = 300;
 int hideFadeMs = 200;
 constexpr double ChoiceRowHeight = 30;
+// The room the arrow of the button's background takes at its right edge, at a scale of 1.
+constexpr int ArrowRoom = 28;
 constexpr int WindowMargin = 5;
 constexpr double CornerRadius = 5;
 
@@ -57,10 +61,7 @@ DwComboBox::DwComboBox(const QRect& frame, double fontScale, QWidget* parent) : 
     m_button = new QPushButton(QStringLiteral("--Select--"), this);
     m_button->setGeometry(0, 0, frame.width(), frame.height());
     m_button->setFlat(true);
-    const QString background = Bundle().pathForResource(QStringLiteral("combo_bg"), QStringLiteral("png"));
-    m_button->setStyleSheet(
-        QStringLiteral("QPushButton { color: black; border-image: url(\"%1\") 0 0 0 0 stretch stretch; }")
-            .arg(background));
+    setRightToLeft(false);
     m_button->setFont(FontHelper::font(QStringLiteral("Helvetica"), 17 * m_fontScale));
     connect(m_button, &QPushButton::clicked, this, [this]() { buttonPressed(); });
     m_dropDownHeight = 60 * m_fontScale;
@@ -93,6 +94,21 @@ DwComboBox::~DwComboBox()
 {
     if (m_viewControl)
         delete m_viewControl;
+}
+
+void DwComboBox::setRightToLeft(bool rightToLeft)
+{
+    m_rightToLeft = rightToLeft;
+    const QString background = Bundle().pathForResource(QStringLiteral("combo_bg"), QStringLiteral("png"));
+    // Right to left the choice stands at the right, clear of the arrow the background draws there.
+    const QString alignment = rightToLeft ? QStringLiteral("text-align: right; padding-right: %1px;")
+                                                .arg(qRound(ArrowRoom * std::max(1.0, m_fontScale)))
+                                          : QString();
+    m_button->setStyleSheet(
+        QStringLiteral("QPushButton { color: black; border-image: url(\"%1\") 0 0 0 0 stretch stretch; %2 }")
+            .arg(background, alignment));
+    if (m_table)
+        m_table->reloadData();
 }
 
 void DwComboBox::setLabelText(const QString& text)
@@ -215,6 +231,7 @@ TableViewCell* DwComboBox::cellForRow(TableView* table, const IndexPath& indexPa
     TableViewCell* cell = table->dequeueReusableCell(QStringLiteral("Cell"));
     if (!cell)
         cell = new TableViewCell(TableViewCell::Style::Default, QStringLiteral("Cell"));
+    cell->setMirrored(m_rightToLeft);
     cell->textLabel()->setFont(FontHelper::font(QStringLiteral("Helvetica"), 17 * m_fontScale));
     cell->textLabel()->setText(m_arrayData.value(indexPath.row));
     return cell;

@@ -45,6 +45,10 @@ public:
     void setDropDownHeight(double height) { m_dropDownHeight = height; }
 
     QPushButton* button() const { return m_button; }
+
+    // Right to left (Persian): the choice on the button and the list's rows stand at the right.
+    bool isRightToLeft() const { return m_rightToLeft; }
+    void setRightToLeft(bool rightToLeft);
     // The dimming overlay and the list in it, for screens and tests.
     QWidget* viewControl() const { return m_viewControl; }
     TableView* table() const { return m_table; }
@@ -80,4 +84,5 @@ private:
     DwComboBoxDelegate* m_delegate = nullptr;
     double m_dropDownHeight = 0;
     QString m_labelText;
+    bool m_rightToLeft = false;
 };

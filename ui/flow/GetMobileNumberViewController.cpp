@@ -78,6 +78,14 @@ void GetMobileNumberViewController::viewDidLoad()
                 widget->move(widget->x(), widget->y() - MobileOnlyOkShift);
         }
     }
+    if (m_pin && !isTarvin() && m_nationalCodeTextField && m_activationKeyTextField) {
+        // No national code is asked here: OK takes the place below the activation key.
+        const int unused = m_nationalCodeTextField->geometry().bottom() - m_activationKeyTextField->geometry().bottom();
+        for (QWidget* widget : {static_cast<QWidget*>(m_okButton), static_cast<QWidget*>(m_okButtonLabel)}) {
+            if (widget)
+                widget->move(widget->x(), widget->y() - unused);
+        }
+    }
     ScreenLook::captionOverButton(m_okButtonLabel);
     if (m_okButton)
         connect(m_okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });

@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "ui/flow/CommandSender.h"
 #include "ui/flow/DeviceIdCheck.h"
+#include "ui/flow/DwComboBox.h"
 #include "ui/flow/FlowKeys.h"
 #include "ui/flow/HalvoraViewController.h"
 #include "ui/flow/RequestCopy.h"
@@ -254,6 +255,12 @@ void Navigate::showLanguageBasedActionSheet(const QString& titleKey, const QStri
 void Navigate::updateFontsOnView(QWidget* view)
 {
     FontHelper::scaleFonts(view, fontScale());
+    // The drop-down choices follow the reading side of the user's language as the screen's texts do.
+    if (view) {
+        const bool persian = !isEnglish(language());
+        for (DwComboBox* choice : view->findChildren<DwComboBox*>())
+            choice->setRightToLeft(persian);
+    }
 }
 
 double Navigate::heightForRowOfTables()

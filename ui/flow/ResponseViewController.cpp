@@ -71,7 +71,9 @@ ResultRows::Look ResponseViewController::rowLook()
     look.hidden = ResultRows::Hidden::blankValue;
     look.fontSize = UserSettings::fontSize(userBC());
     look.persian = isPersian();
-    look.labelColour = Configuration::getResponseTextColor(edition());
+    // The edition's row colour, where it reads on the edition's background.
+    look.labelColour =
+        ScreenLook::legibleOn(Configuration::getResponseTextColor(edition()), HlvInfo::backGroundImageName(edition()));
     look.router = navigateDelegate();
     return look;
 }
@@ -84,6 +86,8 @@ void ResponseViewController::viewDidLoad()
     m_tableView->setGeometry(ui.tableFrame->geometry());
     ui.tableFrame->hide();
     m_tableView->setBackgroundColor(Qt::transparent);
+    // A value too long for its row (an IBAN) takes a second line rather than being cut.
+    m_tableView->setRowsFitTheirCells(true);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     ui.commandNameLabel->setWordWrap(true);
@@ -134,8 +138,12 @@ void ResponseViewController::didSelectRow(TableView* table, const IndexPath& ind
 void ResponseViewController::okButtonTapped()
 {
     if (edition().is(Edition::sorbel)) {
-        if (NavigationController* navigation = navigationController())
+        if (NavigationController* navigation = navigationController()) {
+            // A result pushed over a hidden bar (a paid bill) goes back as every back move does: the
+            // screen below shows its bar again.
+            navigation->setNavigationBarHidden(false);
             navigation->popToRoot(true);
+        }
     }
     // Closes this screen where it was presented (the application delegate's own closing).
     if (ViewController* presenter = presentingViewController())

@@ -134,6 +134,8 @@ TableViewCell* cellFor(TableView* table, const ListItemInfo& row, const Look& lo
         return cell;
     }
     cell->setVisible(true);
+    // A long value takes the room it needs, under its label when the two do not fit side by side.
+    cell->setReadsRightToLeft(look.persian);
     const QString label = row.title().trimmed().isEmpty() ? QString() : QStringLiteral("%1:").arg(row.title());
     const int cellType = static_cast<int>(style);
     const QFont labelFont = look.router ? look.router->retrieveFontForTableViewCell(cellType, true, true) : main->font();

@@ -158,6 +158,8 @@ TableViewCell* PaymentViewController::cellForRow(TableView* table, const IndexPa
         navigateDelegate() ? navigateDelegate()->retrieveFontForTableViewCell(cellType, false, true) : main->font();
     const QString label = QStringLiteral("%1:").arg(item.title());
     const bool persian = isPersian();
+    // A long value goes under its label, read from the reading side.
+    cell->setReadsRightToLeft(persian);
     // Persian reads from the right: the label stands at the right edge, its value to its left.
     QLabel* labelView = persian ? detail : main;
     QLabel* valueView = persian ? main : detail;
@@ -168,7 +170,9 @@ TableViewCell* PaymentViewController::cellForRow(TableView* table, const IndexPa
     labelView->setText(label);
     labelView->setFont(labelFont);
     labelView->setStyleSheet(persian ? QStringLiteral("color: black;")
-                                     : QStringLiteral("color: %1;").arg(Configuration::getResponseTextColor(edition()).name()));
+                                     : QStringLiteral("color: %1;").arg(ScreenLook::legibleOn(
+                                           Configuration::getResponseTextColor(edition()),
+                                           HlvInfo::backGroundImageName(edition())).name()));
     valueView->setText(item.value());
     valueView->setFont(valueFont);
     valueView->setStyleSheet(QStringLiteral("color: #404040;"));

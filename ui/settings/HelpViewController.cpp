@@ -1,5 +1,7 @@
 #include "ui/settings/HelpViewController.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "edition/Configuration.h"
@@ -31,7 +33,25 @@ void HelpViewController::viewWillAppear(bool animated)
         ui.textView->setPlainText(PlainTextFill::lineBreaks(params->value(QLatin1String(NavigateParamKey::helpinfo)).toString()));
     }
     ui.textView->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; }")
-                                   .arg(Configuration::getResponseTextColor(edition()).name()));
+                                   .arg(ScreenLook::legibleOn(Configuration::getResponseTextColor(edition()),
+                                                              HlvInfo::backGroundImageName(edition()))
+                                            .name()));
     if (navigateDelegate())
         navigateDelegate()->updateFontsOnView(view());
+    layParagraphs();
+}
+
+void HelpViewController::layParagraphs()
+{
+    QTextDocument* document = ui.textView->document();
+    QTextBlock first = document->firstBlock();
+    if (first.isValid() && first.text().isEmpty() && first.next().isValid())
+        first.setVisible(false);
+    QTextBlockFormat apart;
+    apart.setBottomMargin(QFontMetricsF(ui.textView->font()).lineSpacing() * 0.6);
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        if (block.isVisible())
+            QTextCursor(block).mergeBlockFormat(apart);
+    }
+    document->markContentsDirty(0, document->characterCount());
 }

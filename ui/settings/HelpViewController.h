@@ -21,5 +21,9 @@ protected:
     QWidget* loadView() override { return setUpLayout(ui); }
 
 private:
+    // The paragraphs as a reader expects them: the text's opening line start shows no empty line,
+    // and a little room stands between one paragraph and the next. The text itself is unchanged.
+    void layParagraphs();
+
     Ui::HelpViewController ui{};
 };

@@ -1,5 +1,7 @@
 #include "ui/settings/LogViewController.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QLabel>
 #include <QPushButton>
@@ -63,8 +65,12 @@ void LogViewController::viewDidLoad()
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
     m_tableView = new TableView(view());
     m_tableView->setGeometry(ui.tableFrame->geometry());
+    m_tableFrame = ui.tableFrame->geometry();
+    m_reReadFrame = ui.readResponsebutton->geometry();
     ui.tableFrame->hide();
     m_tableView->setBackgroundColor(Qt::transparent);
+    // A value too long for its row (an IBAN) takes a second line rather than being cut.
+    m_tableView->setRowsFitTheirCells(true);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     connect(ui.readResponsebutton, &QPushButton::clicked, this, &LogViewController::okButtonTapped);
@@ -87,6 +93,31 @@ void LogViewController::viewWillAppear(bool animated)
     m_tableView->reloadData();
     if (navigateDelegate())
         navigateDelegate()->updateFontsOnView(view());
+    fitReReadButton();
+}
+
+void LogViewController::fitReReadButton()
+{
+    QLabel* caption = ui.readResponselabel;
+    QPushButton* button = ui.readResponsebutton;
+    if (caption->isHidden())
+        return;
+    constexpr int inset = 8; // the caption's room inside the button, at each side
+    constexpr int margin = 10;
+    caption->setWordWrap(true);
+    QRect frame = m_reReadFrame;
+    const int wanted = caption->fontMetrics().horizontalAdvance(caption->text()) + 2 * inset + 2;
+    if (wanted > frame.width()) {
+        const int width = std::min(wanted, view()->width() - 2 * margin);
+        frame = QRect((view()->width() - width) / 2, frame.y(), width, frame.height());
+    }
+    const int height = std::max(m_reReadFrame.height(), caption->heightForWidth(frame.width() - 2 * inset) + inset);
+    frame.setTop(frame.bottom() + 1 - height);
+    button->setGeometry(frame);
+    caption->setGeometry(frame.adjusted(inset, 0, -inset, 0));
+    QRect table = m_tableFrame;
+    table.setBottom(std::min(table.bottom(), frame.top() - (m_reReadFrame.top() - m_tableFrame.bottom())));
+    m_tableView->setGeometry(table);
 }
 
 bool LogViewController::createResponseTable()
@@ -120,7 +151,9 @@ ResultRows::Look LogViewController::rowLook()
     look.hidden = ResultRows::Hidden::blankTitle;
     look.fontSize = UserSettings::fontSize(userBC());
     look.persian = isPersian();
-    look.labelColour = Configuration::getResponseTextColor(edition());
+    // The edition's row colour, where it reads on the edition's background.
+    look.labelColour =
+        ScreenLook::legibleOn(Configuration::getResponseTextColor(edition()), HlvInfo::backGroundImageName(edition()));
     look.router = navigateDelegate();
     return look;
 }

@@ -60,6 +60,9 @@ private:
     // Builds the rows again; false when the reply's lines stopped short.
     bool createResponseTable();
     ResultRows::Look rowLook();
+    // The re-read button as wide as its caption needs (up to the screen's width) and, for a caption
+    // that still takes two lines, higher, the table above giving way: the caption is never cut.
+    void fitReReadButton();
     const CommandRequestInfo& request();
     const CommandResponseInfo& reply();
 
@@ -70,4 +73,6 @@ private:
     QList<ListItemInfo> m_items;
     std::unique_ptr<LogBC> m_logBC;
     TableView* m_tableView = nullptr;
+    QRect m_reReadFrame; // the button's frame as laid out
+    QRect m_tableFrame;  // the table's frame as laid out
 };

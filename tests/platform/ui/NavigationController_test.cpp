@@ -405,3 +405,86 @@ TEST(NavigationBar, HiddenBarGivesTheScreenTheWholeWindow)
     EXPECT_FALSE(s.nav->navigationBar()->isVisibleTo(s.nav->view()));
 }
 } // namespace
+
+namespace
+{
+// Whether a bar button shows its whole caption, or a shortened one ending in "…", inside its width.
+::testing::AssertionResult captionFits(QPushButton* button)
+{
+    const int drawn = button->fontMetrics().horizontalAdvance(button->text());
+    if (drawn + 8 > button->width())
+        return ::testing::AssertionFailure() << "caption " << drawn << " px in a button of " << button->width();
+    return ::testing::AssertionSuccess();
+}
+} // namespace
+
+TEST(NavigationBar, TitlesAndCaptionsUseTheRoomTheBarHas)
+{
+    // A Persian stack: the way back is a right-hand button titled with the screen below; the left of
+    // the bar is free.
+    const QString below = QStringLiteral("تنظیمات و گزارش‌های برنامه");
+    const QString title = QStringLiteral("فهرست درخواست‌های ارسالی");
+    Stack s({"A"});
+    s.screens["A"]->setTitle(below);
+    auto* log = s.make("B");
+    log->setTitle(title);
+    log->navigationItem()->setHidesBackButton(true);
+    log->navigationItem()->setRightBarButton(below, [] {});
+    s.nav->push(log, false);
+    QLabel* shown = s.nav->titleLabel();
+    QPushButton* back = s.nav->rightButton();
+    ASSERT_TRUE(back->isVisibleTo(s.nav->view()));
+    const QFontMetrics metrics = shown->fontMetrics();
+    ASSERT_GT(metrics.horizontalAdvance(title), s.nav->navigationBar()->width() - 2 * (90 + 10))
+        << "a title wider than the middle of the bar";
+    // The title's room reaches from the free edge to the button.
+    const int room = back->x() - 2 * 10;
+    if (metrics.horizontalAdvance(title) <= room) {
+        EXPECT_EQ(shown->text(), title) << "shown whole while the bar has room for it";
+    } else {
+        EXPECT_TRUE(shown->text().endsWith(QChar(0x2026)));
+    }
+    EXPECT_LE(metrics.horizontalAdvance(shown->text()), shown->width());
+    EXPECT_LE(shown->geometry().right(), back->x()) << "clear of the button";
+    EXPECT_TRUE(captionFits(back)) << back->text().toStdString();
+
+    // The same in English, the way back on the left.
+    auto* next = s.make("C");
+    next->setTitle(title);
+    s.nav->push(next, false);
+    QPushButton* left = s.nav->backButton();
+    ASSERT_TRUE(left->isVisibleTo(s.nav->view()));
+    EXPECT_TRUE(captionFits(left)) << left->text().toStdString();
+    EXPECT_GE(shown->x(), left->geometry().right()) << "clear of the button";
+    EXPECT_LE(metrics.horizontalAdvance(shown->text()), shown->width());
+    const int freeRoom = s.nav->navigationBar()->width() - left->geometry().right() - 2 * 10;
+    if (metrics.horizontalAdvance(title) <= freeRoom) {
+        EXPECT_EQ(shown->text(), title) << "the bar's right-hand side is free for it";
+    }
+}
+
+TEST(NavigationBar, TheBusySignShowsWhileTheApplicationSaysTheNetworkIsBusy)
+{
+    Stack s({"A"});
+    auto* b = s.make("B");
+    s.nav->push(b, false);
+    QWidget* sign = s.nav->activitySign();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->isVisibleTo(s.nav->view()));
+    NavigationController::setNetworkActivityShown(true);
+    EXPECT_TRUE(NavigationController::isNetworkActivityShown());
+    EXPECT_TRUE(sign->isVisibleTo(s.nav->view()));
+    EXPECT_TRUE(s.nav->navigationBar()->rect().contains(sign->geometry())) << "in the bar";
+    EXPECT_FALSE(sign->geometry().intersects(s.nav->backButton()->geometry())) << "beside the button";
+
+    // A stack made meanwhile shows it as well, and every bar lets it go together.
+    Window other;
+    auto* second = new NavigationController;
+    other.setRootViewController(second);
+    other.show();
+    second->push(new RecordingScreen("X", &s.log), false);
+    EXPECT_TRUE(second->activitySign()->isVisibleTo(second->view()));
+    NavigationController::setNetworkActivityShown(false);
+    EXPECT_FALSE(sign->isVisibleTo(s.nav->view()));
+    EXPECT_FALSE(second->activitySign()->isVisibleTo(second->view()));
+}

@@ -125,6 +125,33 @@ HalvoraViewController* resultScreen(const ApplicationContext& app, quint8 comman
     return screen;
 }
 
+// The result of an IBAN lookup for an account: the IBAN the bank gives, a value too long for half a row.
+HalvoraViewController* ibanResultScreen(const ApplicationContext& app)
+{
+    CommandRequestInfo request;
+    request.setCommand(98);
+    request.setType(12);
+    request.setAccountNumber(QStringLiteral("0101234567"));
+    request.setParameters(QStringLiteral("2#"));
+    LogBC log(app);
+    request.setTrackingCode(log.getNewTrackingCode());
+    log.logRequest(request);
+    CommandResponseInfo reply;
+    reply.setTrackingCode(request.trackingCode());
+    reply.setResult(10);
+    reply.setResponse(QStringLiteral("IR820540102680020817909002"));
+    reply.setResponseDateTime(QStringLiteral("20261219101530"));
+    LogInfoPtr entry = log.logResponse(reply);
+    if (!entry)
+        return nullptr;
+    auto copy = std::make_shared<CommandRequestInfo>(request);
+    entry->setCommandName(CommandTranslator(TranslatorContext::of(app, UserBC(app).getUserInfo()->language()), copy).getCommandName());
+    auto* screen = static_cast<ResponseViewController*>(fromTable(app, QStringLiteral("ResponseViewController")));
+    if (screen)
+        screen->setLogInfo(entry);
+    return screen;
+}
+
 // The service menus of the build's edition (card, a card of another issuer, account) with every
 // service code, and the sub-menus where the edition reaches them: the top of each list and, for a
 // list taller than the screen, its end.
@@ -682,6 +709,13 @@ int main(int argc, char** argv)
         const QString className = QString::fromLatin1(name);
         shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
+    // The log list as the user reaches it, over the log chooser: the bar's title beside the way back.
+    shots.append({QStringLiteral("LogListViewController_pushed"),
+                  [&context]() { return fromTable(context, QStringLiteral("ChooseLogViewController")); },
+                  [](HalvoraViewController* chooser) {
+                      chooser->navigateDelegate()->navigateToViewController(QStringLiteral("LogListViewController"),
+                                                                            false, false);
+                  }});
     const QList<QPair<QString, qint32>> entries = {{QStringLiteral("accepted"), acceptedEntry},
                                                    {QStringLiteral("failed"), failedEntry},
                                                    {QStringLiteral("evoucher"), voucherEntry},
@@ -710,6 +744,7 @@ int main(int argc, char** argv)
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
                   [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});
+    shots.append({QStringLiteral("ResponseViewController_iban"), [&context]() { return ibanResultScreen(context); }, {}});
     shots.append({QStringLiteral("ResponseViewController_failed"),
                   [&context]() { return resultScreen(context, 101, 55, QString()); }, {}});
     shots.append({QStringLiteral("ResponseViewController_statement"),
@@ -764,6 +799,34 @@ int main(int argc, char** argv)
                       });
                   },
                   {}});
+    // A Satna transfer to an IBAN, and a card transfer whose owner the bank did not name (a row
+    // without a value, not drawn).
+    shots.append({QStringLiteral("ConfirmSendViewController_satna"),
+                  [&context]() {
+                      return fromTable(context, QStringLiteral("ConfirmSendViewController"), [](CommandRequestInfo& r) {
+                          r.setCommand(102);
+                          r.setType(12);
+                          r.setDestinationType(QStringLiteral("3"));
+                          r.setAccountNumber(QStringLiteral("0101234567"));
+                          r.setParameters(QStringLiteral("IR820540102680020817909002#5000000"));
+                      });
+                  },
+                  {}});
+    shots.append({QStringLiteral("ConfirmSendViewController_cardTransfer"),
+                  [&context]() {
+                      return fromTable(context, QStringLiteral("ConfirmSendViewController"), [](CommandRequestInfo& r) {
+                          r.setCommand(102);
+                          r.setType(8);
+                          r.setDestinationType(QStringLiteral("2"));
+                          r.setCardNumber(QStringLiteral("6037991234567890"));
+                          r.setParameters(QStringLiteral("6037990000000001#5000000"));
+                      });
+                  },
+                  {}});
+    // The main menu while a call to the bank is open: the busy sign in the bar.
+    shots.append({QStringLiteral("CommandListViewController_busy"),
+                  [&context]() { return fromTable(context, QStringLiteral("CommandListViewController")); },
+                  [](HalvoraViewController*) { NavigationController::setNetworkActivityShown(true); }});
     shots.append({QStringLiteral("KeyWaitViewController"),
                   [&context]() { return fromTable(context, QStringLiteral("KeyWaitViewController")); },
                   [](HalvoraViewController* screen) {
@@ -815,6 +878,7 @@ int main(int argc, char** argv)
             }
             std::printf("%s\n", qPrintable(path));
             ++written;
+            NavigationController::setNetworkActivityShown(false);
             for (OverlayPanel* panel : OverlayPanel::shownPanels())
                 panel->deleteLater();
             window.reset();

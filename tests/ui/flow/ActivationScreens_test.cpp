@@ -209,8 +209,13 @@ TEST_F(ActivationScreensTest, ActivationKeyModeWithoutAStoredNumberCannotBeSent)
 
 TEST_F(ActivationScreensTest, MobileOnlyModeMovesOkIntoThePlaceOfTheHiddenFields)
 {
+    // OK's place as laid out: the activation-key screen keeps it there where it asks the national code
+    // (elsewhere OK moves up into the place of that hidden field).
+    const QString edition = ctx().settings.edition;
+    useEdition("tarvin");
     auto* full = mobileScreen("NO");
     const int fullTop = full->okButton()->y();
+    useEdition(edition);
     auto* mobileOnly = mobileScreen(nullptr);
     EXPECT_EQ(mobileOnly->okButton()->y(), fullTop - GetMobileNumberViewController::MobileOnlyOkShift);
     EXPECT_EQ(mobileOnly->form().okButtonLabel->y(), mobileOnly->okButton()->y());

@@ -133,3 +133,31 @@ TEST(ResponseRows, blankAndSeparatorValuesAreHidden)
 }
 
 } // namespace
+
+TEST_F(ResponseViewControllerTest, closingAResultPushedWithoutTheBarShowsTheMainMenuWithItsBar)
+{
+    // sorbel pushes the result of a paid bill over the stack with the bar hidden; its OK goes back to
+    // the main menu, which has its bar as always.
+    EditionSettings sorbel = app().settings;
+    sorbel.edition = QStringLiteral("sorbel");
+    const ApplicationContext& context = appWith(sorbel);
+    for (const char* language : {"fa_IR", "en_US"}) {
+        SCOPED_TRACE(language);
+        setSettings(QLatin1String(language));
+        auto* menu = new FirstLoginViewController(context);
+        menu->setNavigateDelegate(std::make_shared<Navigate>(context));
+        ASSERT_TRUE(router().start(menu));
+        settle();
+        auto* result = new ResponseViewController(context);
+        result->setNavigateDelegate(std::make_shared<Navigate>(context));
+        result->setLogInfo(entry(CommandCode::billrequest, 10, QStringLiteral("1"), QStringLiteral("20261219101530")));
+        ASSERT_TRUE(router().pushFromTop(result));
+        settle();
+        ASSERT_TRUE(stack()->isNavigationBarHidden());
+        result->okButton()->click();
+        settle();
+        EXPECT_EQ(stack()->topViewController(), menu);
+        EXPECT_FALSE(stack()->isNavigationBarHidden());
+        EXPECT_TRUE(stack()->navigationBar()->isVisible());
+    }
+}
