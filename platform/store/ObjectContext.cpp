@@ -14,6 +14,7 @@
 
 #include "platform/store/StoreErrors.h"
 #include "platform/store/StoreFailure.h"
+#include "platform/store/StoredText.h"
 
 namespace
 {
@@ -108,7 +109,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int column, AttributeKind kind)
     case AttributeKind::SealedText: {
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         const int n = sqlite3_column_bytes(stmt, column);
-        return QVariant(n > 0 ? QString::fromUtf8(data, n) : QStringLiteral(""));
+        return QVariant(n > 0 ? storedUtf8Text(QByteArrayView(data, n)) : QStringLiteral(""));
     }
     }
     return QVariant();
