@@ -65,3 +65,8 @@ std::optional<QString> WrappingKeySealer::open(const QString& sealed, const QByt
         return std::nullopt;
     return storedUtf8Text(*plain);
 }
+
+bool WrappingKeySealer::isSealedForm(const QString& stored) const
+{
+    return stored.startsWith(prefix);
+}
