@@ -98,11 +98,9 @@ TEST_F(CommandResponseInfoTest, FieldsThatAreMissingKeepTheirValues)
         {"176609729600001|10|x", "176609729600001", 10, "x", true}, // no date: today's Persian date
         {"176609729600001|10", "176609729600001", 10, "", true},
         {"176609729600001", "176609729600001", 0, "", true},
-        {"176609729600001|abc|x|1", "176609729600001", 0, "x", false},  // a result that is no number
-        {"176609729600001|266|x|1", "176609729600001", 10, "x", false}, // low 8 bits
-        {"176609729600001|-1|x|1", "176609729600001", 255, "x", false},
-        {"176609729600001|99999999999|x|1", "176609729600001", 255, "x", false},
-        {"||||", "", 0, "", false},
+        {"176609729600001|010|x|1", "176609729600001", 10, "x", false},
+        {"176609729600001|0|x|1", "176609729600001", 0, "x", false},
+        {"176609729600001|255|x|1", "176609729600001", 255, "x", false},
     };
     for (const Case& c : cases) {
         const CommandResponseInfo reply = read(c.fields);
@@ -114,6 +112,32 @@ TEST_F(CommandResponseInfoTest, FieldsThatAreMissingKeepTheirValues)
             EXPECT_EQ(reply.responseDateTime().size(), 8);
         }
     }
+}
+
+TEST_F(CommandResponseInfoTest, AResultThatIsNoWholeNumberUpTo255RefusesTheReply)
+{
+    logRequest("176609729600001", 101, "");
+    const char* results[] = {"266", "10abc", "abc", "-1", "1.5", "+10", " 10", "10 ", "", "0x0A", "99999999999",
+                             "1000", "\u06f1\u06f0"};
+    for (const char* result : results) {
+        for (const QString& tail : {QStringLiteral("|5000|14050927102040"), QStringLiteral("|5000|14050927102040|101")}) {
+            const QString fields = QStringLiteral("176609729600001|") + QString::fromUtf8(result) + tail;
+            CommandResponseInfo reply;
+            ReplyFailure failure;
+            EXPECT_FALSE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()),
+                                                    &failure))
+                << fields.toStdString();
+            EXPECT_EQ(failure.name, "InvalidReply") << fields.toStdString();
+            EXPECT_EQ(reply.trackingCode(), "") << fields.toStdString();
+            EXPECT_EQ(reply.result(), 0) << fields.toStdString();
+            EXPECT_EQ(reply.request(), nullptr) << fields.toStdString();
+        }
+    }
+    // Nothing of them reached the log: the request still waits, and no pushed entry was made.
+    const QList<LogInfoPtr> entries = LogBC(app()).logInfoList();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries.front()->result().isEmpty());
+    EXPECT_EQ(entries.front()->command(), QByteArray(1, char(101)));
 }
 
 TEST_F(CommandResponseInfoTest, ReplyToAnUnloggedCodeHasNoCommand)
