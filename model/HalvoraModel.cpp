@@ -19,7 +19,7 @@ template <class T> EntityDescription entityOf()
 {
     EntityDescription entity{QLatin1String(T::entityName), {}, [] { return std::make_shared<T>(); }};
     for (const StoredField::Info& field : T::fields)
-        entity.attributes.append({QLatin1String(field.name), field.kind});
+        entity.attributes.append({QLatin1String(field.name), field.kind, field.clearBefore});
     return entity;
 }
 

@@ -6,7 +6,8 @@
 
 // One entry of the request log, keyed by its tracking code. The request's card and account numbers, its
 // parameters and its informations (which carry card numbers of transfers, bills and loans) are sealed in
-// the store file.
+// the store file, and so are the reply (a key exchange's reply is the bank's session keys) and a
+// transfer inquiry's password; stores of earlier releases held those two in the clear.
 class LogInfo : public StoredObject
 {
 public:
@@ -24,9 +25,9 @@ public:
         static constexpr StoredField::Sealed information{"information"};
         static constexpr StoredField::Integer logInfoId{"logInfoId"};
         static constexpr StoredField::Sealed parameters{"parameters"};
-        static constexpr StoredField::Text password{"password"};
+        static constexpr StoredField::SealedSinceClear password{"password"};
         static constexpr StoredField::Text receivedDate{"receivedDate"};
-        static constexpr StoredField::Text response{"response"};
+        static constexpr StoredField::SealedSinceClear response{"response"};
         static constexpr StoredField::Bytes result{"result"};
         static constexpr StoredField::Text trackingCode{"trackingCode"};
         static constexpr StoredField::Bytes type{"type"};

@@ -1,6 +1,7 @@
 #include "model/NumberCipher.h"
 
 #include "edition/HlvInfo.h"
+#include "platform/store/StoredText.h"
 #include "util/Encryptor.h"
 
 std::optional<QByteArray> NumberCipher::encipher(const QString& number, const EditionSettings& settings)
@@ -15,5 +16,5 @@ std::optional<QString> NumberCipher::decipher(const QByteArray& stored, const Ed
     const std::optional<QByteArray> plain = Encryptor(key).tripleDES(stored, key, Encryptor::decryptOperation);
     if (!plain)
         return std::nullopt;
-    return QString::fromUtf8(*plain);
+    return storedUtf8Text(*plain);
 }

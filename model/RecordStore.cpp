@@ -54,6 +54,9 @@ ObjectContext* RecordStore::open()
         return refuse(QLatin1String(sealer.refusal), QStringLiteral("keychain"));
     }
     m_context->setSealer(sealer.sealer);
+    // Values that earlier releases kept in the clear (the log's replies and transfer passwords) are
+    // sealed before anything reads them; a store that cannot take them has reported its failure.
+    m_context->sealClearValues();
     return m_context.get();
 }
 

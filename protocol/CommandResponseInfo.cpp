@@ -11,6 +11,7 @@
 #include "util/Strings.h"
 
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -21,6 +22,24 @@ quint8 lowByte(const QString& field)
     const qint64 value = std::clamp<qint64>(Helper::integerValue(field), std::numeric_limits<qint32>::min(),
                                             std::numeric_limits<qint32>::max());
     return static_cast<quint8>(static_cast<quint32>(value) & 0xFF);
+}
+
+// The result field as the bank writes it: a whole number from 0 to 255, digits only. Anything else
+// (a sign, a fraction, trailing letters, a larger number) is no result at all, never the number its
+// first digits or its low byte would make.
+std::optional<quint8> resultByte(const QString& field)
+{
+    if (field.isEmpty() || field.size() > 3)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value > 255)
+        return std::nullopt;
+    return static_cast<quint8>(value);
 }
 
 } // namespace
@@ -55,12 +74,25 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
         return false;
     }
 
-    m_commandParts = deciphered.text.split(m_commandSpliter);
-    const qsizetype count = m_commandParts.size();
+    const QStringList parts = deciphered.text.split(m_commandSpliter);
+    const qsizetype count = parts.size();
+    std::optional<quint8> result;
+    if (count >= 2) {
+        result = resultByte(parts.at(1));
+        if (!result) {
+            // A malformed reply is refused before it reaches the log: nothing of it is taken for a success.
+            m_responseDateTime = today();
+            if (failure)
+                *failure = ReplyFailure{QStringLiteral("InvalidReply"),
+                                        QStringLiteral("result is not a number from 0 to 255")};
+            return false;
+        }
+    }
+    m_commandParts = parts;
     if (count >= 1)
         setTrackingCode(m_commandParts.at(0));
-    if (count >= 2)
-        m_result = lowByte(m_commandParts.at(1));
+    if (result)
+        m_result = *result;
     if (count >= 3)
         m_response = m_commandParts.at(2);
     m_responseDateTime = count >= 4 ? m_commandParts.at(3).trimmed() : today();

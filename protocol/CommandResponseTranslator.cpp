@@ -244,7 +244,8 @@ void CommandResponseTranslator::Layout::appendSuccessLines()
         break;
     case CommandCode::balance: {
         const QString balance = response_.trimmed();
-        put(withRial(K::accessbalance), balance.isEmpty() ? QStringLiteral("0") : grouped(balance));
+        // An empty balance is no balance of 0: it is shown as the bank wrote it.
+        put(withRial(K::accessbalance), grouped(balance));
         successLine();
         break;
     }
@@ -655,7 +656,11 @@ void CommandResponseTranslator::Layout::lastEVouchers()
             if (m >= 3) {
                 // Thousands of rials: the digits followed by three zeros, exact at any size.
                 const qint64 thousands = Helper::integerValue(q.at(2));
-                put(K::chargeamount, thousands == 0 ? QStringLiteral("0") : QString::number(thousands) + QLatin1String("000"));
+                if (!TranslatorText::isAmount(q.at(2)))
+                    put(K::chargeamount, q.at(2)); // no amount: as written, never 0
+                else
+                    put(K::chargeamount,
+                        thousands == 0 ? QStringLiteral("0") : QString::number(thousands) + QLatin1String("000"));
             }
             if (m >= 4)
                 put(K::trackingcode, q.at(3));
@@ -673,7 +678,9 @@ void CommandResponseTranslator::Layout::lastEVouchers()
     for (qsizetype i = 0; i + 3 < n(); i += 4) {
         put(K::chargeserial, field(i));
         put(K::chargepassword, field(i + 1));
-        put(K::chargeamount, grouped(QString::number(Helper::integerValue(field(i + 2)))));
+        const QString& amount = field(i + 2);
+        put(K::chargeamount,
+            TranslatorText::isAmount(amount) ? grouped(QString::number(Helper::integerValue(amount))) : amount);
         put(K::zaman, field(i + 3));
         spacer();
         separator();

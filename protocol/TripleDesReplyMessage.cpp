@@ -12,6 +12,10 @@ DecipheredReply TripleDesReplyMessage::decipher(const QString& message, const QS
     if (raw.size() < 5)
         return {QString(), ReplyFailure{QStringLiteral("InvalidMessage"), QStringLiteral("reply is too short")}};
     const bool storedKeys = (static_cast<quint8>(raw.at(0)) & 0x01) != 0;
+    // Anyone holding an installation has the default key: once the bank's own keys are in place, a
+    // reply under it could be forged by any SMS sender.
+    if (!storedKeys && (defaultKey.isEmpty() || Helper::hexToByte(encKeyHex) != defaultKey))
+        return {QString(), ReplyFailure{QStringLiteral("InvalidKey"), QStringLiteral("reply under the default key")}};
     const QByteArray encKey = storedKeys ? Helper::hexToByte(encKeyHex) : defaultKey;
     const QByteArray macKey = storedKeys ? Helper::hexToByte(macKeyHex) : defaultKey;
 

@@ -13,7 +13,10 @@ class TripleDesReplyMessage
 {
 public:
     // Fails with "InvalidKey" / "key is invalid" on a MAC mismatch, and with "InvalidMessage" when
-    // the message is too short to hold a header and a MAC.
+    // the message is too short to hold a header and a MAC. The default key ships with every
+    // installation, so a reply under it is read only while the stored encryption key is that key
+    // itself (before the key exchange, or once an activation put it back); otherwise it fails with
+    // "InvalidKey" / "reply under the default key".
     static DecipheredReply decipher(const QString& message, const QString& encKeyHex, const QString& macKeyHex,
                                     const QByteArray& defaultKey);
 };

@@ -542,7 +542,9 @@ MessageHandler::Step MessageHandler::stepSmsCenterNumbers(const CommandResponseI
         // Only a number: anything else in the reply never becomes an address the client sends to.
         if (number.isEmpty() || !digits.match(number).hasMatch())
             continue;
-        if (!smsBC().smsCenterListByCenterNumber(QStringLiteral("98") + number).isEmpty())
+        // Stored with or without the country code, it is the same number: never a second record.
+        if (!smsBC().smsCenterListByCenterNumber(number).isEmpty() ||
+            !smsBC().smsCenterListByCenterNumber(QStringLiteral("98") + number).isEmpty())
             continue;
         if (const SmsCenterPhoneInfoPtr record = smsBC().createNewSmsCenterInfo()) {
             record->setCenterNumber(number);
@@ -559,9 +561,14 @@ MessageHandler::Step MessageHandler::stepBillInquiry(const LogInfoPtr& entry, co
 {
     // The journal number, amount, service type and transaction code are reply lines 1 to 4.
     if (resMessages.size() < 5 || logBC().getCommandResponseInfoByLogInfo(entry)->getResponses().size() < 4) {
-        if (m_settings.is(Edition::sorbel))
-            return Step::done; // shown as a failed reply
-        return Step::failed;
+        if (!m_settings.is(Edition::sorbel))
+            return Step::failed;
+        // A failed reply, and the log says so too: its result screen and log entry show the
+        // transaction as not completed, and no payment follows. The partial fields are not kept:
+        // they would be shown as the failure's message.
+        entry->setResult(static_cast<quint8>(ResultCode::transerror));
+        entry->setResponse(QLatin1String(""));
+        return logBC().saveCurrentContext() ? Step::done : Step::failed;
     }
     CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
     request.setCommand(CommandCode::billrequest);

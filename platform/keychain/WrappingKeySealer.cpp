@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "platform/store/StoreErrors.h"
+#include "platform/store/StoredText.h"
 
 namespace
 {
@@ -62,5 +63,10 @@ std::optional<QString> WrappingKeySealer::open(const QString& sealed, const QByt
     const std::optional<QByteArray> plain = m_box.open(*decoded, context);
     if (!plain)
         return std::nullopt;
-    return QString::fromUtf8(*plain);
+    return storedUtf8Text(*plain);
+}
+
+bool WrappingKeySealer::isSealedForm(const QString& stored) const
+{
+    return stored.startsWith(prefix);
 }

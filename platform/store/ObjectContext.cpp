@@ -16,6 +16,7 @@
 #include "platform/store/StoreErrors.h"
 #include "platform/store/StoreFailure.h"
 #include "platform/store/StoreLocation.h"
+#include "platform/store/StoredText.h"
 
 namespace
 {
@@ -110,7 +111,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int column, AttributeKind kind)
     case AttributeKind::SealedText: {
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         const int n = sqlite3_column_bytes(stmt, column);
-        return QVariant(n > 0 ? QString::fromUtf8(data, n) : QStringLiteral(""));
+        return QVariant(n > 0 ? storedUtf8Text(QByteArrayView(data, n)) : QStringLiteral(""));
     }
     }
     return QVariant();
@@ -414,28 +415,120 @@ std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const Val
             if (a.kind != AttributeKind::SealedText)
                 continue;
             StoreError error;
-            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL LIMIT 1")
-                                        .arg(quoted(a.name), quoted(entity.name)),
+            // A column once kept in the clear may still hold clear values: the first sealed one is tried.
+            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL%3")
+                                        .arg(quoted(a.name), quoted(entity.name),
+                                             a.clearBefore ? QString() : QStringLiteral(" LIMIT 1")),
                                     &error));
             if (!stmt.prepared()) {
                 readFailed(error);
                 return std::nullopt;
             }
             ++m_statements;
-            const int rc = sqlite3_step(stmt.get());
+            int rc;
+            QVariant v;
+            while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+                v = columnValue(stmt.get(), 0, a.kind);
+                if (!a.clearBefore || sealer.isSealedForm(v.toString()))
+                    break;
+            }
             if (rc == SQLITE_DONE)
                 continue;
             if (rc != SQLITE_ROW) {
                 readFailed(lastError(rc));
                 return std::nullopt;
             }
-            const QVariant v = columnValue(stmt.get(), 0, a.kind);
             if (!sealer.open(v.toString(), sealedValueContext(entity, a)))
                 return SealedValues::DoNotOpen;
             found = SealedValues::Open;
         }
     }
     return found;
+}
+
+bool ObjectContext::sealClearValues()
+{
+    if (!m_db || hasFailed() || !m_sealer)
+        return false;
+    struct Pending {
+        const EntityDescription* entity;
+        const AttributeDescription* attribute;
+        qint64 rowId;
+        QString sealed;
+    };
+    std::vector<Pending> pending;
+    for (const EntityDescription& entity : m_model->entities()) {
+        for (const AttributeDescription& a : entity.attributes) {
+            if (a.kind != AttributeKind::SealedText || !a.clearBefore)
+                continue;
+            StoreError error;
+            Statement stmt(prepared(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL")
+                                        .arg(quoted(a.name), quoted(entity.name)),
+                                    &error));
+            if (!stmt.prepared()) {
+                readFailed(error);
+                return false;
+            }
+            ++m_statements;
+            int rc;
+            while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+                const QString value = columnValue(stmt.get(), 1, a.kind).toString();
+                if (m_sealer->isSealedForm(value))
+                    continue;
+                const std::optional<QString> sealed = m_sealer->seal(value, sealedValueContext(entity, a));
+                if (!sealed) {
+                    failure().fatal(QStringLiteral("a secret could not be sealed"), entity.name + QLatin1Char('.') + a.name);
+                    return false;
+                }
+                pending.push_back({&entity, &a, sqlite3_column_int64(stmt.get(), 0), *sealed});
+            }
+            if (rc != SQLITE_DONE) {
+                readFailed(lastError(rc));
+                return false;
+            }
+        }
+    }
+    if (pending.empty())
+        return true;
+    // The clear values are overwritten, not only unlinked: freed space in the file is zeroed too.
+    // The connection's own setting comes back afterwards.
+    int secureDelete = 0;
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA secure_delete", -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW)
+        secureDelete = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    StoreError error;
+    bool written = exec("PRAGMA secure_delete = 1", &error) && exec("BEGIN IMMEDIATE", &error);
+    for (const Pending& p : pending) {
+        if (!written)
+            break;
+        Statement stmt(prepared(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                    .arg(quoted(p.entity->name), quoted(p.attribute->name)),
+                                &error));
+        written = stmt.prepared() && bindValue(stmt.get(), 1, p.attribute->kind, QVariant(p.sealed)) == SQLITE_OK &&
+                  sqlite3_bind_int64(stmt.get(), 2, p.rowId) == SQLITE_OK;
+        if (written) {
+            ++m_statements;
+            const int rc = sqlite3_step(stmt.get());
+            written = rc == SQLITE_DONE;
+            if (!written)
+                error = lastError(rc);
+        } else if (error.error.isEmpty()) {
+            error = lastError(sqlite3_errcode(m_db));
+        }
+    }
+    written = written && exec("COMMIT", &error);
+    if (!written)
+        rollBack();
+    StoreError ignored;
+    if (!exec(secureDelete == 1 ? "PRAGMA secure_delete = 1" : "PRAGMA secure_delete = 0", &ignored))
+        qWarning("the store's secure delete setting could not be put back");
+    if (!written) {
+        failure().fatal(error.error, error.detail);
+        return false;
+    }
+    return true;
 }
 
 bool ObjectContext::checkOrCreateTables(StoreError* error)

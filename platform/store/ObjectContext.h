@@ -65,6 +65,13 @@ public:
     enum class SealedValues { None, Open, DoNotOpen };
     std::optional<SealedValues> sealedValues(const ValueSealer& sealer);
 
+    // Seals, in one transaction, every value of a sealed attribute that earlier stores kept in the
+    // clear (AttributeDescription::clearBefore) and that the store still holds in the clear; the
+    // clear bytes are overwritten in the file. Call once the sealer is set, before anything is read.
+    // True when nothing is left in the clear; a failure goes to the failure handler (the file keeps
+    // the clear values, nothing else changes).
+    bool sealClearValues();
+
     // A read failed or a sealed value did not open: the context reads and writes nothing more, so a
     // damaged store is never taken for an empty one and written over.
     bool hasFailed() const { return m_readState->failed; }

@@ -16,6 +16,8 @@ enum class AttributeKind { Integer, Boolean, Bytes, Text, SealedText };
 struct AttributeDescription {
     QString name;
     AttributeKind kind;
+    // Sealed text that earlier stores may still hold in the clear (sealed in place on opening).
+    bool clearBefore = false;
 };
 
 // One record type: its name (also its table), its attributes in declared order and how to make an

@@ -12,6 +12,7 @@ namespace StoredField
 struct Info {
     const char* name;
     AttributeKind kind;
+    bool clearBefore = false; // see SealedSinceClear
 };
 
 template <AttributeKind Kind> struct Of {
@@ -24,5 +25,12 @@ using Flag = Of<AttributeKind::Boolean>;
 using Bytes = Of<AttributeKind::Bytes>;
 using Text = Of<AttributeKind::Text>;
 using Sealed = Of<AttributeKind::SealedText>;
+
+// Sealed text in a column that stores of earlier releases kept in the clear: such clear values are
+// sealed in place when the store opens (ObjectContext::sealClearValues), and read like any other.
+struct SealedSinceClear {
+    const char* name;
+    constexpr operator Info() const { return {name, AttributeKind::SealedText, true}; }
+};
 
 } // namespace StoredField

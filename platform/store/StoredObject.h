@@ -52,6 +52,8 @@ protected:
     void setText(const StoredField::Text& f, const QString& v) { setFieldValue(f.name, v); }
     QString text(const StoredField::Sealed& f) const { return fieldValue(f.name).toString(); }
     void setText(const StoredField::Sealed& f, const QString& v) { setFieldValue(f.name, v); }
+    QString text(const StoredField::SealedSinceClear& f) const { return fieldValue(f.name).toString(); }
+    void setText(const StoredField::SealedSinceClear& f, const QString& v) { setFieldValue(f.name, v); }
     qint32 int32(const StoredField::Integer& f) const { return qint32(fieldValue(f.name).toLongLong()); }
     void setInt32(const StoredField::Integer& f, qint32 v) { setFieldValue(f.name, qint64(v)); }
     bool flag(const StoredField::Flag& f) const { return fieldValue(f.name).toBool(); }

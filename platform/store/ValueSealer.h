@@ -14,4 +14,12 @@ public:
     virtual ~ValueSealer() = default;
     virtual std::optional<QString> seal(const QString& plain, const QByteArray& context) const = 0;
     virtual std::optional<QString> open(const QString& sealed, const QByteArray& context) const = 0;
+    // Whether a stored text has the sealed form at all (whatever key sealed it): what a column that
+    // was once kept in the clear tells its old clear values by. A sealer without a form of its own
+    // takes every stored text for sealed.
+    virtual bool isSealedForm(const QString& stored) const
+    {
+        Q_UNUSED(stored);
+        return true;
+    }
 };

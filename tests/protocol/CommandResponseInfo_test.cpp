@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "edition/HlvInfo.h"
 #include "model/KeyBC.h"
 #include "protocol/CommandResponseInfo.h"
@@ -96,11 +98,9 @@ TEST_F(CommandResponseInfoTest, FieldsThatAreMissingKeepTheirValues)
         {"176609729600001|10|x", "176609729600001", 10, "x", true}, // no date: today's Persian date
         {"176609729600001|10", "176609729600001", 10, "", true},
         {"176609729600001", "176609729600001", 0, "", true},
-        {"176609729600001|abc|x|1", "176609729600001", 0, "x", false},  // a result that is no number
-        {"176609729600001|266|x|1", "176609729600001", 10, "x", false}, // low 8 bits
-        {"176609729600001|-1|x|1", "176609729600001", 255, "x", false},
-        {"176609729600001|99999999999|x|1", "176609729600001", 255, "x", false},
-        {"||||", "", 0, "", false},
+        {"176609729600001|010|x|1", "176609729600001", 10, "x", false},
+        {"176609729600001|0|x|1", "176609729600001", 0, "x", false},
+        {"176609729600001|255|x|1", "176609729600001", 255, "x", false},
     };
     for (const Case& c : cases) {
         const CommandResponseInfo reply = read(c.fields);
@@ -112,6 +112,32 @@ TEST_F(CommandResponseInfoTest, FieldsThatAreMissingKeepTheirValues)
             EXPECT_EQ(reply.responseDateTime().size(), 8);
         }
     }
+}
+
+TEST_F(CommandResponseInfoTest, AResultThatIsNoWholeNumberUpTo255RefusesTheReply)
+{
+    logRequest("176609729600001", 101, "");
+    const char* results[] = {"266", "10abc", "abc", "-1", "1.5", "+10", " 10", "10 ", "", "0x0A", "99999999999",
+                             "1000", "\u06f1\u06f0"};
+    for (const char* result : results) {
+        for (const QString& tail : {QStringLiteral("|5000|14050927102040"), QStringLiteral("|5000|14050927102040|101")}) {
+            const QString fields = QStringLiteral("176609729600001|") + QString::fromUtf8(result) + tail;
+            CommandResponseInfo reply;
+            ReplyFailure failure;
+            EXPECT_FALSE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()),
+                                                    &failure))
+                << fields.toStdString();
+            EXPECT_EQ(failure.name, "InvalidReply") << fields.toStdString();
+            EXPECT_EQ(reply.trackingCode(), "") << fields.toStdString();
+            EXPECT_EQ(reply.result(), 0) << fields.toStdString();
+            EXPECT_EQ(reply.request(), nullptr) << fields.toStdString();
+        }
+    }
+    // Nothing of them reached the log: the request still waits, and no pushed entry was made.
+    const QList<LogInfoPtr> entries = LogBC(app()).logInfoList();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries.front()->result().isEmpty());
+    EXPECT_EQ(entries.front()->command(), QByteArray(1, char(101)));
 }
 
 TEST_F(CommandResponseInfoTest, ReplyToAnUnloggedCodeHasNoCommand)
@@ -189,27 +215,72 @@ TEST_F(CommandResponseInfoTest, TripleDesRepliesWithBothKeyChoices)
     struct Case {
         const char* label;
         QString message;
-        bool read;
+        const char* refusal; // nullptr: read
     };
     const QByteArray enc = QByteArray::fromHex(encKeyHex.toLatin1());
     const QByteArray mac = QByteArray::fromHex(macKeyHex.toLatin1());
     const Case cases[] = {
-        {"stored keys", BankCodec::encodeTripleDesReply(fields, 0x09, enc, mac), true},
-        {"default key", BankCodec::encodeTripleDesReply(fields, 0x0A, defaultKey, defaultKey), true},
-        {"wrong MAC key", BankCodec::encodeTripleDesReply(fields, 0x09, enc, defaultKey), false},
-        {"header says default, stored keys used", BankCodec::encodeTripleDesReply(fields, 0x08, enc, mac), false},
+        {"stored keys", BankCodec::encodeTripleDesReply(fields, 0x09, enc, mac), nullptr},
+        // The store holds the bank's keys: the key every installation ships with reads nothing.
+        {"default key", BankCodec::encodeTripleDesReply(fields, 0x0A, defaultKey, defaultKey),
+         "reply under the default key"},
+        {"wrong MAC key", BankCodec::encodeTripleDesReply(fields, 0x09, enc, defaultKey), "key is invalid"},
+        {"header says default, stored keys used", BankCodec::encodeTripleDesReply(fields, 0x08, enc, mac),
+         "reply under the default key"},
     };
     for (const Case& c : cases) {
         CommandResponseInfo reply;
         ReplyFailure failure;
-        EXPECT_EQ(reply.initWithResponseInfo(c.message, appWith(tripleDes()), &failure), c.read) << c.label;
-        if (c.read) {
+        EXPECT_EQ(reply.initWithResponseInfo(c.message, appWith(tripleDes()), &failure), c.refusal == nullptr)
+            << c.label;
+        if (!c.refusal) {
             EXPECT_EQ(reply.trackingCode(), "176609729600001") << c.label;
             EXPECT_EQ(reply.command(), 101) << c.label;
         } else {
             EXPECT_EQ(failure.name, "InvalidKey") << c.label;
-            EXPECT_EQ(failure.reason, "key is invalid") << c.label;
+            EXPECT_EQ(failure.reason, c.refusal) << c.label;
             EXPECT_EQ(reply.trackingCode(), "") << c.label;
+        }
+    }
+}
+
+TEST_F(CommandResponseInfoTest, TheDefaultKeyReadsAReplyOnlyWhileTheKeyRecordHoldsIt)
+{
+    logRequest("176609729600002", 101, "");
+    const QString fields = "176609729600002|10|777|14050927102040";
+    const QString underDefault = BankCodec::encodeTripleDesReply(fields, 0x00, defaultKey, defaultKey);
+    const QString exchange = QString::fromLatin1(QByteArray::fromHex(encKeyHex.toLatin1()).toBase64() + '&' +
+                                                 QByteArray::fromHex(macKeyHex.toLatin1()).toBase64());
+    struct Row {
+        const char* state;
+        std::function<void(KeyBC&)> reach;
+        bool read;
+    };
+    const Row rows[] = {
+        {"before the key exchange", [](KeyBC& keys) {
+             for (const KeyInfoPtr& record : keys.keyInfoList())
+                 keys.managedObjectContext()->remove(record);
+             ASSERT_TRUE(keys.saveCurrentContext());
+             KeyBC fresh(keys.app()); // the default record again
+         }, true},
+        {"after the key exchange", [&](KeyBC& keys) { ASSERT_TRUE(keys.saveBase64Key(exchange)); }, false},
+        {"after an activation put the default key back",
+         [](KeyBC& keys) { ASSERT_TRUE(keys.saveActivationKey("1", "09121234567", tripleDesType)); }, true},
+        {"after a second key exchange", [&](KeyBC& keys) { ASSERT_TRUE(keys.saveBase64Key(exchange)); }, false},
+    };
+    const ApplicationContext& build = appWith(tripleDes());
+    for (const Row& row : rows) {
+        KeyBC keys(build);
+        row.reach(keys);
+        CommandResponseInfo reply;
+        ReplyFailure failure;
+        EXPECT_EQ(reply.initWithResponseInfo(underDefault, build, &failure), row.read) << row.state;
+        if (row.read) {
+            EXPECT_EQ(reply.trackingCode(), "176609729600002") << row.state;
+            EXPECT_EQ(reply.response(), "777") << row.state;
+        } else {
+            EXPECT_EQ(failure.name, "InvalidKey") << row.state;
+            EXPECT_EQ(reply.trackingCode(), "") << row.state;
         }
     }
 }

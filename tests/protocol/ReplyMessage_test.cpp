@@ -79,7 +79,8 @@ TEST(ReplyMessage, TripleDesFormCases)
     };
     const Case cases[] = {
         {"stored keys", stored, nullptr, replyText},
-        {"default key (bit 0 clear)", byDefault, nullptr, replyText},
+        // The stored keys are the bank's: the default key every installation has reads nothing.
+        {"default key (bit 0 clear)", byDefault, "InvalidKey", ""},
         {"stored header but default keys", BankCodec::encodeTripleDesReply(replyText, 0x01, defaultKey, defaultKey),
          "InvalidKey", ""},
         {"MAC changed", BankCodec::base64Lines(flipped), "InvalidKey", ""},
@@ -95,6 +96,11 @@ TEST(ReplyMessage, TripleDesFormCases)
         EXPECT_EQ(r.failure ? r.failure->name.toStdString() : std::string(), c.failure ? c.failure : "") << c.label;
         EXPECT_EQ(r.text, c.text) << c.label;
     }
+    // While the stored encryption key is the default key itself, the default key reads the reply.
+    const QString defaultHex = QString::fromLatin1(defaultKey.toHex().toUpper());
+    const DecipheredReply beforeExchange = TripleDesReplyMessage::decipher(byDefault, defaultHex, macKeyHex, defaultKey);
+    EXPECT_FALSE(beforeExchange.failure);
+    EXPECT_EQ(beforeExchange.text, replyText);
     const auto mismatch =
         TripleDesReplyMessage::decipher(BankCodec::base64Lines(flipped), encKeyHex, macKeyHex, defaultKey);
     ASSERT_TRUE(mismatch.failure);

@@ -56,7 +56,7 @@ void ResponseViewController::createResponseTable()
     const QString dateTime = reply->responseDateTime();
     if (dateTime.trimmed().isEmpty())
         return;
-    // A fresh reply: its date-time is the bank's.
+    // A fresh reply: its date-time is the bank's (or the date the client gave one that brought none).
     const ResultRows::DateTime when =
         ResultRows::dateTimeOf(dateTime, false, ResultRows::repliesDatedInPersian(edition()), app().clock);
     static const QSet<quint8> transactionCommands{CommandCode::treelasttrasfer, CommandCode::lastbillpayments,

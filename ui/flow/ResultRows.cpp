@@ -31,6 +31,19 @@ QList<ListItemInfo> rowsOf(const NameValueList& lines)
     return rows;
 }
 
+// A reply without a date carries the date the client gave it: today's Persian date, eight digits
+// and no time. The bank's own date-time always has its time, so such a date is never converted again.
+bool isClientsReplyDate(const QString& dateTime)
+{
+    if (dateTime.size() != 8)
+        return false;
+    for (const QChar c : dateTime) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Lines translate(const ApplicationContext& app, const QString& language, const CommandRequestInfo& request,
@@ -68,7 +81,7 @@ DateTime dateTimeOf(const QString& dateTime, bool writtenByClient, bool persianR
     if (dateTime.trimmed().isEmpty())
         return now;
     DateTime when;
-    if (writtenByClient || persianReplyDates) {
+    if (writtenByClient || persianReplyDates || isClientsReplyDate(dateTime)) {
         when = {DateHelper::getDateWithoutConvert(dateTime), DateHelper::getTimeWithoutConvert(dateTime)};
     } else {
         when = {DateHelper::getDate(dateTime), DateHelper::getTime(dateTime)};
@@ -82,8 +95,9 @@ QString dateOf(const QString& dateTime, bool writtenByClient, bool persianReplyD
 {
     if (dateTime.trimmed().isEmpty())
         return DateHelper::getCurrentShamsiDate(clock);
-    const QString date = (writtenByClient || persianReplyDates) ? DateHelper::getDateWithoutConvert(dateTime)
-                                                                 : DateHelper::getDate(dateTime);
+    const QString date = (writtenByClient || persianReplyDates || isClientsReplyDate(dateTime))
+                             ? DateHelper::getDateWithoutConvert(dateTime)
+                             : DateHelper::getDate(dateTime);
     return date.isEmpty() ? DateHelper::getCurrentShamsiDate(clock) : date;
 }
 

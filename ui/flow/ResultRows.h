@@ -43,7 +43,8 @@ bool repliesDatedInPersian(const EditionSettings& settings);
 bool dateWrittenByClient(const LogInfoPtr& entry);
 
 // The date ("yyyy/MM/dd") and time ("HH:mm:ss") a log entry is shown with. A blank date-time gives
-// the current Persian date and time; a date the client wrote is shown as it stands; a bank's
+// the current Persian date and time; a date the client wrote (also the eight-digit date it gives a
+// reply that brings none) is shown as it stands; a bank's
 // date-time is converted as the edition reads it (`persianReplyDates`); a conversion that gives
 // nothing gives the current date and time.
 struct DateTime {

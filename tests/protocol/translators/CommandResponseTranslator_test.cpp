@@ -163,8 +163,9 @@ TEST(CommandResponseTranslator, FixedLayouts)
          101,
          " 12345678901 ",
          {{"accessbalancewithrial", "12,345,678,901"}, success}},
-        {"blank balance", "kestrin", 101, "   ", {{"accessbalancewithrial", "0"}, success}},
-        {"no balance", "welkarin", 101, nullptr, {{"accessbalancewithrial", "0"}, success}},
+        // No balance is no balance of 0: shown as the bank wrote it.
+        {"blank balance", "kestrin", 101, "   ", {{"accessbalancewithrial", ""}, success}},
+        {"no balance", "welkarin", 101, nullptr, {{"accessbalancewithrial", ""}, success}},
         {"transfer with journal number",
          "sorbel",
          102,
@@ -543,7 +544,7 @@ TEST(CommandResponseTranslator, Transactions)
          104,
          "-250000~1402/01/15~10:20~300000~1402/01/16~11:00",
          {{"action", "deposit"},
-          {"amount", "250,000"},
+          {"amount", "-250,000"}, // an amount keeps its sign
           {"zaman", "1402/01/15 10:20"},
           {"action", "removal"},
           {"amount", "300,000"},
@@ -573,7 +574,7 @@ TEST(CommandResponseTranslator, Transactions)
           {"amount", "2000"},
           {"date", "03/16"},
           spacer(),
-          {"balance", ""},
+          {"balance", ";x"}, // no amount: as written
           {"balance", "3,000,000"},
           success},
          accountType},
@@ -711,7 +712,7 @@ TEST(CommandResponseTranslator, LastBillPayments)
          88,
          "1402/01/15~-120000~ ~1402/02/15~80000~TRK9~1402/03/15~0~",
          {{"date", "1402/01/15"},
-          {"BillAmount", "120,000"},
+          {"BillAmount", "-120,000"}, // an amount keeps its sign
           {"trackingcode", "0"},
           separator(),
           {"date", "1402/02/15"},
@@ -822,7 +823,7 @@ TEST(CommandResponseTranslator, LastEVouchers)
          "SER1~P1~ 10000abc~d",
          {{"chargeserial", "SER1"},
           {"chargepassword", "P1"},
-          {"chargeamount", "10,000"},
+          {"chargeamount", " 10000abc"}, // no amount: as written, not the number of its digits
           {"zaman", "d"},
           spacer(),
           separator(),
@@ -964,4 +965,69 @@ TEST(CommandResponseTranslator, LayoutsWithoutTheRequestTakeTheAccountForms)
         expected.push_back(spacer());
         EXPECT_EQ(lines(list), expected);
     }
+}
+
+// An amount keeps its sign; a field that is no amount (an optional "-" and digits) is shown as the
+// bank wrote it, never as the number its digits would make.
+TEST(CommandResponseTranslator, AmountsAreShownAsTheNumbersTheyAreOrAsWritten)
+{
+    const char* html = "<html><body>Service unavailable 503</body></html>";
+    expectTable({
+        {"a debit balance", "sorbel", 101, "-5000", {{"accessbalancewithrial", "-5,000"}, success}},
+        {"a balance with a fraction", "tarvin", 101, "1.5", {{"accessbalancewithrial", "1.5"}, success}},
+        {"a page instead of a balance", "kestrin", 101, html, {{"accessbalancewithrial", html}, success}},
+        {"an empty balance", "welkarin", 101, "", {{"accessbalancewithrial", ""}, success}},
+        {"no balance", "sorbel", 101, nullptr, {{"accessbalancewithrial", ""}, success}},
+        {"a balance grouped already", "sorbel", 101, "1,250,000", {{"accessbalancewithrial", "1,250,000"}, success}},
+        {"a minus alone", "sorbel", 101, "-", {{"accessbalancewithrial", "-"}, success}},
+        {"a plain balance", "sorbel", 101, " 1250000 ", {{"accessbalancewithrial", "1,250,000"}, success}},
+        {"toll-tag balance in debit", "tarvin", 125, "-12000", {{"balancewithrial", "-12,000"}, success}},
+        {"toll-tag balance as a word", "tarvin", 126, "N/A", {{"balancewithrial", "N/A"}, success}},
+        {"toll-tag charge",
+         "sorbel",
+         124,
+         "x~2.5~-700",
+         {{"completedevoucherrfid", "2.5"}, {"evoucherrfidbalance", "-700"}, success}},
+        {"loan amounts",
+         "tarvin",
+         111,
+         "x~Ali~10000000x~-2500000~14020115~",
+         {{"payername", "Ali"},
+          {"paymentorginamountwithrial", "10000000x"},
+          {"paymentremainamountwithrial", ""},
+          {"fristpaymentdate", "1402/01/15"},
+          {"TITLE_LOANAMOUNT", "-2,500,000"}},
+         cardType,
+         payByCard},
+        {"e-voucher amounts",
+         "tarvin",
+         99,
+         "S1~P1~5000~1402/01/15~S2~P2~5,000~1402/01/16",
+         {{"chargeserial", "S1"},
+          {"chargepassword", "P1"},
+          {"chargeamount", "5,000"},
+          {"zaman", "1402/01/15"},
+          spacer(),
+          separator(),
+          {"chargeserial", "S2"},
+          {"chargepassword", "P2"},
+          {"chargeamount", "5,000"},
+          {"zaman", "1402/01/16"},
+          spacer(),
+          separator(),
+          success}},
+        {"sorbel e-voucher thousands",
+         "sorbel",
+         99,
+         "S1,P1,5~S2,P2,five",
+         {{"chargeserial", "S1"},
+          {"chargepassword", "P1"},
+          {"chargeamount", "5000"},
+          spacer(),
+          {"chargeserial", "S2"},
+          {"chargepassword", "P2"},
+          {"chargeamount", "five"},
+          spacer(),
+          success}},
+    });
 }
