@@ -39,7 +39,9 @@ HalvoraServiceProxy::HalvoraServiceProxy(ReceivedMessageHandlerProtocol* delegat
     if (!m_options.settings)
         m_options.settings = EditionSettings::forBuild(Bundle());
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &HalvoraServiceProxy::cancelURLConnection);
+    // A coarse timer may fire up to 5 % early; the time-out is checked against the clock as well.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &HalvoraServiceProxy::onTimer);
 }
 
 HalvoraServiceProxy::~HalvoraServiceProxy()
@@ -94,6 +96,7 @@ void HalvoraServiceProxy::startCall()
         return;
     }
     m_calls.push_back(std::move(call));
+    m_deadline = now() + m_options.timeout;
     m_timer.start(m_options.timeout);
     NetworkIndicatorController::startLoad();
     raw->counted = true;
@@ -193,6 +196,23 @@ void HalvoraServiceProxy::onFailed(Call* call, const QString& reason)
     m_responseDelegate->errorSendingMessage(m_command, ReceivedMessageHandlerProtocol::connectionFailed, false);
     if (self)
         emit stopped();
+}
+
+std::chrono::steady_clock::time_point HalvoraServiceProxy::now() const
+{
+    return m_options.clock ? m_options.clock() : std::chrono::steady_clock::now();
+}
+
+void HalvoraServiceProxy::onTimer()
+{
+    if (m_timerReleased)
+        return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - now());
+    if (left.count() > 0) {
+        m_timer.start(left);
+        return;
+    }
+    cancelURLConnection();
 }
 
 void HalvoraServiceProxy::cancelURLConnection()

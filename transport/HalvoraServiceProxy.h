@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,10 +33,12 @@ class HalvoraServiceProxy : public QObject
     Q_OBJECT
 public:
     // Seams for tests and the benchmark; the program uses the defaults.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
     struct Options {
         std::chrono::milliseconds timeout{60000};
         std::optional<EditionSettings> settings;             // nothing: the build's settings
         std::shared_ptr<const TlsCredentials> credentials; // null: from the bundle with the settings' passphrase
+        Clock clock = {};                                  // null: the steady clock
     };
 
     // The delegate is not owned and must outlive the proxy. The address is the web-service host (name or
@@ -56,6 +59,7 @@ public:
     void SendSMS(const QString& message);
 
     // The time-out's action: resend (welkarin, first time) or report the time-out. Nothing once stopped.
+    // The timer calls it only once the clock has reached the time-out: a timer may fire early.
     void cancelURLConnection();
 
     bool isStopped() const { return m_timerReleased; }
@@ -71,6 +75,8 @@ private:
 
     const EditionSettings& settings() const;
     void startCall();
+    void onTimer();
+    std::chrono::steady_clock::time_point now() const;
     void failToStart(const QString& reason);
     void onResponse(Call* call, int status);
     void onData(Call* call, const QByteArray& data);
@@ -88,6 +94,7 @@ private:
     QString m_webServiceIP;
     std::uint8_t m_command;
     QTimer m_timer;
+    std::chrono::steady_clock::time_point m_deadline;
     bool m_timerReleased = false;
     int m_sendCount = 0;
     Options m_options;

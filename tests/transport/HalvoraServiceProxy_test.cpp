@@ -421,6 +421,76 @@ TEST(HalvoraServiceProxy, SorbelReportsItsFirstTimeOut)
     EXPECT_EQ(proxy.sendCount(), 1);
 }
 
+// A timer may fire early by the clock's measure (a coarse timer, up to 5 %). Here the clock runs at
+// 80 % of the timer's pace, so every firing comes early by the clock; the time-out must still end no
+// earlier than its time by the clock, counted from the proxy's start: one time-out, or two for
+// welkarin's resent call.
+struct EarlyTimerCase {
+    const char* name;
+    const char* edition;
+    const char* scheme;
+    int timeOuts; // how many time-outs pass before the report
+};
+
+class ProxyTimeOutByTheClock : public ::testing::TestWithParam<EarlyTimerCase>
+{
+};
+
+TEST_P(ProxyTimeOutByTheClock, NeverEndsBeforeItsTime)
+{
+    using namespace std::chrono;
+    const EarlyTimerCase c = GetParam();
+    const bool https = QLatin1String(c.scheme) == QLatin1String("https");
+    BankWebServer server(https ? BankWebServer::Options{} : BankWebServer::Options::plainHttp());
+    ASSERT_TRUE(server.listen());
+    server.enqueue(Answer::held());
+    server.enqueue(Answer::held());
+
+    const steady_clock::time_point start = steady_clock::now();
+    auto clock = [start] { return start + duration_cast<steady_clock::duration>((steady_clock::now() - start) * 0.8); };
+    const milliseconds timeout(150);
+    HalvoraServiceProxy::Options o = options(settings(c.edition, c.scheme), https ? Identity::modern : Identity::none, timeout);
+    std::optional<steady_clock::time_point> firstRead; // when the proxy first read the clock
+    o.clock = [&] {
+        const steady_clock::time_point t = clock();
+        if (!firstRead)
+            firstRead = t;
+        return t;
+    };
+
+    QList<steady_clock::time_point> sentAt;
+    QObject::connect(&server, &BankWebServer::requestReceived, [&](int) { sentAt << clock(); });
+    struct : RecordingHandler {
+        std::function<steady_clock::time_point()> clock;
+        steady_clock::time_point reportedAt;
+        void errorSendingMessage(std::uint8_t command, int code, bool isTimeout) override
+        {
+            reportedAt = clock();
+            RecordingHandler::errorSendingMessage(command, code, isTimeout);
+        }
+    } handler;
+    handler.clock = clock;
+    HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, o);
+    proxy.SendSMS(QStringLiteral("13#QUJD"));
+    ASSERT_TRUE(waitForReport(handler));
+
+    ASSERT_EQ(handler.reports.size(), 1);
+    EXPECT_TRUE(handler.reports.first().timeout);
+    EXPECT_EQ(proxy.sendCount(), c.timeOuts);
+    ASSERT_TRUE(firstRead.has_value());
+    EXPECT_GE(handler.reportedAt - *firstRead, c.timeOuts * timeout) << "ended before its time by the clock";
+    ASSERT_EQ(sentAt.size(), c.timeOuts);
+    if (c.timeOuts == 2) {
+        EXPECT_GE(sentAt.at(1) - *firstRead, timeout) << "resent before the first time-out was up";
+    }
+    settle(server);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProxyTimeOutByTheClock,
+                         ::testing::Values(EarlyTimerCase{"sorbel", "sorbel", "https", 1},
+                                           EarlyTimerCase{"welkarinResent", "welkarin", "http", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HalvoraServiceProxy, DeletingAnOpenProxyCancelsItsCallWithoutAReport)
 {
     BankWebServer server;
