@@ -421,6 +421,55 @@ TEST(HalvoraServiceProxy, SorbelReportsItsFirstTimeOut)
     EXPECT_EQ(proxy.sendCount(), 1);
 }
 
+// Every warning or worse written while alive.
+QStringList* capturedWarnings = nullptr;
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& line)
+{
+    if (capturedWarnings && type != QtDebugMsg && type != QtInfoMsg)
+        capturedWarnings->append(line);
+}
+
+// An error status is an ordinary answer: reporting it leaves nothing for Qt to complain about, with
+// or without a body, however the body arrives.
+TEST(HalvoraServiceProxy, AnErrorStatusIsReportedWithoutAWarning)
+{
+    struct Row {
+        int status;
+        std::optional<QByteArray> body;
+        int delayMs;
+    } rows[] = {
+        {404, std::nullopt, 0},
+        {500, BankWebServer::soapAnswer(QStringLiteral("not a reply")), 0},
+        {503, QByteArray(48 * 1024, 'x'), 0},
+        {418, QByteArray(), 20},
+        {302, QByteArray("moved"), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.status);
+        BankWebServer server;
+        ASSERT_TRUE(server.listen());
+        Answer answer = Answer::withStatus(row.status, row.body);
+        answer.delayMs = row.delayMs;
+        server.enqueue(answer);
+        RecordingHandler handler;
+        QStringList warnings;
+        capturedWarnings = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+        {
+            HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, options(settings("sorbel")));
+            proxy.SendSMS(QStringLiteral("13#QUJD"));
+            const bool reported = waitForReport(handler);
+            settle(server);
+            qInstallMessageHandler(previous);
+            capturedWarnings = nullptr;
+            ASSERT_TRUE(reported);
+        }
+        ASSERT_EQ(handler.reports.size(), 1);
+        EXPECT_EQ(handler.reports.first().code, row.status);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A timer may fire early by the clock's measure (a coarse timer, up to 5 %). Here the clock runs at
 // 80 % of the timer's pace, so every firing comes early by the clock; the time-out must still end no
 // earlier than its time by the clock, counted from the proxy's start: one time-out, or two for

@@ -138,8 +138,10 @@ public:
     {
         if (!m_reply)
             return;
+        // Deleting the reply (and its manager) stops its transfer. It is not aborted: the events Qt's
+        // HTTP thread has queued for it by then (an error status's error among them) would then give
+        // it a second error, which Qt warns about.
         m_reply->disconnect(this);
-        m_reply->abort();
         close();
     }
 
