@@ -84,7 +84,8 @@ void HalvoraServiceProxy::startCall()
     auto call = std::make_unique<Call>();
     Call* raw = call.get();
     raw->connection = new UrlConnection(m_options.credentials, HlvInfo::GetTrustedhosts(settings()), this);
-    connect(raw->connection, &UrlConnection::didReceiveResponse, this, [this, raw](int status) { onResponse(raw, status); });
+    connect(raw->connection, &UrlConnection::didReceiveResponse, this,
+            [this, raw](int status, qint64 declaredLength) { onResponse(raw, status, declaredLength); });
     connect(raw->connection, &UrlConnection::didReceiveData, this, [this, raw](const QByteArray& d) { onData(raw, d); });
     connect(raw->connection, &UrlConnection::didFinishLoading, this, [this, raw] { onFinished(raw); });
     connect(raw->connection, &UrlConnection::didFailWithError, this, [this, raw](const QString& r) { onFailed(raw, r); });
@@ -143,7 +144,7 @@ void HalvoraServiceProxy::stop()
         endCall(call.get());
 }
 
-void HalvoraServiceProxy::onResponse(Call* call, int status)
+void HalvoraServiceProxy::onResponse(Call* call, int status, qint64 declaredLength)
 {
     if (m_timerReleased)
         return;
@@ -156,13 +157,33 @@ void HalvoraServiceProxy::onResponse(Call* call, int status)
             emit stopped();
         return;
     }
+    if (declaredLength > maxAnswerBytes) {
+        refuseAnswer();
+        return;
+    }
     call->webData.clear();
 }
 
 void HalvoraServiceProxy::onData(Call* call, const QByteArray& data)
 {
-    if (!m_timerReleased)
-        call->webData.append(data);
+    if (m_timerReleased)
+        return;
+    if (call->webData.size() + data.size() > maxAnswerBytes) {
+        refuseAnswer();
+        return;
+    }
+    call->webData.append(data);
+}
+
+void HalvoraServiceProxy::refuseAnswer()
+{
+    qCWarning(lcProxy) << "web-service answer over" << maxAnswerBytes << "bytes refused";
+    stop();
+    recordException(QStringLiteral("answer too large"), QStringLiteral("over %1 bytes").arg(maxAnswerBytes));
+    QPointer<HalvoraServiceProxy> self(this);
+    m_responseDelegate->errorSendingMessage(m_command, ReceivedMessageHandlerProtocol::dataInvalid, false);
+    if (self)
+        emit stopped();
 }
 
 void HalvoraServiceProxy::onFinished(Call* call)

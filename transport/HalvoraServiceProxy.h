@@ -23,6 +23,9 @@ class UrlConnection;
 // command and 0, the time-out flag, or the HTTP status outside 200-299). After that report the proxy
 // is stopped: it cancels whatever call is still open and ignores every later event.
 //
+// An answer over maxAnswerBytes is refused as invalid data (dataInvalid) as soon as its declared length
+// or its bytes so far show it, and is never read further.
+//
 // In the welkarin edition the first time-out sends the message once more instead of reporting; each
 // call keeps its own answer, the first to finish is the one reported, and the other is cancelled.
 //
@@ -33,6 +36,9 @@ class HalvoraServiceProxy : public QObject
     Q_OBJECT
 public:
     // Seams for tests and the benchmark; the program uses the defaults.
+    // The largest answer body taken, the bound an SMS frame has.
+    static constexpr qsizetype maxAnswerBytes = 64 * 1024;
+
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     struct Options {
         std::chrono::milliseconds timeout{60000};
@@ -78,7 +84,8 @@ private:
     void onTimer();
     std::chrono::steady_clock::time_point now() const;
     void failToStart(const QString& reason);
-    void onResponse(Call* call, int status);
+    void onResponse(Call* call, int status, qint64 declaredLength);
+    void refuseAnswer();
     void onData(Call* call, const QByteArray& data);
     void onFinished(Call* call);
     void onFailed(Call* call, const QString& reason);

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace
 {
 using Answer = BankWebServer::Answer;
@@ -419,6 +421,60 @@ TEST(HalvoraServiceProxy, SorbelReportsItsFirstTimeOut)
     ASSERT_EQ(handler.reports.size(), 1);
     EXPECT_TRUE(handler.reports.first().timeout);
     EXPECT_EQ(proxy.sendCount(), 1);
+}
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// An answer is at most 64 KiB, as an SMS frame is. A larger one is refused as invalid data as soon as
+// it shows (by its declared length, or by the bytes as they arrive), never read whole or held.
+TEST(HalvoraServiceProxy, AnAnswerOverTheBoundIsRefusedBeforeItIsRead)
+{
+    constexpr qint64 bound = 64 * 1024;
+    const QByteArray answer = BankWebServer::soapAnswer(QStringLiteral("the reply"));
+    auto paddedTo = [&](qint64 size) { return answer + QByteArray(size - answer.size(), ' '); };
+    struct Row {
+        const char* name;
+        Answer answer;
+        bool refused;
+    } rows[] = {
+        {"exactly the bound", Answer::withBody(paddedTo(bound)), false},
+        {"one byte over", Answer::withBody(paddedTo(bound + 1)), true},
+        {"declared 64 MiB", Answer::filler(64 << 20, true), true},
+        {"64 MiB without a declared length", Answer::filler(64 << 20, false), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BankWebServer server;
+        ASSERT_TRUE(server.listen());
+        server.enqueue(row.answer);
+        RecordingHandler handler;
+        const long before = peakMemoryKiB();
+        HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, options(settings("sorbel")));
+        proxy.SendSMS(QStringLiteral("13#QUJD"));
+        ASSERT_TRUE(waitForReport(handler));
+        settle(server);
+        ASSERT_EQ(handler.reports.size(), 1);
+        const Report& r = handler.reports.first();
+        if (!row.refused) {
+            EXPECT_TRUE(r.isReply);
+            EXPECT_EQ(r.message, QStringLiteral("the reply"));
+            continue;
+        }
+        EXPECT_FALSE(r.isReply);
+        EXPECT_EQ(r.code, ReceivedMessageHandlerProtocol::dataInvalid);
+        EXPECT_FALSE(r.timeout);
+        EXPECT_TRUE(proxy.getException().has_value());
+        EXPECT_EQ(NetworkIndicatorController::count(), 0);
+        if (row.answer.fillerBytes > 0) {
+            EXPECT_LT(server.fillerBytesSent(0), 4 << 20) << "the answer was read on";
+            EXPECT_LT(peakMemoryKiB() - before, 16 * 1024) << "the answer was held in memory";
+        }
+    }
 }
 
 // Every warning or worse written while alive.

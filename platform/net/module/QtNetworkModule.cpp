@@ -168,7 +168,8 @@ private:
         if (!status.isValid())
             return;
         m_responseReported = true;
-        m_listener.httpResponse(status.toInt());
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        m_listener.httpResponse(status.toInt(), length.isValid() ? length.toLongLong() : -1);
     }
 
     void onReadyRead()
@@ -276,7 +277,7 @@ public:
 };
 } // namespace
 
-extern "C" Q_DECL_EXPORT NetModule::Module* halvora_net_module_v1()
+extern "C" Q_DECL_EXPORT NetModule::Module* halvora_net_module_v2()
 {
     static QtNetworkModule module;
     return &module;
