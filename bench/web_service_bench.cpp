@@ -1,10 +1,9 @@
 // One balance request's round trip over loopback mutual TLS: the client's web-service proxy (a fresh
 // connection and a full handshake per call, as every send makes, with the certificates read once for
-// the run, as the client reads them) against curl posting the same
-// envelope with the same PKCS#12 client certificate to the same test bank, in one run. curl makes 20
-// posts in one process, each on a new connection with a full handshake (no TLS session kept), so its
-// start-up is spread over them. The figure to read is the last line: the proxy's time per call over
-// curl's time per post.
+// the run, as the client reads them) against curl posting the same envelope with the same PKCS#12
+// client certificate to the same test bank, in one run. curl makes 20 posts in one process, each on a
+// new connection with a full handshake (no TLS session kept), so its start-up is spread over them.
+// The figure to read is the last line: the proxy's time per call over curl's time per post.
 #include "edition/EditionSettings.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/net/TlsCredentials.h"
