@@ -88,10 +88,16 @@ struct QtCredentials {
 
     static QtCredentials of(const std::shared_ptr<const TlsCredentials>& credentials)
     {
-        static std::mutex lock;
-        static std::weak_ptr<const TlsCredentials> madeFor;
-        static QtCredentials made;
-        const std::lock_guard<std::mutex> guard(lock);
+        // Never destroyed: Qt's TLS backend may be gone by the time static objects are.
+        struct Cache {
+            std::mutex lock;
+            std::weak_ptr<const TlsCredentials> madeFor;
+            QtCredentials made;
+        };
+        static Cache* const cache = new Cache;
+        const std::lock_guard<std::mutex> guard(cache->lock);
+        std::weak_ptr<const TlsCredentials>& madeFor = cache->madeFor;
+        QtCredentials& made = cache->made;
         const bool same = !madeFor.expired() && !madeFor.owner_before(credentials) && !credentials.owner_before(madeFor);
         if (same)
             return made;
