@@ -97,13 +97,10 @@ public:
     void errorSendingMessage(std::uint8_t, int, bool) override { ++failures; }
 };
 
-void BM_ProxyRoundTrip(benchmark::State& state)
+void proxyRoundTrips(benchmark::State& state, std::shared_ptr<const TlsCredentials> credentials)
 {
     const QString message = balanceMessage();
-    // The certificates as the client holds them: read once for the run.
-    const HalvoraServiceProxy::Options options{
-        std::chrono::seconds(60), benchSettings(),
-        TlsCredentials::fromBundle(Bundle(), benchSettings().clientCertificatePassphrase)};
+    const HalvoraServiceProxy::Options options{std::chrono::seconds(60), benchSettings(), std::move(credentials)};
     CountingHandler handler;
     for (auto _ : state) {
         HalvoraServiceProxy proxy(&handler, bank().address(), sender, receiver, 101, options);
@@ -115,7 +112,20 @@ void BM_ProxyRoundTrip(benchmark::State& state)
     if (handler.failures > 0 || handler.replies != static_cast<int>(state.iterations()))
         state.SkipWithError("a call did not end in its reply");
 }
+
+// The certificates as the client holds them: read once for the run.
+void BM_ProxyRoundTrip(benchmark::State& state)
+{
+    proxyRoundTrips(state, TlsCredentials::fromBundle(Bundle(), benchSettings().clientCertificatePassphrase));
+}
 BENCHMARK(BM_ProxyRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// For comparison: the certificates read and decoded again for every call.
+void BM_ProxyRoundTripReadingCertificatesEachCall(benchmark::State& state)
+{
+    proxyRoundTrips(state, nullptr);
+}
+BENCHMARK(BM_ProxyRoundTripReadingCertificatesEachCall)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr int postsPerCurl = 20;
 
@@ -162,7 +172,8 @@ void BM_CurlRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_CurlRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console report, and then the one figure: the proxy's time per call over curl's per post.
+// The console report, and then the figures: the proxy's time per call over curl's per post (and the
+// same with the certificates read again for every call).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -175,22 +186,29 @@ public:
                 (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean"))
                 continue;
             const double perIteration = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("Proxy") != std::string::npos)
+            if (run.benchmark_name().rfind("BM_ProxyRoundTrip/", 0) == 0)
                 proxyPerCall = perIteration;
-            else if (run.benchmark_name().find("Curl") != std::string::npos)
+            else if (run.benchmark_name().rfind("BM_ProxyRoundTripReadingCertificatesEachCall/", 0) == 0)
+                readingEachCall = perIteration;
+            else if (run.benchmark_name().rfind("BM_CurlRoundTrip/", 0) == 0)
                 curlPerPost = perIteration / postsPerCurl;
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (proxyPerCall > 0 && curlPerPost > 0)
+        if (curlPerPost <= 0)
+            return;
+        if (readingEachCall > 0)
+            GetOutputStream() << "reading the certificates each call " << readingEachCall << " ms: "
+                              << readingEachCall / curlPerPost << " times curl per post\n";
+        if (proxyPerCall > 0)
             GetOutputStream() << "proxy per call " << proxyPerCall << " ms, curl per post " << curlPerPost
                               << " ms: " << proxyPerCall / curlPerPost << " times\n";
     }
 
 private:
-    double proxyPerCall = 0, curlPerPost = 0;
+    double proxyPerCall = 0, readingEachCall = 0, curlPerPost = 0;
 };
 
 } // namespace
