@@ -35,10 +35,10 @@ class HalvoraServiceProxy : public QObject
 {
     Q_OBJECT
 public:
-    // Seams for tests and the benchmark; the program uses the defaults.
     // The largest answer body taken, the bound an SMS frame has.
     static constexpr qsizetype maxAnswerBytes = 64 * 1024;
 
+    // Seams for tests and the benchmark; the program uses the defaults.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     struct Options {
         std::chrono::milliseconds timeout{60000};

@@ -101,7 +101,6 @@ struct QtCredentials {
         const bool same = !madeFor.expired() && !madeFor.owner_before(credentials) && !credentials.owner_before(madeFor);
         if (same)
             return made;
-        made = {}; // the key of credentials that are gone is not kept
         QtCredentials result;
         if (credentials) {
             result.anchors = certificates(credentials->anchors);
@@ -113,7 +112,7 @@ struct QtCredentials {
             }
         }
         madeFor = credentials;
-        made = result;
+        made = result; // the objects of credentials that are gone go with it
         return result;
     }
 };
