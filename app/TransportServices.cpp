@@ -32,8 +32,8 @@ std::unique_ptr<MessageHandler> TransportServices::makeHandler()
         HalvoraServiceProxy::Options proxyOptions;
         proxyOptions.timeout = m_options.webServiceTimeout;
         proxyOptions.settings = m_app.settings;
-        // Read at each send, as a fresh install of the bank's files would be.
-        proxyOptions.credentials = TlsCredentials::fromBundle(m_app.bundle, m_app.settings.clientCertificatePassphrase);
+        if (m_app.settings.urlScheme == QLatin1String("https"))
+            proxyOptions.credentials = credentials();
         auto* proxy = new HalvoraServiceProxy(&handler, call.url, call.senderNumber, call.receiverNumber,
                                               call.command, std::move(proxyOptions));
         QObject::connect(proxy, &HalvoraServiceProxy::stopped, proxy, &QObject::deleteLater);
@@ -41,6 +41,19 @@ std::unique_ptr<MessageHandler> TransportServices::makeHandler()
         return true;
     };
     return std::make_unique<MessageHandler>(m_app, m_navigator, m_sms.get(), startWebCall);
+}
+
+std::shared_ptr<const TlsCredentials> TransportServices::credentials()
+{
+    if (!m_credentials) {
+        m_credentials = m_options.readCredentials
+                            ? m_options.readCredentials()
+                            : TlsCredentials::fromBundle(m_app.bundle, m_app.settings.clientCertificatePassphrase);
+        // One that cannot be read stays so for the run: every https call is then refused.
+        if (!m_credentials)
+            m_credentials = std::make_shared<const TlsCredentials>();
+    }
+    return m_credentials;
 }
 
 bool TransportServices::sendCommand(const CommandRequestInfo& request)

@@ -39,7 +39,9 @@ HalvoraServiceProxy::HalvoraServiceProxy(ReceivedMessageHandlerProtocol* delegat
     if (!m_options.settings)
         m_options.settings = EditionSettings::forBuild(Bundle());
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &HalvoraServiceProxy::cancelURLConnection);
+    // A coarse timer may fire up to 5 % early; the time-out is checked against the clock as well.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &HalvoraServiceProxy::onTimer);
 }
 
 HalvoraServiceProxy::~HalvoraServiceProxy()
@@ -82,7 +84,8 @@ void HalvoraServiceProxy::startCall()
     auto call = std::make_unique<Call>();
     Call* raw = call.get();
     raw->connection = new UrlConnection(m_options.credentials, HlvInfo::GetTrustedhosts(settings()), this);
-    connect(raw->connection, &UrlConnection::didReceiveResponse, this, [this, raw](int status) { onResponse(raw, status); });
+    connect(raw->connection, &UrlConnection::didReceiveResponse, this,
+            [this, raw](int status, qint64 declaredLength) { onResponse(raw, status, declaredLength); });
     connect(raw->connection, &UrlConnection::didReceiveData, this, [this, raw](const QByteArray& d) { onData(raw, d); });
     connect(raw->connection, &UrlConnection::didFinishLoading, this, [this, raw] { onFinished(raw); });
     connect(raw->connection, &UrlConnection::didFailWithError, this, [this, raw](const QString& r) { onFailed(raw, r); });
@@ -94,6 +97,7 @@ void HalvoraServiceProxy::startCall()
         return;
     }
     m_calls.push_back(std::move(call));
+    m_deadline = now() + m_options.timeout;
     m_timer.start(m_options.timeout);
     NetworkIndicatorController::startLoad();
     raw->counted = true;
@@ -140,7 +144,7 @@ void HalvoraServiceProxy::stop()
         endCall(call.get());
 }
 
-void HalvoraServiceProxy::onResponse(Call* call, int status)
+void HalvoraServiceProxy::onResponse(Call* call, int status, qint64 declaredLength)
 {
     if (m_timerReleased)
         return;
@@ -153,13 +157,33 @@ void HalvoraServiceProxy::onResponse(Call* call, int status)
             emit stopped();
         return;
     }
+    if (declaredLength > maxAnswerBytes) {
+        refuseAnswer();
+        return;
+    }
     call->webData.clear();
 }
 
 void HalvoraServiceProxy::onData(Call* call, const QByteArray& data)
 {
-    if (!m_timerReleased)
-        call->webData.append(data);
+    if (m_timerReleased)
+        return;
+    if (call->webData.size() + data.size() > maxAnswerBytes) {
+        refuseAnswer();
+        return;
+    }
+    call->webData.append(data);
+}
+
+void HalvoraServiceProxy::refuseAnswer()
+{
+    qCWarning(lcProxy) << "web-service answer over" << maxAnswerBytes << "bytes refused";
+    stop();
+    recordException(QStringLiteral("answer too large"), QStringLiteral("over %1 bytes").arg(maxAnswerBytes));
+    QPointer<HalvoraServiceProxy> self(this);
+    m_responseDelegate->errorSendingMessage(m_command, ReceivedMessageHandlerProtocol::dataInvalid, false);
+    if (self)
+        emit stopped();
 }
 
 void HalvoraServiceProxy::onFinished(Call* call)
@@ -193,6 +217,23 @@ void HalvoraServiceProxy::onFailed(Call* call, const QString& reason)
     m_responseDelegate->errorSendingMessage(m_command, ReceivedMessageHandlerProtocol::connectionFailed, false);
     if (self)
         emit stopped();
+}
+
+std::chrono::steady_clock::time_point HalvoraServiceProxy::now() const
+{
+    return m_options.clock ? m_options.clock() : std::chrono::steady_clock::now();
+}
+
+void HalvoraServiceProxy::onTimer()
+{
+    if (m_timerReleased)
+        return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - now());
+    if (left.count() > 0) {
+        m_timer.start(left);
+        return;
+    }
+    cancelURLConnection();
 }
 
 void HalvoraServiceProxy::cancelURLConnection()

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,9 @@ class UrlConnection;
 // command and 0, the time-out flag, or the HTTP status outside 200-299). After that report the proxy
 // is stopped: it cancels whatever call is still open and ignores every later event.
 //
+// An answer over maxAnswerBytes is refused as invalid data (dataInvalid) as soon as its declared length
+// or its bytes so far show it, and is never read further.
+//
 // In the welkarin edition the first time-out sends the message once more instead of reporting; each
 // call keeps its own answer, the first to finish is the one reported, and the other is cancelled.
 //
@@ -31,11 +35,16 @@ class HalvoraServiceProxy : public QObject
 {
     Q_OBJECT
 public:
+    // The largest answer body taken, the bound an SMS frame has.
+    static constexpr qsizetype maxAnswerBytes = 64 * 1024;
+
     // Seams for tests and the benchmark; the program uses the defaults.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
     struct Options {
         std::chrono::milliseconds timeout{60000};
         std::optional<EditionSettings> settings;             // nothing: the build's settings
         std::shared_ptr<const TlsCredentials> credentials; // null: from the bundle with the settings' passphrase
+        Clock clock = {};                                  // null: the steady clock
     };
 
     // The delegate is not owned and must outlive the proxy. The address is the web-service host (name or
@@ -56,6 +65,7 @@ public:
     void SendSMS(const QString& message);
 
     // The time-out's action: resend (welkarin, first time) or report the time-out. Nothing once stopped.
+    // The timer calls it only once the clock has reached the time-out: a timer may fire early.
     void cancelURLConnection();
 
     bool isStopped() const { return m_timerReleased; }
@@ -71,8 +81,11 @@ private:
 
     const EditionSettings& settings() const;
     void startCall();
+    void onTimer();
+    std::chrono::steady_clock::time_point now() const;
     void failToStart(const QString& reason);
-    void onResponse(Call* call, int status);
+    void onResponse(Call* call, int status, qint64 declaredLength);
+    void refuseAnswer();
     void onData(Call* call, const QByteArray& data);
     void onFinished(Call* call);
     void onFailed(Call* call, const QString& reason);
@@ -88,6 +101,7 @@ private:
     QString m_webServiceIP;
     std::uint8_t m_command;
     QTimer m_timer;
+    std::chrono::steady_clock::time_point m_deadline;
     bool m_timerReleased = false;
     int m_sendCount = 0;
     Options m_options;

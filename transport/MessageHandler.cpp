@@ -41,13 +41,24 @@ bool isOneOf(quint8 command, std::initializer_list<quint8> codes)
     return std::find(codes.begin(), codes.end(), command) != codes.end();
 }
 
-QString withoutInternationalPrefix(QString number)
+// A number as dialled inside the country: "+98", "0098" or "98" in front of it, or the trunk "0",
+// taken off. A number with another country's code keeps its international form, so it equals no
+// national number.
+QString nationalForm(QString number)
 {
+    static const QLatin1String country("98");
     number = number.trimmed();
+    QString international;
     if (number.startsWith(QLatin1Char('+')))
+        international = number.mid(1);
+    else if (number.startsWith(QLatin1String("00")))
+        international = number.mid(2);
+    if (!international.isNull())
+        return international.startsWith(country) ? international.mid(country.size()) : number;
+    if (number.startsWith(country))
+        return number.mid(country.size());
+    if (number.startsWith(QLatin1Char('0')))
         return number.mid(1);
-    if (number.startsWith(QLatin1String("00")))
-        return number.mid(2);
     return number;
 }
 
@@ -263,10 +274,10 @@ void MessageHandler::showFailureAlert(std::uint8_t command, const QString& messa
 
 bool MessageHandler::isFromSmsCenter(const QString& sender, const QString& centerNumber)
 {
-    const QString center = withoutInternationalPrefix(centerNumber);
+    const QString center = nationalForm(centerNumber);
     if (center.isEmpty())
         return false;
-    return withoutInternationalPrefix(sender).endsWith(center);
+    return nationalForm(sender) == center;
 }
 
 bool MessageHandler::isExitsEtcSerialNumber(const QString& serial)

@@ -78,8 +78,9 @@ public:
 
     // The send-failure message key of a code (the time-out flag first).
     static QString failureMessageKey(int httpErrorCode, bool isTimeout);
-    // A sender is the bank when, after dropping a leading "+" or "00" from both, it ends with the
-    // active centre number; an empty centre number matches nobody.
+    // A sender is the bank when it is the active centre number itself, once both are in their national
+    // form (without "+98", "0098", "98" or the trunk "0" in front); a number that only ends in the
+    // centre's digits is someone else's. An empty centre number matches nobody.
     static bool isFromSmsCenter(const QString& sender, const QString& centerNumber);
 
     QString getResourceName(const QString& key);

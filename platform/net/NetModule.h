@@ -24,7 +24,8 @@ using Headers = QList<QPair<QByteArray, QByteArray>>;
 class HttpListener
 {
 public:
-    virtual void httpResponse(int status) = 0;
+    // The answer's status, and the body length it declares (Content-Length), -1 when it declares none.
+    virtual void httpResponse(int status, qint64 declaredLength) = 0;
     virtual void httpData(const QByteArray& data) = 0;
     virtual void httpFinished() = 0;
     virtual void httpFailed(const QString& reason) = 0;
@@ -81,7 +82,7 @@ protected:
 };
 
 // The module's entry; the number is the version of these interfaces.
-inline constexpr const char* entryName = "halvora_net_module_v1";
+inline constexpr const char* entryName = "halvora_net_module_v2";
 
 // The loaded module, or null with the reason in *error; loaded on the first call.
 Module* load(QString* error = nullptr);

@@ -41,8 +41,9 @@ public:
     static bool isTrustedHost(const QString& host, const QStringList& trustedHosts);
 
 signals:
-    // Once per answer, before its data: the HTTP status.
-    void didReceiveResponse(int status);
+    // Once per answer, before its data: the HTTP status and the body length the answer declares
+    // (-1: none declared; the body then ends with the connection).
+    void didReceiveResponse(int status, qint64 declaredLength);
     void didReceiveData(const QByteArray& data);
     // The answer is complete.
     void didFinishLoading();
@@ -50,7 +51,7 @@ signals:
     void didFailWithError(const QString& reason);
 
 private:
-    void httpResponse(int status) override { emit didReceiveResponse(status); }
+    void httpResponse(int status, qint64 declaredLength) override { emit didReceiveResponse(status, declaredLength); }
     void httpData(const QByteArray& data) override { emit didReceiveData(data); }
     void httpFinished() override { emit didFinishLoading(); }
     void httpFailed(const QString& reason) override { emit didFailWithError(reason); }

@@ -3,9 +3,12 @@
 // made under the application context's settings with the certificates of its bundle, over real mutual
 // TLS to the test bank on loopback.
 #include "app/TransportServices.h"
+#include "platform/net/TlsCredentials.h"
 #include "platform/telephony/SmsService.h"
 #include "tests/app/ClientRunFixture.h"
 #include "transport/MessageHandler.h"
+
+#include <QSignalSpy>
 
 namespace
 {
@@ -27,7 +30,8 @@ protected:
 
     // A fresh install under these settings: the default key record, the send type, one active
     // SMS-centre number, the web-service host, and a first-run screen on the window.
-    void install(EditionSettings settings, const QString& sendType, const QString& host = QString())
+    void install(EditionSettings settings, const QString& sendType, const QString& host = QString(),
+                 TransportServices::CredentialsReader readCredentials = {})
     {
         m_services.reset();
         m_gateway.reset();
@@ -51,6 +55,8 @@ protected:
         TransportServices::Options options;
         options.telephony.backend = TelephonySettings::Backend::loopback;
         options.telephony.gatewayName = m_gatewayName;
+        if (readCredentials)
+            options.readCredentials = std::move(readCredentials);
         m_services = std::make_unique<TransportServices>(app(), options);
     }
 
@@ -149,6 +155,37 @@ TEST_F(TransportServicesTest, webServiceCallsAreMadeUnderTheContextsSettings)
         m_services.reset();
         settle();
     }
+}
+
+TEST_F(TransportServicesTest, theCertificatesAreReadOnceForTheRun)
+{
+    const EditionSettings build = EditionSettings::forBuild(Bundle());
+    EditionSettings settings = build;
+    settings.buildType = QStringLiteral("test");
+    // Over https only sorbel reaches a loopback bank; elsewhere the calls go over http, which needs none.
+    const bool https = build.is(Edition::sorbel);
+    settings.urlScheme = https ? QStringLiteral("https") : QStringLiteral("http");
+    settings.webServiceTestHost = QStringLiteral("127.0.0.1");
+    BankWebServer server(https ? BankWebServer::Options{} : BankWebServer::Options::plainHttp());
+    ASSERT_TRUE(server.listen());
+    int reads = 0;
+    install(settings, QStringLiteral("webService"), server.address(), [&] {
+        ++reads;
+        return TlsCredentials::fromBundle(app().bundle, app().settings.clientCertificatePassphrase);
+    });
+    server.setHandler([this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
+    EXPECT_EQ(reads, 0) << "nothing is read before the first call";
+
+    QSignalSpy received(&server, &BankWebServer::requestReceived);
+    for (int call = 1; call <= 3; ++call) {
+        ASSERT_TRUE(m_services->sendCommand(keyExchange()));
+        ASSERT_TRUE(RecordingNavigator::runUntil([&] { return received.count() == call; }));
+    }
+    // Each call made its own connection, with the client certificate the server demands.
+    EXPECT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.connectionsAccepted(), 3);
+    EXPECT_EQ(server.handshakeFailures(), 0);
+    EXPECT_EQ(reads, https ? 1 : 0);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace
 {
 using Answer = BankWebServer::Answer;
@@ -420,6 +422,179 @@ TEST(HalvoraServiceProxy, SorbelReportsItsFirstTimeOut)
     EXPECT_TRUE(handler.reports.first().timeout);
     EXPECT_EQ(proxy.sendCount(), 1);
 }
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// An answer is at most 64 KiB, as an SMS frame is. A larger one is refused as invalid data as soon as
+// it shows (by its declared length, or by the bytes as they arrive), never read whole or held.
+TEST(HalvoraServiceProxy, AnAnswerOverTheBoundIsRefusedBeforeItIsRead)
+{
+    constexpr qint64 bound = 64 * 1024;
+    const QByteArray answer = BankWebServer::soapAnswer(QStringLiteral("the reply"));
+    auto paddedTo = [&](qint64 size) { return answer + QByteArray(size - answer.size(), ' '); };
+    struct Row {
+        const char* name;
+        Answer answer;
+        bool refused;
+    } rows[] = {
+        {"exactly the bound", Answer::withBody(paddedTo(bound)), false},
+        {"one byte over", Answer::withBody(paddedTo(bound + 1)), true},
+        {"declared 64 MiB", Answer::filler(64 << 20, true), true},
+        {"64 MiB without a declared length", Answer::filler(64 << 20, false), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BankWebServer server;
+        ASSERT_TRUE(server.listen());
+        server.enqueue(row.answer);
+        RecordingHandler handler;
+        const long before = peakMemoryKiB();
+        HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, options(settings("sorbel")));
+        proxy.SendSMS(QStringLiteral("13#QUJD"));
+        ASSERT_TRUE(waitForReport(handler));
+        settle(server);
+        ASSERT_EQ(handler.reports.size(), 1);
+        const Report& r = handler.reports.first();
+        if (!row.refused) {
+            EXPECT_TRUE(r.isReply);
+            EXPECT_EQ(r.message, QStringLiteral("the reply"));
+            continue;
+        }
+        EXPECT_FALSE(r.isReply);
+        EXPECT_EQ(r.code, ReceivedMessageHandlerProtocol::dataInvalid);
+        EXPECT_FALSE(r.timeout);
+        EXPECT_TRUE(proxy.getException().has_value());
+        EXPECT_EQ(NetworkIndicatorController::count(), 0);
+        if (row.answer.fillerBytes > 0) {
+            EXPECT_LT(server.fillerBytesSent(0), 4 << 20) << "the answer was read on";
+            EXPECT_LT(peakMemoryKiB() - before, 16 * 1024) << "the answer was held in memory";
+        }
+    }
+}
+
+// Every warning or worse written while alive.
+QStringList* capturedWarnings = nullptr;
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& line)
+{
+    if (capturedWarnings && type != QtDebugMsg && type != QtInfoMsg)
+        capturedWarnings->append(line);
+}
+
+// An error status is an ordinary answer: reporting it leaves nothing for Qt to complain about, with
+// or without a body, however the body arrives.
+TEST(HalvoraServiceProxy, AnErrorStatusIsReportedWithoutAWarning)
+{
+    struct Row {
+        int status;
+        std::optional<QByteArray> body;
+        int delayMs;
+    } rows[] = {
+        {404, std::nullopt, 0},
+        {500, BankWebServer::soapAnswer(QStringLiteral("not a reply")), 0},
+        {503, QByteArray(48 * 1024, 'x'), 0},
+        {418, QByteArray(), 20},
+        {302, QByteArray("moved"), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.status);
+        BankWebServer server;
+        ASSERT_TRUE(server.listen());
+        Answer answer = Answer::withStatus(row.status, row.body);
+        answer.delayMs = row.delayMs;
+        server.enqueue(answer);
+        RecordingHandler handler;
+        QStringList warnings;
+        capturedWarnings = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+        {
+            HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, options(settings("sorbel")));
+            proxy.SendSMS(QStringLiteral("13#QUJD"));
+            const bool reported = waitForReport(handler);
+            settle(server);
+            qInstallMessageHandler(previous);
+            capturedWarnings = nullptr;
+            ASSERT_TRUE(reported);
+        }
+        ASSERT_EQ(handler.reports.size(), 1);
+        EXPECT_EQ(handler.reports.first().code, row.status);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A timer may fire early by the clock's measure (a coarse timer, up to 5 %). Here the clock runs at
+// 80 % of the timer's pace, so every firing comes early by the clock; the time-out must still end no
+// earlier than its time by the clock, counted from the proxy's start: one time-out, or two for
+// welkarin's resent call.
+struct EarlyTimerCase {
+    const char* name;
+    const char* edition;
+    const char* scheme;
+    int timeOuts; // how many time-outs pass before the report
+};
+
+class ProxyTimeOutByTheClock : public ::testing::TestWithParam<EarlyTimerCase>
+{
+};
+
+TEST_P(ProxyTimeOutByTheClock, NeverEndsBeforeItsTime)
+{
+    using namespace std::chrono;
+    const EarlyTimerCase c = GetParam();
+    const bool https = QLatin1String(c.scheme) == QLatin1String("https");
+    BankWebServer server(https ? BankWebServer::Options{} : BankWebServer::Options::plainHttp());
+    ASSERT_TRUE(server.listen());
+    server.enqueue(Answer::held());
+    server.enqueue(Answer::held());
+
+    const steady_clock::time_point start = steady_clock::now();
+    auto clock = [start] { return start + duration_cast<steady_clock::duration>((steady_clock::now() - start) * 0.8); };
+    const milliseconds timeout(150);
+    HalvoraServiceProxy::Options o = options(settings(c.edition, c.scheme), https ? Identity::modern : Identity::none, timeout);
+    std::optional<steady_clock::time_point> firstRead; // when the proxy first read the clock
+    o.clock = [&] {
+        const steady_clock::time_point t = clock();
+        if (!firstRead)
+            firstRead = t;
+        return t;
+    };
+
+    QList<steady_clock::time_point> sentAt;
+    QObject::connect(&server, &BankWebServer::requestReceived, [&](int) { sentAt << clock(); });
+    struct : RecordingHandler {
+        std::function<steady_clock::time_point()> clock;
+        steady_clock::time_point reportedAt;
+        void errorSendingMessage(std::uint8_t command, int code, bool isTimeout) override
+        {
+            reportedAt = clock();
+            RecordingHandler::errorSendingMessage(command, code, isTimeout);
+        }
+    } handler;
+    handler.clock = clock;
+    HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, o);
+    proxy.SendSMS(QStringLiteral("13#QUJD"));
+    ASSERT_TRUE(waitForReport(handler));
+
+    ASSERT_EQ(handler.reports.size(), 1);
+    EXPECT_TRUE(handler.reports.first().timeout);
+    EXPECT_EQ(proxy.sendCount(), c.timeOuts);
+    ASSERT_TRUE(firstRead.has_value());
+    EXPECT_GE(handler.reportedAt - *firstRead, c.timeOuts * timeout) << "ended before its time by the clock";
+    ASSERT_EQ(sentAt.size(), c.timeOuts);
+    if (c.timeOuts == 2) {
+        EXPECT_GE(sentAt.at(1) - *firstRead, timeout) << "resent before the first time-out was up";
+    }
+    settle(server);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProxyTimeOutByTheClock,
+                         ::testing::Values(EarlyTimerCase{"sorbel", "sorbel", "https", 1},
+                                           EarlyTimerCase{"welkarinResent", "welkarin", "http", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HalvoraServiceProxy, DeletingAnOpenProxyCancelsItsCallWithoutAReport)
 {

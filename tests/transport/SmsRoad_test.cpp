@@ -168,6 +168,29 @@ TEST_F(SmsRoadTest, anSmsFromAnotherSenderIsLeftAlone)
     EXPECT_EQ(handlersMade, 1);
 }
 
+TEST_F(SmsRoadTest, onlyTheCentreNumberItselfCountsAsTheBankWhateverItsPrefix)
+{
+    const QString centre = centreNumber();
+    // Numbers that merely end in the centre's digits belong to someone else.
+    const QStringList strangers{QStringLiteral("+98777") + centre, QStringLiteral("0098777") + centre,
+                                QStringLiteral("777") + centre, QStringLiteral("+1") + centre,
+                                QStringLiteral("00") + centre};
+    // The centre itself, written in each of the forms a phone network shows it in.
+    const QStringList bank{QStringLiteral("+98") + centre, QStringLiteral("0098") + centre,
+                           QStringLiteral("98") + centre, QStringLiteral("0") + centre, centre};
+    int taken = 0;
+    for (const QString& from : bank) {
+        SCOPED_TRACE(from.toStdString());
+        for (const QString& stranger : strangers)
+            ASSERT_TRUE(gateway->deliver(phone, stranger, QStringLiteral("not a reply")));
+        ASSERT_TRUE(gateway->deliver(phone, from, QStringLiteral("not a reply")));
+        // Messages arrive in the order sent, so once the bank's is handled the strangers' were heard.
+        ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade > taken; }));
+        RecordingNavigator::drain();
+        EXPECT_EQ(handlersMade, ++taken) << "no message from a stranger was taken";
+    }
+}
+
 TEST_F(SmsRoadTest, aGatewayThatIsGoneRefusesTheSendAndTheRequestWaits)
 {
     gateway.reset();

@@ -105,6 +105,7 @@ TEST_F(WebServiceRoadTest, eachReportOfTheProxyBecomesItsAlertAndTheRequestWaits
         {"200 without the result", Answer::withBody("<soap:Envelope/>"), normal, "CONNECTION_ERROR_MESSAGE"},
         {"closed", Answer::closing(), normal, "CONNECTION_ERROR_MESSAGE"},
         {"time-out", Answer::held(), std::chrono::milliseconds(150), "CONNECTION_TIME_OUT_ERROR_MESSAGE"},
+        {"an answer over 64 KiB", Answer::filler(1 << 20, false), normal, "CONNECTION_DATA_INVALID"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 namespace
 {
@@ -77,6 +79,44 @@ QSsl::KeyAlgorithm algorithmOf(TlsKeyKind kind)
     return QSsl::Rsa;
 }
 
+// The credentials as Qt's TLS objects, made once for each set of credentials (the client keeps one set
+// for its run) rather than decoded again for every call.
+struct QtCredentials {
+    QList<QSslCertificate> anchors;
+    QList<QSslCertificate> localChain; // empty: no client identity
+    QSslKey privateKey;
+
+    static QtCredentials of(const std::shared_ptr<const TlsCredentials>& credentials)
+    {
+        // Never destroyed: Qt's TLS backend may be gone by the time static objects are.
+        struct Cache {
+            std::mutex lock;
+            std::weak_ptr<const TlsCredentials> madeFor;
+            QtCredentials made;
+        };
+        static Cache* const cache = new Cache;
+        const std::lock_guard<std::mutex> guard(cache->lock);
+        std::weak_ptr<const TlsCredentials>& madeFor = cache->madeFor;
+        QtCredentials& made = cache->made;
+        const bool same = !madeFor.expired() && !madeFor.owner_before(credentials) && !credentials.owner_before(madeFor);
+        if (same)
+            return made;
+        QtCredentials result;
+        if (credentials) {
+            result.anchors = certificates(credentials->anchors);
+            if (credentials->hasClientIdentity()) {
+                result.localChain = {QSslCertificate(credentials->clientCertificate, QSsl::Der)};
+                result.localChain += certificates(credentials->clientChain);
+                result.privateKey = QSslKey(credentials->clientKey, algorithmOf(credentials->clientKeyKind), QSsl::Pem,
+                                            QSsl::PrivateKey);
+            }
+        }
+        madeFor = credentials;
+        made = result; // the objects of credentials that are gone go with it
+        return result;
+    }
+};
+
 class QtHttpCall final : public QObject, public NetModule::HttpCall
 {
 public:
@@ -106,17 +146,15 @@ public:
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+            const QtCredentials credentials = QtCredentials::of(m_credentials);
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
             // Setting the list replaces the system's store and stops Qt loading it on demand.
-            tls.setCaCertificates(m_credentials ? certificates(m_credentials->anchors) : QList<QSslCertificate>());
+            tls.setCaCertificates(credentials.anchors);
             tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
             tls.setProtocol(QSsl::TlsV1_2OrLater);
-            if (m_credentials && m_credentials->hasClientIdentity()) {
-                QList<QSslCertificate> chain{QSslCertificate(m_credentials->clientCertificate, QSsl::Der)};
-                chain += certificates(m_credentials->clientChain);
-                tls.setLocalCertificateChain(chain);
-                tls.setPrivateKey(QSslKey(m_credentials->clientKey, algorithmOf(m_credentials->clientKeyKind),
-                                          QSsl::Pem, QSsl::PrivateKey));
+            if (!credentials.localChain.isEmpty()) {
+                tls.setLocalCertificateChain(credentials.localChain);
+                tls.setPrivateKey(credentials.privateKey);
             }
             request.setSslConfiguration(tls);
         }
@@ -138,8 +176,10 @@ public:
     {
         if (!m_reply)
             return;
+        // Deleting the reply (and its manager) stops its transfer. It is not aborted: the events Qt's
+        // HTTP thread has queued for it by then (an error status's error among them) would then give
+        // it a second error, which Qt warns about.
         m_reply->disconnect(this);
-        m_reply->abort();
         close();
     }
 
@@ -166,7 +206,8 @@ private:
         if (!status.isValid())
             return;
         m_responseReported = true;
-        m_listener.httpResponse(status.toInt());
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        m_listener.httpResponse(status.toInt(), length.isValid() ? length.toLongLong() : -1);
     }
 
     void onReadyRead()
@@ -274,7 +315,7 @@ public:
 };
 } // namespace
 
-extern "C" Q_DECL_EXPORT NetModule::Module* halvora_net_module_v1()
+extern "C" Q_DECL_EXPORT NetModule::Module* halvora_net_module_v2()
 {
     static QtNetworkModule module;
     return &module;

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace
 {
 constexpr qsizetype maxHeaderBytes = 64 * 1024;
@@ -101,6 +103,8 @@ struct BankWebServer::Connection {
     bool answered = false;
     bool held = false;
     Answer heldAnswer;
+    qint64 fillerLeft = 0; // filler bytes still to write
+    qint64 fillerSent = 0;
 };
 
 QByteArray BankWebServer::Request::header(const QByteArray& name) const
@@ -309,7 +313,8 @@ void BankWebServer::send(Connection* connection, const Answer& answer)
     if (connection->answered || !connection->socket)
         return;
     std::optional<QString> reply;
-    if (!answer.body && answer.status == 200 && answer.redirectTo.isEmpty() && !answer.closeConnection && m_handler) {
+    if (!answer.body && answer.fillerBytes == 0 && answer.status == 200 && answer.redirectTo.isEmpty() &&
+        !answer.closeConnection && m_handler) {
         reply = m_handler(m_requests[connection->requestIndex]);
         if (!reply) { // the bank stays silent
             connection->held = true;
@@ -319,6 +324,19 @@ void BankWebServer::send(Connection* connection, const Answer& answer)
     }
     connection->answered = true;
     const int index = connection->requestIndex;
+    if (answer.fillerBytes > 0) {
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\n";
+        if (answer.declareLength)
+            head += "Content-Length: " + QByteArray::number(answer.fillerBytes) + "\r\n";
+        connection->socket->write(head + "Connection: close\r\n\r\n");
+        connection->fillerLeft = answer.fillerBytes;
+        connect(connection->socket, &QTcpSocket::bytesWritten, this, [this, connection] { pumpFiller(connection); });
+        if (auto* tls = qobject_cast<QSslSocket*>(connection->socket.data()))
+            connect(tls, &QSslSocket::encryptedBytesWritten, this, [this, connection] { pumpFiller(connection); });
+        pumpFiller(connection);
+        emit answered(index);
+        return;
+    }
     if (answer.closeConnection) {
         connection->socket->abort();
         emit answered(index);
@@ -343,4 +361,35 @@ void BankWebServer::send(Connection* connection, const Answer& answer)
     connection->socket->write(out);
     connection->socket->disconnectFromHost();
     emit answered(index);
+}
+
+void BankWebServer::pumpFiller(Connection* connection)
+{
+    if (!connection->socket || connection->socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    constexpr qint64 chunk = 16 * 1024;
+    static const QByteArray filler(chunk, 'x');
+    // Never more than a few chunks ahead of what the client has taken (counted before and after
+    // encryption).
+    auto pending = [socket = connection->socket] {
+        auto* tls = qobject_cast<QSslSocket*>(socket);
+        return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    };
+    while (connection->fillerLeft > 0 && pending() < 4 * chunk) {
+        const qint64 n = std::min(chunk, connection->fillerLeft);
+        connection->socket->write(filler.constData(), n);
+        connection->fillerLeft -= n;
+        connection->fillerSent += n;
+    }
+    if (connection->fillerLeft == 0)
+        connection->socket->disconnectFromHost(); // once the rest is written
+}
+
+qint64 BankWebServer::fillerBytesSent(int index) const
+{
+    for (const auto& connection : m_connections) {
+        if (connection->requestIndex == index)
+            return connection->fillerSent;
+    }
+    return 0;
 }

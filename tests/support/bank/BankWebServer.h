@@ -49,6 +49,10 @@ public:
         bool hold = false;              // answer only when releaseHeld() is called
         bool closeConnection = false;   // close the connection without answering
         QString redirectTo;             // a 302 answer with this Location
+        // A status-200 body of this many filler bytes instead, written only as fast as the client
+        // reads it, so that a large answer takes no memory of the server's.
+        qint64 fillerBytes = 0;
+        bool declareLength = true; // with Content-Length; without, the body ends when the connection does
 
         static Answer withStatus(int status, std::optional<QByteArray> body = std::nullopt)
         {
@@ -74,6 +78,13 @@ public:
         {
             Answer a;
             a.closeConnection = true;
+            return a;
+        }
+        static Answer filler(qint64 bytes, bool declareLength)
+        {
+            Answer a;
+            a.fillerBytes = bytes;
+            a.declareLength = declareLength;
             return a;
         }
         static Answer redirect(QString location, std::optional<QByteArray> body = std::nullopt)
@@ -119,6 +130,8 @@ public:
     QList<Request> requests() const { return m_requests; }
     int connectionsAccepted() const; // TCP connections, before any TLS
     int handshakeFailures() const { return m_handshakeFailures; }
+    // The filler bytes handed to the connection of one call (by its index in requests()).
+    qint64 fillerBytesSent(int index) const;
 
     // The SOAP answer carrying a reply message (escaped as XML text).
     static QByteArray soapAnswer(const QString& result);
@@ -137,6 +150,7 @@ private:
     void onReadable(Connection* connection);
     void handleRequest(Connection* connection);
     void send(Connection* connection, const Answer& answer);
+    void pumpFiller(Connection* connection);
     void drop(Connection* connection);
 
     Options m_options;
