@@ -20,14 +20,6 @@ namespace
 
 using BarcodeImages::Symbology;
 
-QString readFile(const QString& path)
-{
-    QString read = QStringLiteral("<nothing delivered>");
-    ImageFileBarcodeSource source(path);
-    EXPECT_TRUE(source.start([&read](const QString& data) { read = data; }, {}));
-    return read;
-}
-
 // Runs the main loop until the condition holds or a generous budget is spent.
 bool runUntil(const std::function<bool()>& condition)
 {
@@ -39,6 +31,24 @@ bool runUntil(const std::function<bool()>& condition)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return condition();
+}
+
+// The file source's one read, waited for.
+QString readFile(const QString& path)
+{
+    QString read = QStringLiteral("<nothing delivered>");
+    int deliveries = 0;
+    ImageFileBarcodeSource source(path);
+    EXPECT_TRUE(source.start(
+        [&read, &deliveries](const QString& data) {
+            read = data;
+            ++deliveries;
+        },
+        {}));
+    EXPECT_TRUE(runUntil([&deliveries] { return deliveries > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deliveries, 1);
+    return read;
 }
 
 } // namespace
