@@ -88,6 +88,28 @@ ArrivingPicture::~ArrivingPicture()
 {
     if (m_fd >= 0)
         close(m_fd);
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+bool ArrivingPicture::waitForReader(int milliseconds) const
+{
+    if (m_fd < 0)
+        return false;
+    const QString own = QFileInfo(m_path).canonicalFilePath();
+    const QDeadlineTimer deadline(milliseconds);
+    do {
+        // The pipe's open ends in this process: this one's own, and a reader's once it has opened.
+        int ends = 0;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+            if (QFileInfo(fds.filePath(fd)).symLinkTarget() == own)
+                ++ends;
+        if (ends > 1)
+            return true;
+        QThread::msleep(1);
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 bool ArrivingPicture::arrive(const QByteArray& bytes)

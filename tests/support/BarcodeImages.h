@@ -21,7 +21,8 @@ QString makePhoto(const QString& folder, const QString& name, QSize size, const 
 
 // A picture file that is still arriving (a slow card or share): a named pipe that anyone opening it
 // can read from at once, but whose bytes come only with arrive(); until then a read of the file
-// waits. Whoever opened it meets the end of the file after arrive() or when this goes.
+// waits. Whoever opened it meets the end of the file after arrive() or when this goes; once it has
+// gone the file is gone too, so no one can wait on it for ever.
 class ArrivingPicture
 {
 public:
@@ -32,7 +33,11 @@ public:
 
     // "" when the pipe could not be made.
     QString path() const { return m_path; }
+    // Waits until someone else has the file open (and so waits for its bytes); false if no one opens it
+    // within the time.
+    bool waitForReader(int milliseconds = 10000) const;
     // The picture's bytes are there and the file ends; false when they could not all be handed over.
+    // Bytes no one has opened the file for are lost: wait for the reader first.
     bool arrive(const QByteArray& bytes);
 
 private:

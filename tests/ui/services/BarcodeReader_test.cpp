@@ -315,6 +315,7 @@ TEST_F(BarcodeReaderTest, APictureIsReadWhileTheReaderShowsItWorksAndStaysInUse)
         auto* reader = openReader(true);
         m_picked = arriving.path();
         tap(reader->fileButton());
+        ASSERT_TRUE(arriving.waitForReader());
 
         // The file is still arriving: the screen's thread is free, and says it works.
         EXPECT_TRUE(reader->isReadingPicture());
@@ -357,6 +358,7 @@ TEST_F(BarcodeReaderTest, LeavingTheReaderDuringAReadAbandonsIt)
         QPointer<ReaderSampleViewController> alive(reader);
         m_picked = arriving.path();
         tap(reader->fileButton());
+        ASSERT_TRUE(arriving.waitForReader());
         ASSERT_TRUE(reader->isReadingPicture());
         if (gone) {
             stack()->popTo(m_root, false);
