@@ -173,7 +173,7 @@ void ReaderSampleViewController::openImageFile(const QString& path)
     ui.resultImage->setPixmap(QPixmap());
     ui.resultText->setPlainText(uiText(QLatin1String(BillPaymentKeys::TITLE_HOW_SCAN)));
     ScreenLook::alignForLanguage(ui.resultText, isPersian());
-    // The picture is decoded at most at the size it is shown with the note.
+    // The picture shown with a note comes from the worker, already fitted to its place.
     m_picture = std::make_unique<ImageFileBarcodeSource>(path, ui.resultImage->size());
     // The source goes with the screen and stops then, so the answer never reaches a screen that is gone.
     if (!m_picture->read([this](const ImageFileBarcodeSource::Result& result) { pictureRead(result); }, {})) {
