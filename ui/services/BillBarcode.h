@@ -15,6 +15,9 @@ struct BillBarcode {
 
     // Nothing for a read too short to hold a bill identifier.
     static std::optional<BillBarcode> fromData(const QString& data);
+    // A barcode reader's read: a bill barcode holds digits only (Persian and Arabic-Indic ones are
+    // taken as ASCII); anything else in it (letters, "-", "#") makes it none.
+    static std::optional<BillBarcode> fromRead(const QString& data);
 
     // The request parameters the bill form reads back: bill identifier "#" payment identifier.
     QString parameters() const { return billId + QLatin1Char('#') + paymentId; }

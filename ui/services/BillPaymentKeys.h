@@ -29,6 +29,10 @@ inline constexpr char MSG_NO_BILL_BARCODE[] = "MSG_NO_BILL_BARCODE";
 inline constexpr char MSG_CAMERA_FAILED[] = "MSG_CAMERA_FAILED";
 // The barcode reader itself could not be started, so the picture was not looked at.
 inline constexpr char MSG_BARCODE_READER_FAILED[] = "MSG_BARCODE_READER_FAILED";
+// A picture opened from a file: being read, not a picture it can read, too large to read.
+inline constexpr char MSG_READING_PICTURE[] = "MSG_READING_PICTURE";
+inline constexpr char MSG_PICTURE_UNREADABLE[] = "MSG_PICTURE_UNREADABLE";
+inline constexpr char MSG_PICTURE_TOO_LARGE[] = "MSG_PICTURE_TOO_LARGE";
 
 inline QStringList uiKeys()
 {
@@ -36,7 +40,8 @@ inline QStringList uiKeys()
     for (const char* key : {TITLE_BILL_PAYMENT, TXT_BILL_ID, TXT_BILL_PAYMENT, MSG_BILL_ID_INVALIDE,
                             MSG_BILL_PEYMENT_INVALIDE, TITLE_BILL_BARCODE, TITLE_BILL_AUTOMATIC, TITLE_SCAN,
                             TITLE_HOW_SCAN, TITLE_SCAN_IMAGE_FILE, MSG_NO_CAMERA, MSG_NO_BILL_BARCODE,
-                            MSG_CAMERA_FAILED, MSG_BARCODE_READER_FAILED})
+                            MSG_CAMERA_FAILED, MSG_BARCODE_READER_FAILED, MSG_READING_PICTURE,
+                            MSG_PICTURE_UNREADABLE, MSG_PICTURE_TOO_LARGE})
         keys << QLatin1String(key);
     return keys;
 }

@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressBar>
+
+#include <algorithm>
 
 #include "edition/HlvInfo.h"
 #include "platform/ui/barcode/CameraBarcodeSource.h"
@@ -22,7 +25,7 @@ namespace
 void chooseImageFile(QWidget* parent, const QString& title, std::function<void(const QString&)> chosen)
 {
     auto* dialog = new QFileDialog(parent ? parent->window() : nullptr, title, QDir::homePath(),
-                                   QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff)"));
+                                   ReaderSampleViewController::imageFileFilter());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& path) {
@@ -34,6 +37,17 @@ void chooseImageFile(QWidget* parent, const QString& title, std::function<void(c
 
 } // namespace
 
+QString ReaderSampleViewController::imageFileFilter()
+{
+    // Only what the image plugins of this machine read: a file the dialog offers can be opened.
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    patterns.sort();
+    return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
 ReaderSampleViewController::ReaderSampleViewController(const ApplicationContext& app, QObject* parent)
     : HalvoraViewController(app, parent), m_camera(std::make_unique<CameraBarcodeSource>()),
       m_fileChooser(chooseImageFile)
@@ -42,7 +56,10 @@ ReaderSampleViewController::ReaderSampleViewController(const ApplicationContext&
 
 ReaderSampleViewController::~ReaderSampleViewController()
 {
-    stopScanning();
+    // The view may be gone already: only the sources are stopped.
+    m_picture.reset();
+    if (m_camera)
+        m_camera->stop();
 }
 
 void ReaderSampleViewController::viewDidLoad()
@@ -53,6 +70,7 @@ void ReaderSampleViewController::viewDidLoad()
     ScreenLook::setClearBackground(ui.resultText);
     ui.resultText->setReadOnly(true);
     ui.resultImage->setVisible(false);
+    ui.busyView->setVisible(false);
     connect(ui.scanButton, &QPushButton::clicked, this, [this]() { scanButtonTapped(); });
     connect(ui.fileButton, &QPushButton::clicked, this, [this]() { openFileTapped(); });
     setUp();
@@ -84,8 +102,25 @@ void ReaderSampleViewController::setUp()
     ui.scanButton->setEnabled(camera);
     ui.scanlabel->setEnabled(camera);
     ui.resultText->setPlainText(uiText(QLatin1String(BillPaymentKeys::TITLE_HOW_SCAN)));
+    ui.busyLabel->setText(uiText(QLatin1String(BillPaymentKeys::MSG_READING_PICTURE)));
     if (!camera)
         showNote(BillPaymentKeys::MSG_NO_CAMERA);
+}
+
+void ReaderSampleViewController::placePictureArea()
+{
+    const QRect text = ui.resultText->geometry();
+    const int top = text.bottom() + 7;
+    // Never below the view's bottom, however short the window leaves it.
+    const int height = std::max(view()->height() - 8 - top, 40);
+    const QRect area(text.left(), top, text.width(), height);
+    ui.resultImage->setGeometry(area);
+    ui.busyView->setGeometry(area);
+    const int indicatorWidth = area.width() / 2;
+    const int middle = area.height() / 2;
+    ui.activityIndicatorView->setGeometry((area.width() - indicatorWidth) / 2, std::max(middle - 22, 0), indicatorWidth,
+                                          10);
+    ui.busyLabel->setGeometry(0, std::max(middle - 6, 12), area.width(), std::min(40, area.height()));
 }
 
 void ReaderSampleViewController::showNote(const char* key)
@@ -132,31 +167,58 @@ void ReaderSampleViewController::openFileTapped()
 
 void ReaderSampleViewController::openImageFile(const QString& path)
 {
-    bool taken = false;
-    ImageFileBarcodeSource source(path);
-    if (!source.start([this, &taken](const QString& data) { taken = barcodeRead(data); }, {})) {
+    stopPictureRead();
+    placePictureArea();
+    ui.resultImage->setVisible(false);
+    ui.resultImage->setPixmap(QPixmap());
+    ui.resultText->setPlainText(uiText(QLatin1String(BillPaymentKeys::TITLE_HOW_SCAN)));
+    ScreenLook::alignForLanguage(ui.resultText, isPersian());
+    // The picture shown with a note comes from the worker, already fitted to its place.
+    m_picture = std::make_unique<ImageFileBarcodeSource>(path, ui.resultImage->size());
+    // The source goes with the screen and stops then, so the answer never reaches a screen that is gone.
+    if (!m_picture->read([this](const ImageFileBarcodeSource::Result& result) { pictureRead(result); }, {})) {
         // Not looked at is not "no barcode in it": the user is told the reader did not start.
-        ui.resultImage->setVisible(false);
+        m_picture.reset();
         showNote(BillPaymentKeys::MSG_BARCODE_READER_FAILED);
         return;
     }
-    if (taken)
+    ui.busyView->setVisible(true);
+    ui.busyView->raise();
+}
+
+void ReaderSampleViewController::pictureRead(const ImageFileBarcodeSource::Result& result)
+{
+    ui.busyView->setVisible(false);
+    using Outcome = ImageFileBarcodeSource::Outcome;
+    if (result.outcome == Outcome::Read && barcodeRead(result.data))
         return;
     // The picture stays in sight with the note, so the user sees what was looked at.
-    QImageReader reader(path);
-    reader.setAllocationLimit(256);
-    const QImage picture = reader.read();
-    ui.resultImage->setPixmap(picture.isNull() ? QPixmap()
-                                               : QPixmap::fromImage(picture.scaled(ui.resultImage->size(),
-                                                                                   Qt::KeepAspectRatio,
-                                                                                   Qt::SmoothTransformation)));
-    ui.resultImage->setVisible(!picture.isNull());
-    showNote(BillPaymentKeys::MSG_NO_BILL_BARCODE);
+    ui.resultImage->setPixmap(result.preview.isNull() ? QPixmap() : QPixmap::fromImage(result.preview));
+    ui.resultImage->setVisible(!result.preview.isNull());
+    switch (result.outcome) {
+    case Outcome::Unreadable:
+        showNote(BillPaymentKeys::MSG_PICTURE_UNREADABLE);
+        break;
+    case Outcome::TooLarge:
+        showNote(BillPaymentKeys::MSG_PICTURE_TOO_LARGE);
+        break;
+    case Outcome::Read:
+    case Outcome::NoBarcode:
+        showNote(BillPaymentKeys::MSG_NO_BILL_BARCODE);
+        break;
+    }
+}
+
+void ReaderSampleViewController::stopPictureRead()
+{
+    m_picture.reset();
+    if (ui.busyView)
+        ui.busyView->setVisible(false);
 }
 
 bool ReaderSampleViewController::barcodeRead(const QString& data)
 {
-    const std::optional<BillBarcode> barcode = BillBarcode::fromData(data);
+    const std::optional<BillBarcode> barcode = BillBarcode::fromRead(data);
     if (!barcode || !navigateDelegate())
         return false;
     stopScanning();
@@ -173,4 +235,5 @@ void ReaderSampleViewController::stopScanning()
     if (m_camera)
         m_camera->stop();
     m_scanning = false;
+    stopPictureRead();
 }

@@ -4,13 +4,16 @@
 #include <memory>
 
 #include "platform/ui/barcode/BarcodeSource.h"
+#include "platform/ui/barcode/ImageFileBarcodeSource.h"
 #include "ui/flow/HalvoraViewController.h"
 #include "ui_ReaderSampleViewController.h"
 
 // The bill's barcode reader: a camera where one exists, or a picture of the bill opened from a file.
-// Every read, whatever its source, takes the one path of barcodeRead(): a read of fewer than 13
-// characters is ignored and the reader stays; any other fills the request with the bill and payment
-// identifiers (BillBarcode) and opens the bill form, which shows them.
+// Every read, whatever its source, takes the one path of barcodeRead(): a read that is no bill barcode
+// (fewer than 13 characters, or not all digits) is ignored and the reader stays; any other fills the
+// request with the bill and payment identifiers (BillBarcode) and opens the bill form, which shows
+// them. A picture is read on a worker thread while the reader shows that it works and every control
+// stays in use; leaving the reader abandons the read.
 class ReaderSampleViewController : public HalvoraViewController
 {
     Q_OBJECT
@@ -33,8 +36,9 @@ public:
 
     void scanButtonTapped();
     void openFileTapped();
-    // Reads the image file as the file source does.
+    // Starts reading the image file (a read under way is abandoned); the answer comes later.
     void openImageFile(const QString& path);
+    bool isReadingPicture() const { return m_picture && m_picture->isReading(); }
     // The one path of every read; true when the read was a bill barcode and the form opens.
     bool barcodeRead(const QString& data);
 
@@ -47,6 +51,12 @@ public:
     QLabel* fileLabel() const { return ui.fileLabel; }
     QTextEdit* resultText() const { return ui.resultText; }
     QLabel* resultImage() const { return ui.resultImage; }
+    // The sign over the picture's place while a picture is read.
+    QWidget* busyView() const { return ui.busyView; }
+    QLabel* busyLabel() const { return ui.busyLabel; }
+
+    // The file dialog's name filter: the image formats this build reads.
+    static QString imageFileFilter();
 
 protected:
     QWidget* loadView() override { return setUpLayout(ui); }
@@ -55,9 +65,14 @@ private:
     void setUp();
     void showNote(const char* key);
     void stopScanning();
+    void pictureRead(const ImageFileBarcodeSource::Result& result);
+    void stopPictureRead();
+    // The picture and the busy sign take the room between the text and the bottom of the view.
+    void placePictureArea();
 
     Ui::ReaderSampleViewController ui{};
     std::unique_ptr<BarcodeSource> m_camera;
     FileChooser m_fileChooser;
     bool m_scanning = false;
+    std::unique_ptr<ImageFileBarcodeSource> m_picture;
 };

@@ -8,6 +8,7 @@
 //
 // The screens run against a throwaway store in a temporary folder; nothing of the user's is touched.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -35,6 +36,7 @@
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandTranslator.h"
 #include "protocol/LogBC.h"
+#include "tests/support/BarcodeImages.h"
 #include "tests/support/ScriptedBarcodeSource.h"
 #include "tests/support/TestApplication.h"
 #include "edition/Edition.h"
@@ -385,6 +387,39 @@ void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shot
                       return reader;
                   },
                   {}});
+    // The reader while a picture is read (a file still arriving, released when the reader goes), and
+    // after a photo with a barcode that is no bill's.
+    const auto readerWithoutCamera = [&context, cardRequest]() {
+        auto* reader = static_cast<ReaderSampleViewController*>(
+            fromTable(context, QStringLiteral("ReaderSampleViewController"), cardRequest(103)));
+        if (reader)
+            reader->setCameraSource(std::make_unique<ScriptedBarcodeSource>(false));
+        return reader;
+    };
+    shots.append({QStringLiteral("ReaderSampleViewController_reading"), readerWithoutCamera,
+                  [](HalvoraViewController* screen) {
+                      struct Arriving {
+                          QTemporaryDir dir;
+                          BarcodeImages::ArrivingPicture picture{dir.path(), QStringLiteral("bill.jpg")};
+                      };
+                      auto arriving = std::make_shared<Arriving>();
+                      auto* reader = static_cast<ReaderSampleViewController*>(screen);
+                      reader->setFileChooser([arriving](QWidget*, const QString&, std::function<void(const QString&)> chosen) {
+                          chosen(arriving->picture.path());
+                      });
+                      reader->openFileTapped();
+                  }});
+    shots.append({QStringLiteral("ReaderSampleViewController_failed"), readerWithoutCamera,
+                  [](HalvoraViewController* screen) {
+                      static QTemporaryDir folder;
+                      const QString photo = BarcodeImages::makePhoto(folder.path(), QStringLiteral("receipt"),
+                                                                     QSize(3000, 4000), QStringLiteral("400638133393"));
+                      auto* reader = static_cast<ReaderSampleViewController*>(screen);
+                      reader->openImageFile(photo);
+                      const QDeadlineTimer deadline(20000);
+                      while (reader->isReadingPicture() && !deadline.hasExpired())
+                          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                  }});
     shots.append({QStringLiteral("PurchaseViewController"),
                   [&context, cardRequest]() { return fromTable(context, QStringLiteral("PurchaseViewController"), cardRequest(0)); },
                   {}});
