@@ -191,7 +191,8 @@ TEST_F(MessageHandlerTest, aWebServiceSendStartsOneTurnLaterWithTheCallsFields)
     }
     QList<MessageHandler::WebCall> calls;
     bool start = true;
-    MessageHandler web(app(), navigator, nullptr, [&](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
+    MessageHandler web(appWithWebAddress(QStringLiteral("127.0.0.1:4443")), navigator, nullptr,
+                       [&](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
         EXPECT_EQ(&to, static_cast<ReceivedMessageHandlerProtocol*>(&web));
         calls.append(call);
         return start;

@@ -44,6 +44,16 @@ protected:
         return number.isEmpty() ? QStringLiteral("300000009") : number;
     }
     bool aesBuild() { return buildEncryptionType() == aesType; }
+    // This build's services, on a scheme in which its edition has a web-service address (tarvin and
+    // kestrin have none over https, and the handler then starts no call): for tests of a started call.
+    const ApplicationContext& appWithWebAddress(const QString& host)
+    {
+        if (!HlvInfo::getFullPathURL(host, settings()).isEmpty())
+            return app();
+        EditionSettings http = settings();
+        http.urlScheme = QStringLiteral("http");
+        return appWith(http);
+    }
 
     // The build's settings as the bank knows them; read before any store exists (members made at
     // construction use it).

@@ -34,7 +34,7 @@ protected:
         proxySettings.urlScheme = QStringLiteral("https");
         proxySettings.webServiceTestHost = QStringLiteral("127.0.0.1");
         handler = std::make_unique<MessageHandler>(
-            app(), navigator, nullptr, [this](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
+            appWithWebAddress(server.address()), navigator, nullptr, [this](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
                 HalvoraServiceProxy::Options options{timeout, proxySettings, TestCertificates::clientCredentials()};
                 auto* proxy = new HalvoraServiceProxy(&to, call.url, call.senderNumber, call.receiverNumber,
                                                       call.command, options);
