@@ -1,7 +1,8 @@
-// Opening the request log list with 10, 1,000 and 10,000 entries: the screen made by its router,
-// pushed on a navigation stack in an offscreen window (layout, the entries read from a store file
-// opened cold, the rows in view made), as a tap on the chooser does; and the store's read alone, for
-// comparison. Figures are per opening.
+// Opening the request log list with 10 to 100,000 entries: the screen made by its router, pushed on a
+// navigation stack in an offscreen window and painted (layout, the entries read from a store file
+// opened cold, the rows in view made and drawn), as a tap on the chooser does; and the store's read
+// alone, for comparison. Figures are per opening; ten times the entries should cost about ten times
+// the time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -74,6 +75,7 @@ void OpenLogList(benchmark::State& state)
         auto* list = new LogListViewController(run.app());
         list->setNavigateDelegate(std::make_shared<Navigate>(run.app()));
         navigation->push(list, false);
+        window.repaint();
         rows = list->tableView()->numberOfSections();
         benchmark::DoNotOptimize(rows);
         state.PauseTiming();
@@ -85,7 +87,7 @@ void OpenLogList(benchmark::State& state)
         state.SkipWithError("the list does not show every entry");
     state.counters["entries"] = count;
 }
-BENCHMARK(OpenLogList)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenLogList)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The store's part of an opening: every entry read from the file opened cold, sealed fields opened.
 void FetchLog(benchmark::State& state)
@@ -105,7 +107,7 @@ void FetchLog(benchmark::State& state)
     if (fetched != count)
         state.SkipWithError("not every entry was read");
 }
-BENCHMARK(FetchLog)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FetchLog)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,19 +11,7 @@
 #include "model/SmsCenterPhoneInfo.h"
 #include "model/UserInfo.h"
 
-namespace
-{
-
-// The record type of a record class, from its own attribute list.
-template <class T> EntityDescription entityOf()
-{
-    EntityDescription entity{QLatin1String(T::entityName), {}, [] { return std::make_shared<T>(); }};
-    for (const StoredField::Info& field : T::fields)
-        entity.attributes.append({QLatin1String(field.name), field.kind, field.clearBefore});
-    return entity;
-}
-
-} // namespace
+using StoredField::entityOf;
 
 ObjectModel HalvoraModel::model()
 {

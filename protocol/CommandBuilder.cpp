@@ -32,21 +32,26 @@ QString CommandBuilder::getCommandByEncKey(const QString& encKey, const QString&
         qWarning("error is %s %s", "NoRequest", "no request to build");
         return QLatin1String("");
     }
-    const QString body = getCommandBody();
     std::optional<QString> message;
     if (m_settings.cipher == QLatin1String("AES")) {
+        layOutBody();
         const QString version = HlvInfo::getVersion(m_settings);
+        const QString trackingCode = m_request->trackingCode();
+        // The body goes straight behind version and tracking code: no text of its own is made.
         QString plain;
-        plain.reserve(version.size() + m_request->trackingCode().size() + body.size() + 2);
+        plain.reserve(version.size() + trackingCode.size() + 2 + m_commandString.size() + m_commandSplitter.size() +
+                      m_parameterString.size());
         plain.append(version)
             .append(QLatin1Char('|'))
-            .append(m_request->trackingCode())
+            .append(trackingCode)
             .append(QLatin1Char('|'))
-            .append(body);
+            .append(m_commandString)
+            .append(m_commandSplitter)
+            .append(m_parameterString);
         message = CommandMessage::build(m_request->command(), m_request->type(), plain, encKey);
     } else {
-        message =
-            TripleDesCommandMessage::build(m_request->type(), body, encKey, macKey, HlvInfo::GetDefaultKey(m_settings));
+        message = TripleDesCommandMessage::build(m_request->type(), getCommandBody(), encKey, macKey,
+                                                 HlvInfo::GetDefaultKey(m_settings));
     }
     if (!message) {
         qWarning("error is %s %s", "CipherFailure", "the key material was refused");
@@ -55,18 +60,30 @@ QString CommandBuilder::getCommandByEncKey(const QString& encKey, const QString&
     return *message;
 }
 
-QString CommandBuilder::getCommandBody()
+void CommandBuilder::layOutBody()
 {
     m_commandString.clear();
     m_parameterString.clear();
     if (!m_request)
-        return QStringLiteral("|");
-    const quint8 code = m_request->command();
+        return;
+    // Room for every part at once, so that adding them does not grow the texts piece by piece.
+    const CommandRequestInfo& r = *m_request;
+    m_commandString.reserve(HlvInfo::getVersion(m_settings).size() + r.trackingCode().size() + r.cardNumber().size() +
+                            r.accountNumber().size() + r.password().size() + 8);
+    m_parameterString.reserve(r.cvv2().size() + r.expireDate().size() + r.parameters().size() + 2);
+    const quint8 code = r.command();
     if (usesShortLayout())
         createCommandStringRSA(code);
     else
         createCommandString(code);
     createCommandParameters(code);
+}
+
+QString CommandBuilder::getCommandBody()
+{
+    layOutBody();
+    if (!m_request)
+        return QStringLiteral("|");
     QString body;
     body.reserve(m_commandString.size() + m_commandSplitter.size() + m_parameterString.size());
     return body.append(m_commandString).append(m_commandSplitter).append(m_parameterString);
@@ -102,6 +119,13 @@ void CommandBuilder::createCommandParameters(quint8 code)
     addToParameters(m_request->parameters());
 }
 
+void CommandBuilder::addToCommand(QLatin1String text)
+{
+    if (!m_commandString.isEmpty())
+        m_commandString += m_commandSplitter;
+    m_commandString += text;
+}
+
 void CommandBuilder::addToCommand(const QString& text)
 {
     if (!m_commandString.isEmpty())
@@ -113,7 +137,7 @@ void CommandBuilder::addToCommandWithByte(quint8 byte)
 {
     static const char digits[] = "0123456789ABCDEF";
     const char hex[2] = {digits[byte >> 4], digits[byte & 0x0F]};
-    addToCommand(QString::fromLatin1(hex, 2));
+    addToCommand(QLatin1String(hex, 2));
 }
 
 void CommandBuilder::addToParameters(const QString& text)

@@ -28,6 +28,7 @@ public:
     void createCommandParameters(quint8 code);
     // Appends after the separator unless nothing is built yet.
     void addToCommand(const QString& text);
+    void addToCommand(QLatin1String text);
     void addToCommandWithByte(quint8 byte);
     void addToParameters(const QString& text);
 
@@ -40,6 +41,8 @@ public:
 
 private:
     bool usesShortLayout() const;
+    // Fills the command and parameter parts by the cipher word's layout.
+    void layOutBody();
 
     std::shared_ptr<const CommandRequestInfo> m_request;
     EditionSettings m_settings;

@@ -20,7 +20,15 @@ QByteArray CommandMessage::messageCipherKey(const QString& aesKeyText)
 QString CommandMessage::prefix(quint8 command, quint8 type)
 {
     const bool keyCommand = command == 9 || command == 100;
-    return QLatin1String(keyCommand ? "03" : "13") + QString::number(type);
+    // The type's decimal digits after the two-digit form (made here: no number text on every message).
+    char text[5] = {keyCommand ? '0' : '1', '3'};
+    int at = 2;
+    if (type >= 100)
+        text[at++] = char('0' + type / 100);
+    if (type >= 10)
+        text[at++] = char('0' + type / 10 % 10);
+    text[at++] = char('0' + type % 10);
+    return QString::fromLatin1(text, at);
 }
 
 std::optional<QString> CommandMessage::build(quint8 command, quint8 type, const QString& plainText,
@@ -30,5 +38,11 @@ std::optional<QString> CommandMessage::build(quint8 command, quint8 type, const 
     const auto encrypted = cipher.AES128(plainText.toUtf8(), Encryptor::encryptOperation);
     if (!encrypted)
         return std::nullopt;
-    return prefix(command, type) + QLatin1Char('#') + Helper::encodeToBase64(*encrypted);
+    // Laid out in one text: the prefix, "#" and the Base64 lines.
+    const QString head = prefix(command, type);
+    QString message;
+    message.reserve(head.size() + 1 + (encrypted->size() + 2) / 3 * 4 + encrypted->size() / 24 + 2);
+    message.append(head).append(QLatin1Char('#'));
+    Helper::appendBase64(message, *encrypted);
+    return message;
 }

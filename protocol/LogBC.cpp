@@ -72,8 +72,11 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
 QList<LogInfoPtr> LogBC::logInfoList()
 {
     QList<LogInfoPtr> entries = fetchAll<LogInfo>();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const LogInfoPtr& a, const LogInfoPtr& b) { return a->logInfoId() < b->logInfoId(); });
+    const auto byId = [](const LogInfoPtr& a, const LogInfoPtr& b) { return a->logInfoId() < b->logInfoId(); };
+    // Ids are given in the order entries are made, so the store's order is nearly always already
+    // theirs: looking costs one pass, a sort of a long log far more.
+    if (!std::is_sorted(entries.cbegin(), entries.cend(), byId))
+        std::stable_sort(entries.begin(), entries.end(), byId);
     return entries;
 }
 

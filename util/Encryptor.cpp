@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <QtGlobal>
 
@@ -15,10 +16,6 @@ enum class CipherStatus { ok, paramError, alignment, decodeError, otherFailure }
 struct CipherResult {
     CipherStatus status = CipherStatus::otherFailure;
     QByteArray bytes;
-};
-
-struct CtxFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
 // The legacy EVP_...() handles make OpenSSL 3 look the algorithm up in its providers on every
@@ -41,43 +38,110 @@ const EVP_CIPHER* tripleDesCbc()
     return cipher;
 }
 
-CipherResult runCipher(const EVP_CIPHER* cipher, const QByteArray& key, const QByteArray& data, bool encrypt)
+// What a cipher's handle answers, asked once: in OpenSSL 3 each question goes through its parameters.
+struct CipherShape {
+    int keyLength;
+    int blockSize;
+    int ivLength;
+};
+
+CipherShape shapeOf(const EVP_CIPHER* cipher)
+{
+    return {EVP_CIPHER_key_length(cipher), EVP_CIPHER_block_size(cipher), EVP_CIPHER_iv_length(cipher)};
+}
+
+// One cipher context per thread, cipher and direction, kept with the key it was last set up with: a
+// run under the same key (every message until the next key exchange) only sets the vector again,
+// instead of making a context and expanding the key each time.
+class KeptContext
+{
+public:
+    KeptContext(const EVP_CIPHER* cipher, bool encrypt) : m_cipher(cipher), m_encrypt(encrypt) {}
+    KeptContext(const KeptContext&) = delete;
+    KeptContext& operator=(const KeptContext&) = delete;
+    ~KeptContext() { EVP_CIPHER_CTX_free(m_ctx); }
+
+    // The context ready for a new message under the key; null when OpenSSL refuses.
+    EVP_CIPHER_CTX* ready(const QByteArray& key, const unsigned char* iv)
+    {
+        const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.constData());
+        if (m_ctx && m_keyed && key == m_key) {
+            if (EVP_CipherInit_ex(m_ctx, nullptr, nullptr, nullptr, iv, m_encrypt ? 1 : 0) == 1)
+                return m_ctx;
+        }
+        m_keyed = false;
+        if (!m_ctx)
+            m_ctx = EVP_CIPHER_CTX_new();
+        if (!m_ctx || EVP_CipherInit_ex(m_ctx, m_cipher, nullptr, keyBytes, iv, m_encrypt ? 1 : 0) != 1)
+            return nullptr;
+        EVP_CIPHER_CTX_set_padding(m_ctx, 1);
+        m_key = key;
+        m_keyed = true;
+        return m_ctx;
+    }
+    // After a failed run the context's state is unknown: the next run sets it up from the start.
+    void spoil() { m_keyed = false; }
+
+private:
+    const EVP_CIPHER* m_cipher;
+    bool m_encrypt;
+    EVP_CIPHER_CTX* m_ctx = nullptr;
+    QByteArray m_key;
+    bool m_keyed = false;
+};
+
+KeptContext& keptContext(const EVP_CIPHER* cipher, bool encrypt)
+{
+    // The client uses two ciphers; anything else gets a context of its own per thread as well.
+    thread_local std::vector<std::unique_ptr<KeptContext>> kept;
+    thread_local std::vector<std::pair<const EVP_CIPHER*, bool>> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].first == cipher && keys[i].second == encrypt)
+            return *kept[i];
+    }
+    keys.emplace_back(cipher, encrypt);
+    kept.push_back(std::make_unique<KeptContext>(cipher, encrypt));
+    return *kept.back();
+}
+
+CipherResult runCipher(const EVP_CIPHER* cipher, const CipherShape& shape, const QByteArray& key,
+                       const QByteArray& data, bool encrypt)
 {
     CipherResult result;
-    const int keyLength = EVP_CIPHER_key_length(cipher);
-    const int blockSize = EVP_CIPHER_block_size(cipher);
-    if (key.size() != keyLength) {
+    if (key.size() != shape.keyLength) {
         result.status = CipherStatus::paramError;
         return result;
     }
-    if (!encrypt && data.size() % blockSize != 0) {
+    if (!encrypt && data.size() % shape.blockSize != 0) {
         result.status = CipherStatus::alignment;
         return result;
     }
-    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
+    static const unsigned char zeroIv[EVP_MAX_IV_LENGTH] = {};
+    if (shape.ivLength > EVP_MAX_IV_LENGTH)
+        return result;
+    KeptContext& kept = keptContext(cipher, encrypt);
+    EVP_CIPHER_CTX* ctx = kept.ready(key, zeroIv);
     if (!ctx)
         return result;
-    const QByteArray iv(EVP_CIPHER_iv_length(cipher), '\0');
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
-                          reinterpret_cast<const unsigned char*>(iv.constData()), encrypt ? 1 : 0) != 1)
-        return result;
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
 
-    QByteArray out(data.size() + blockSize, '\0');
+    QByteArray out(data.size() + shape.blockSize, Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
     auto* outPtr = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), outPtr, &written, reinterpret_cast<const unsigned char*>(data.constData()),
-                         static_cast<int>(data.size())) != 1)
+    if (EVP_CipherUpdate(ctx, outPtr, &written, reinterpret_cast<const unsigned char*>(data.constData()),
+                         static_cast<int>(data.size())) != 1) {
+        kept.spoil();
         return result;
-    if (EVP_CipherFinal_ex(ctx.get(), outPtr + written, &finalWritten) != 1) {
+    }
+    if (EVP_CipherFinal_ex(ctx, outPtr + written, &finalWritten) != 1) {
+        kept.spoil();
         // The only way a whole-block decipher fails at the end is bad padding.
         result.status = encrypt ? CipherStatus::otherFailure : CipherStatus::decodeError;
         return result;
     }
     out.truncate(written + finalWritten);
     result.status = CipherStatus::ok;
-    result.bytes = out;
+    result.bytes = std::move(out);
     return result;
 }
 
@@ -103,7 +167,8 @@ std::optional<QByteArray> Encryptor::tripleDES(const QByteArray& data, Operation
 std::optional<QByteArray> Encryptor::tripleDES(const QByteArray& data, const QByteArray& key, Operation operation) const
 {
     // EVP_des_ede_cbc takes K1|K2 and applies K1 again as the third key.
-    const CipherResult result = runCipher(tripleDesCbc(), key, data, operation == encryptOperation);
+    static const CipherShape shape = shapeOf(tripleDesCbc());
+    const CipherResult result = runCipher(tripleDesCbc(), shape, key, data, operation == encryptOperation);
     switch (result.status) {
     case CipherStatus::ok:
         return result.bytes;
@@ -124,7 +189,8 @@ std::optional<QByteArray> Encryptor::tripleDES(const QByteArray& data, const QBy
 
 std::optional<QByteArray> Encryptor::AES128(const QByteArray& data, Operation operation) const
 {
-    const CipherResult result = runCipher(aes128Cbc(), m_key, data, operation == encryptOperation);
+    static const CipherShape shape = shapeOf(aes128Cbc());
+    const CipherResult result = runCipher(aes128Cbc(), shape, m_key, data, operation == encryptOperation);
     if (result.status != CipherStatus::ok)
         return std::nullopt;
     return result.bytes;

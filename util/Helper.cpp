@@ -202,16 +202,45 @@ QByteArray Helper::decodeFromBase64(const QString& text)
 
 QString Helper::encodeToBase64(const QByteArray& bytes)
 {
-    // One pass: Qt's encoder, then a CRLF after every 64 characters (none after the last line).
-    const QByteArray flat = bytes.toBase64();
     QString lines;
-    lines.reserve(flat.size() + flat.size() / 64 * 2);
-    for (qsizetype i = 0; i < flat.size(); i += 64) {
-        if (i > 0)
-            lines.append(QLatin1String("\r\n"));
-        lines.append(QLatin1String(flat.constData() + i, std::min<qsizetype>(64, flat.size() - i)));
-    }
+    appendBase64(lines, bytes);
     return lines;
+}
+
+void Helper::appendBase64(QString& out, const QByteArray& bytes)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const qsizetype n = bytes.size();
+    const qsizetype chars = (n + 2) / 3 * 4;
+    const qsizetype breaks = chars > 0 ? (chars - 1) / 64 : 0; // a CRLF after every 64 but the last line
+    const qsizetype start = out.size();
+    out.resize(start + chars + 2 * breaks);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + start;
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.constData());
+    qsizetype i = 0;
+    // Line by line: 48 bytes give the 64 characters of a full line.
+    while (i < n) {
+        if (i > 0) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        }
+        const qsizetype lineEnd = std::min<qsizetype>(n, i + 48);
+        for (; i + 3 <= lineEnd; i += 3) {
+            const quint32 v = (quint32(from[i]) << 16) | (quint32(from[i + 1]) << 8) | from[i + 2];
+            *to++ = char16_t(alphabet[(v >> 18) & 63]);
+            *to++ = char16_t(alphabet[(v >> 12) & 63]);
+            *to++ = char16_t(alphabet[(v >> 6) & 63]);
+            *to++ = char16_t(alphabet[v & 63]);
+        }
+        if (const qsizetype rest = lineEnd - i; rest > 0) { // only on the last line
+            const quint32 v = (quint32(from[i]) << 16) | (rest > 1 ? quint32(from[i + 1]) << 8 : 0);
+            *to++ = char16_t(alphabet[(v >> 18) & 63]);
+            *to++ = char16_t(alphabet[(v >> 12) & 63]);
+            *to++ = rest > 1 ? char16_t(alphabet[(v >> 6) & 63]) : u'=';
+            *to++ = u'=';
+            i = lineEnd;
+        }
+    }
 }
 
 QString Helper::replace(const QString& text, const QString& search, const QString& replacement)

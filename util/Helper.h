@@ -53,6 +53,8 @@ public:
     static QByteArray decodeFromBase64(const QString& text);
     // Standard Base64 with "=" padding and CRLF after every 64 output characters but the last line.
     static QString encodeToBase64(const QByteArray& bytes);
+    // The same text appended to out (a message's prefix already in it): no text of its own is made.
+    static void appendBase64(QString& out, const QByteArray& bytes);
 
     // Every occurrence of search replaced, scanning on after each replacement; an empty search gives the
     // text unchanged.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -105,6 +106,17 @@ QVariant columnValue(sqlite3_stmt* stmt, int column, AttributeKind kind)
     case AttributeKind::Bytes: {
         const void* data = sqlite3_column_blob(stmt, column);
         const int n = sqlite3_column_bytes(stmt, column);
+        if (n == 1) {
+            // Most byte values are one byte (command, type, result): one shared string per value
+            // rather than a new one for every record read.
+            static const std::array<QVariant, 256> oneByte = [] {
+                std::array<QVariant, 256> all;
+                for (int b = 0; b < 256; ++b)
+                    all[b] = QVariant(QByteArray(1, char(b)));
+                return all;
+            }();
+            return oneByte[*static_cast<const unsigned char*>(data)];
+        }
         return QVariant(n > 0 ? QByteArray(static_cast<const char*>(data), n) : QByteArray(""));
     }
     case AttributeKind::Text:
@@ -300,7 +312,9 @@ bool ObjectContext::open(const QString& filePath)
     ::close(fd);
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A context and its connection are used by one thread at a time (the one that made it), so the
+    // connection takes no lock of its own around every call (each column read of every row).
+    const int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db = db;
     StoreError error;
     if (rc != SQLITE_OK) {
@@ -663,14 +677,18 @@ std::shared_ptr<StoredObject> ObjectContext::materialise(const EntityDescription
     object->m_context = this;
     object->m_model = m_model;
     object->m_rowId = sqlite3_column_int64(stmt, 0);
+    QVariant* values = object->m_values.data();
     for (int i = 0; i < entity.attributes.size(); ++i) {
         const AttributeDescription& a = entity.attributes[i];
         QVariant v = columnValue(stmt, i + 1, a.kind);
-        if (a.kind == AttributeKind::SealedText && v.isValid() && i < StoredObject::maxWaitingSealed) {
+        if (!v.isValid())
+            continue; // unset: the value is already the invalid one
+        if (a.kind == AttributeKind::SealedText && i < StoredObject::maxWaitingSealed) {
             // Kept sealed as read, opened on its first read: a fetch of many records does not pay for
             // the values nobody looks at, and a value never read is saved as it was (it is not changed).
             object->m_sealedWaiting |= StoredObject::bit(i);
-            object->m_opening = m_opening;
+            if (!object->m_opening)
+                object->m_opening = m_opening;
         } else if (a.kind == AttributeKind::SealedText && v.isValid()) {
             const std::optional<QString> plain =
                 m_sealer ? m_sealer->open(v.toString(), sealedValueContext(entity, a)) : std::nullopt;
@@ -683,7 +701,7 @@ std::shared_ptr<StoredObject> ObjectContext::materialise(const EntityDescription
             }
             v = QVariant(*plain);
         }
-        object->m_values[i] = v;
+        values[i] = std::move(v);
     }
     return object;
 }
@@ -754,23 +772,36 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
     }
 
     EntityObjects& objects = m_objects[entity->name];
-    std::map<qint64, std::shared_ptr<StoredObject>> found;
+    // The rows come in row-id order: the records found so far are in that order too, and where each
+    // row stands among the records already in memory is found by walking on from the last one.
+    std::vector<std::pair<qint64, std::shared_ptr<StoredObject>>> found;
+    auto known = objects.stored.begin();
+    std::vector<std::shared_ptr<StoredObject>> passedOver;
     ++m_statements;
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         const qint64 rowId = sqlite3_column_int64(stmt.get(), 0);
-        const auto known = objects.stored.find(rowId);
-        std::shared_ptr<StoredObject> object = known == objects.stored.end() ? nullptr : known->second.lock();
+        while (known != objects.stored.end() && known->first < rowId)
+            ++known;
+        const bool inMemory = known != objects.stored.end() && known->first == rowId;
+        std::shared_ptr<StoredObject> object = inMemory ? known->second.lock() : nullptr;
         if (!object) {
             object = materialise(*entity, stmt.get());
             if (!object) {
                 result.error = {QLatin1String(StoreErrors::sealedValueUnopenable), entity->name};
                 return result;
             }
-            objects.stored.insert_or_assign(rowId, object);
-            found.emplace(rowId, std::move(object));
+            if (inMemory)
+                known->second = object;
+            else
+                known = objects.stored.emplace_hint(known, rowId, object);
+            found.emplace_back(rowId, std::move(object));
         } else if (!object->isDeleted() && !object->hasChanges()) {
-            found.emplace(rowId, std::move(object));
+            found.emplace_back(rowId, std::move(object));
+        } else {
+            // Held to the end of the walk: a record let go here would take its entry, where the
+            // walk stands, with it.
+            passedOver.push_back(std::move(object));
         }
     }
     if (rc != SQLITE_DONE) {
@@ -779,13 +810,20 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         readFailed(result.error);
         return result;
     }
-    // Changed records are judged by their values in memory, new ones follow in their order of creation.
+    // Changed records are judged by their values in memory and take their place by row id; new ones
+    // follow in their order of creation.
+    const qsizetype read = qsizetype(found.size());
     for (const auto& [rowId, object] : objects.touched) {
         if (!object->isDeleted() && object->hasChanges() && matches(*object, request))
-            found.emplace(rowId, object);
+            found.emplace_back(rowId, object);
     }
-    for (const auto& [rowId, object] : found)
-        result.objects.append(object);
+    if (qsizetype(found.size()) > read) {
+        const auto byRowId = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::inplace_merge(found.begin(), found.begin() + read, found.end(), byRowId);
+    }
+    result.objects.reserve(qsizetype(found.size() + objects.inserted.size()));
+    for (auto& [rowId, object] : found)
+        result.objects.append(std::move(object));
     for (const auto& object : objects.inserted) {
         if (matches(*object, request))
             result.objects.append(object);

@@ -16,6 +16,9 @@ enum class AttributeKind { Integer, Boolean, Bytes, Text, SealedText };
 struct AttributeDescription {
     QString name;
     AttributeKind kind;
+    // The position slot of the record class's declared field this attribute was built from (a
+    // StoredField::Of's `at`); null for an attribute described by name only.
+    const void* field = nullptr;
     // Sealed text that earlier stores may still hold in the clear (sealed in place on opening).
     bool clearBefore = false;
 };

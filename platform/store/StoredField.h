@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "platform/store/ObjectModel.h"
 
 // One attribute of a record type, declared once in its record class (a `F` struct beside the
@@ -12,13 +15,34 @@ namespace StoredField
 struct Info {
     const char* name;
     AttributeKind kind;
+    // Where the declared field keeps its position in its record type (see Of::at).
+    std::atomic<int>* at = nullptr;
     bool clearBefore = false; // see SealedSinceClear
 };
 
-template <AttributeKind Kind> struct Of {
+template <AttributeKind Kind, bool ClearBefore = false> struct Of {
+    constexpr Of(const char* n) : name(n) {}
+
     const char* name;
-    constexpr operator Info() const { return {name, Kind}; }
+    // The field's position in its record type, written when a store's model is built from the
+    // record's field list, so that a read goes straight to its value instead of looking for its name
+    // among the record's attributes. -1 until then (a read then looks the name up).
+    mutable std::atomic<int> at{-1};
+
+    constexpr operator Info() const { return {name, Kind, &at, ClearBefore}; }
 };
+
+// The record type of a record class T, from its own field list (T::fields, T::entityName); each
+// field learns its position in it. Every type built from the list gives a field the same position.
+template <class T> EntityDescription entityOf()
+{
+    EntityDescription entity{QLatin1String(T::entityName), {}, [] { return std::make_shared<T>(); }};
+    for (const Info& field : T::fields) {
+        field.at->store(int(entity.attributes.size()), std::memory_order_relaxed);
+        entity.attributes.append({QLatin1String(field.name), field.kind, field.at, field.clearBefore});
+    }
+    return entity;
+}
 
 using Integer = Of<AttributeKind::Integer>;
 using Flag = Of<AttributeKind::Boolean>;
@@ -28,9 +52,6 @@ using Sealed = Of<AttributeKind::SealedText>;
 
 // Sealed text in a column that stores of earlier releases kept in the clear: such clear values are
 // sealed in place when the store opens (ObjectContext::sealClearValues), and read like any other.
-struct SealedSinceClear {
-    const char* name;
-    constexpr operator Info() const { return {name, AttributeKind::SealedText, true}; }
-};
+using SealedSinceClear = Of<AttributeKind::SealedText, true>;
 
 } // namespace StoredField

@@ -22,9 +22,9 @@ QVariant StoredObject::value(const QString& attribute) const
     return valueAt(m_entity ? m_entity->indexOf(attribute) : -1);
 }
 
-const QVariant& StoredObject::fieldValue(const char* name) const
+int StoredObject::positionByName(const char* name) const
 {
-    return valueAt(m_entity ? m_entity->indexOf(QLatin1String(name)) : -1);
+    return m_entity ? m_entity->indexOf(QLatin1String(name)) : -1;
 }
 
 const QVariant& StoredObject::valueAt(int i) const
@@ -90,9 +90,8 @@ void StoredObject::setValue(const QString& attribute, const QVariant& value)
     setValueAt(i, value);
 }
 
-void StoredObject::setFieldValue(const char* name, const QVariant& value)
+void StoredObject::setField(const char* name, int i, const QVariant& value)
 {
-    const int i = m_entity ? m_entity->indexOf(QLatin1String(name)) : -1;
     if (i < 0) {
         qWarning("no attribute %s in record type %s", name, qPrintable(entityName()));
         return;

@@ -46,20 +46,20 @@ public:
     static QByteArray oneByte(quint32 value) { return QByteArray(1, char(value & 0xFF)); }
 
 protected:
-    // The record classes' accessors, by the attribute's declared field (StoredField). The field's
-    // Latin-1 name is looked up as it is: no text is made for it on every read.
-    QString text(const StoredField::Text& f) const { return fieldValue(f.name).toString(); }
-    void setText(const StoredField::Text& f, const QString& v) { setFieldValue(f.name, v); }
-    QString text(const StoredField::Sealed& f) const { return fieldValue(f.name).toString(); }
-    void setText(const StoredField::Sealed& f, const QString& v) { setFieldValue(f.name, v); }
-    QString text(const StoredField::SealedSinceClear& f) const { return fieldValue(f.name).toString(); }
-    void setText(const StoredField::SealedSinceClear& f, const QString& v) { setFieldValue(f.name, v); }
-    qint32 int32(const StoredField::Integer& f) const { return qint32(fieldValue(f.name).toLongLong()); }
-    void setInt32(const StoredField::Integer& f, qint32 v) { setFieldValue(f.name, qint64(v)); }
-    bool flag(const StoredField::Flag& f) const { return fieldValue(f.name).toBool(); }
-    void setFlag(const StoredField::Flag& f, bool v) { setFieldValue(f.name, v); }
-    QByteArray bytes(const StoredField::Bytes& f) const { return fieldValue(f.name).toByteArray(); }
-    void setBytes(const StoredField::Bytes& f, const QByteArray& v) { setFieldValue(f.name, v); }
+    // The record classes' accessors, by the attribute's declared field (StoredField): read and written
+    // at the field's position in the record type, without looking for its name.
+    QString text(const StoredField::Text& f) const { return valueAt(position(f)).toString(); }
+    void setText(const StoredField::Text& f, const QString& v) { setField(f.name, position(f), v); }
+    QString text(const StoredField::Sealed& f) const { return valueAt(position(f)).toString(); }
+    void setText(const StoredField::Sealed& f, const QString& v) { setField(f.name, position(f), v); }
+    QString text(const StoredField::SealedSinceClear& f) const { return valueAt(position(f)).toString(); }
+    void setText(const StoredField::SealedSinceClear& f, const QString& v) { setField(f.name, position(f), v); }
+    qint32 int32(const StoredField::Integer& f) const { return qint32(valueAt(position(f)).toLongLong()); }
+    void setInt32(const StoredField::Integer& f, qint32 v) { setField(f.name, position(f), qint64(v)); }
+    bool flag(const StoredField::Flag& f) const { return valueAt(position(f)).toBool(); }
+    void setFlag(const StoredField::Flag& f, bool v) { setField(f.name, position(f), v); }
+    QByteArray bytes(const StoredField::Bytes& f) const { return valueAt(position(f)).toByteArray(); }
+    void setBytes(const StoredField::Bytes& f, const QByteArray& v) { setField(f.name, position(f), v); }
 
 private:
     friend class ObjectContext;
@@ -67,8 +67,19 @@ private:
 
     static QVariant normalised(AttributeKind kind, const QVariant& value);
 
-    const QVariant& fieldValue(const char* name) const;
-    void setFieldValue(const char* name, const QVariant& value);
+    // The field's position in this record's type, -1 when it has none. A model built from the record
+    // class's field list has told the field its position; a type described otherwise (by names only)
+    // is searched by name.
+    template <AttributeKind Kind, bool ClearBefore> int position(const StoredField::Of<Kind, ClearBefore>& f) const
+    {
+        const int i = f.at.load(std::memory_order_relaxed);
+        if (m_entity && i >= 0 && i < m_entity->attributes.size() && m_entity->attributes[i].field == &f.at)
+            return i;
+        return positionByName(f.name);
+    }
+    int positionByName(const char* name) const;
+    // Writes at the field's position; an unknown field is ignored with a log line naming it.
+    void setField(const char* name, int i, const QVariant& value);
     // The value at the attribute's position (a waiting sealed value opened first); invalid for -1.
     // A reference, so that a sort reading an attribute for every comparison copies nothing.
     const QVariant& valueAt(int i) const;

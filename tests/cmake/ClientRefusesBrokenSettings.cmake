@@ -29,6 +29,9 @@ set(cases
   "no-password|\ndefaultApplicationPassword=[^\n]*|\n|defaultApplicationPassword: missing"
   "short-3des|\ntripleDesKey=[^\n]*|\ntripleDesKey=\"5EA1F00D\"|tripleDesKey: must be 32 hexadecimal digits"
   "equal-halves|\ntripleDesKey=[^\n]*|\ntripleDesKey=\"0123456789ABCDEF0123456789ABCDEF\"|tripleDesKey: its two halves are equal"
+  "garbage-sms-centre|\nsmsCenterTestNumber=[^\n]*|\nsmsCenterTestNumber=\"+98 && rm -rf x\"|smsCenterTestNumber: must be"
+  "bad-host|\nwebServiceProductionHost=[^\n]*|\nwebServiceProductionHost=\"bank host/x\"|webServiceProductionHost: must be"
+  "short-passphrase|\nclientCertificatePassphrase=[^\n]*|\nclientCertificatePassphrase=\"614\"|clientCertificatePassphrase: must be 6 digits"
   "empty-file|||deployment")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")

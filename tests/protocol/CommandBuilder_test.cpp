@@ -148,6 +148,18 @@ TEST(CommandBuilder, AesPrefixes)
     }
 }
 
+// The prefix of every request type: "03" for the key commands, else "13", then the type in decimal.
+TEST(CommandBuilder, AesPrefixOfEveryType)
+{
+    for (int type = 0; type <= 255; ++type) {
+        for (const int command : {9, 100, 101, 0, 255}) {
+            const QString expected =
+                QLatin1String(command == 9 || command == 100 ? "03" : "13") + QString::number(type);
+            EXPECT_EQ(CommandMessage::prefix(quint8(command), quint8(type)), expected) << command << " " << type;
+        }
+    }
+}
+
 TEST(CommandBuilder, TripleDesHeaderAndMacAsTheBankReadsThem)
 {
     struct Case {

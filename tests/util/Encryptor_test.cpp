@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <thread>
+
 #include "util/Encryptor.h"
 
 // Expected ciphertexts were computed once with the openssl command line, e.g.
@@ -94,3 +96,39 @@ TEST(Encryptor, DefaultsToTheBuildCipher)
 }
 
 } // namespace
+
+// Each run under a key answers as if it were the first: runs under changing keys, in both directions
+// and after a refused one, give the known vectors every time, on this thread and on another.
+TEST(Encryptor, RunsUnderChangingKeysAndAfterARefusalAnswerAsTheFirst)
+{
+    const QByteArray otherAesKey = QByteArray::fromHex("0F0E0D0C0B0A09080706050403020100");
+    const QByteArray otherDesKey = QByteArray::fromHex("FFEEDDCCBBAA99887766554433221100");
+    auto checkAll = [&] {
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& c : cipherCases) {
+                SCOPED_TRACE(c.plain);
+                const QByteArray key = c.type == aesType ? aesKey : tripleDesKey;
+                const Encryptor right(key, c.type);
+                const Encryptor other(c.type == aesType ? otherAesKey : otherDesKey, c.type);
+                const QByteArray cipher = QByteArray::fromHex(c.cipherHex);
+                // Under the other key first, then a refused decipher (bad padding), a failed one
+                // (not whole blocks), then the right key.
+                ASSERT_TRUE(other.encrypt(c.plain).has_value());
+                EXPECT_NE(other.encrypt(c.plain), cipher);
+                EXPECT_FALSE(right.decrypt(QByteArray(16, '\0')).has_value());
+                EXPECT_FALSE(right.decrypt(cipher.left(cipher.size() - 1)).has_value());
+                EXPECT_EQ(right.encrypt(c.plain), cipher);
+                EXPECT_EQ(right.decrypt(cipher), QByteArray(c.plain));
+                const auto wrong = other.decrypt(cipher); // another key: bad padding, or other bytes
+                EXPECT_TRUE(!wrong || *wrong != QByteArray(c.plain));
+                EXPECT_EQ(right.encrypt(c.plain), cipher);
+                // A key of the same value but another buffer is the same key.
+                EXPECT_EQ(Encryptor(QByteArray(key.constData(), key.size()), c.type).encrypt(c.plain), cipher);
+            }
+        }
+    };
+    checkAll();
+    std::thread other(checkAll);
+    other.join();
+    checkAll();
+}

@@ -157,6 +157,26 @@ TEST(Helper, Base64LinesAndTolerantDecoder)
     EXPECT_TRUE(Helper::decodeFromBase64(QStringLiteral("!!")).isEmpty());
 }
 
+// Every byte value at every position and every length up to a few lines, against Qt's encoder with
+// the lines cut by hand; appended after a text already there, that text stays.
+TEST(Helper, Base64MatchesAPlainEncoderForAllBytes)
+{
+    for (int length = 0; length <= 260; ++length) {
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i)
+            bytes.append(static_cast<char>((i * 37 + length * 11) & 0xFF));
+        const QByteArray flat = bytes.toBase64();
+        QString expected;
+        for (qsizetype i = 0; i < flat.size(); i += 64)
+            expected += (i ? QStringLiteral("\r\n") : QString()) + QString::fromLatin1(flat.mid(i, 64));
+        SCOPED_TRACE(length);
+        EXPECT_EQ(Helper::encodeToBase64(bytes), expected);
+        QString message = QStringLiteral("138#");
+        Helper::appendBase64(message, bytes);
+        EXPECT_EQ(message, QStringLiteral("138#") + expected);
+    }
+}
+
 TEST(Helper, ControlNumberAndIdentifiers)
 {
     struct Case {

@@ -1089,3 +1089,118 @@ TEST_F(ObjectContextTest, APendingChangeOfARecordLetGoIsSavedAndOutlivesAFailedS
                                                                : QString());
     }
 }
+
+namespace
+{
+
+// A record class with its own field list, as the client's records have.
+class Listed : public StoredObject
+{
+public:
+    static constexpr const char* entityName = "Listed";
+    struct F {
+        static constexpr StoredField::Integer listedId{"listedId"};
+        static constexpr StoredField::Text label{"label"};
+        static constexpr StoredField::Bytes code{"code"};
+        static constexpr StoredField::Flag done{"done"};
+    };
+    static constexpr StoredField::Info fields[] = {F::listedId, F::label, F::code, F::done};
+
+    qint32 listedId() const { return int32(F::listedId); }
+    void setListedId(qint32 v) { setInt32(F::listedId, v); }
+    QString label() const { return text(F::label); }
+    void setLabel(const QString& v) { setText(F::label, v); }
+    QByteArray code() const { return bytes(F::code); }
+    void setCode(const QByteArray& v) { setBytes(F::code, v); }
+    bool done() const { return flag(F::done); }
+    void setDone(bool v) { setFlag(F::done, v); }
+};
+
+ObjectModel listedModel()
+{
+    ObjectModel model;
+    model.addEntity(StoredField::entityOf<Listed>());
+    return model;
+}
+
+// The same record type described by names alone, in another order; and one without "done".
+ObjectModel listedByName(bool withDone)
+{
+    QList<AttributeDescription> attributes{{QStringLiteral("code"), AttributeKind::Bytes},
+                                           {QStringLiteral("label"), AttributeKind::Text},
+                                           {QStringLiteral("listedId"), AttributeKind::Integer}};
+    if (withDone)
+        attributes.prepend({QStringLiteral("done"), AttributeKind::Boolean});
+    ObjectModel model;
+    model.addEntity({QStringLiteral("Listed"), attributes, [] { return std::make_shared<Listed>(); }});
+    return model;
+}
+
+} // namespace
+
+// A field is read at the position its record's list gives it; in a record type described otherwise
+// (by names, in another order, or without it) it is found by name, or is unset and not written.
+TEST_F(ObjectContextTest, FieldsReadTheirOwnValueWhateverTheRecordTypeLooksLike)
+{
+    const struct {
+        const char* name;
+        std::function<ObjectModel()> model;
+        bool hasDone;
+    } cases[] = {
+        {"by its list", listedModel, true},
+        {"by names, another order", [] { return listedByName(true); }, true},
+        {"by names, without done", [] { return listedByName(false); }, false},
+        {"by its list again", listedModel, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("listed%1.sqlite").arg(++n));
+        {
+            ObjectContext context(c.model(), counted());
+            ASSERT_TRUE(context.open(file));
+            auto a = context.insert<Listed>();
+            a->setListedId(7);
+            a->setLabel(QStringLiteral("seven"));
+            a->setCode(StoredObject::oneByte(0x2A));
+            a->setDone(true);
+            EXPECT_EQ(a->done(), c.hasDone);
+            ASSERT_TRUE(context.save());
+        }
+        ObjectContext context(c.model(), counted());
+        ASSERT_TRUE(context.open(file));
+        const auto found = context.cast<Listed>(context.fetch({QStringLiteral("Listed"), {}}).objects);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0]->listedId(), 7);
+        EXPECT_EQ(found[0]->label(), QStringLiteral("seven"));
+        EXPECT_EQ(found[0]->code(), QByteArray(1, char(0x2A)));
+        EXPECT_EQ(found[0]->done(), c.hasDone);
+    }
+    EXPECT_EQ(failure.count, 0);
+}
+
+// A fetch gives stored records in row order, changed ones (held or not) in their place, read again
+// or kept, and new ones last.
+TEST_F(ObjectContextTest, AFetchKeepsRowOrderAcrossHeldChangedAndLetGoRecords)
+{
+    auto c = openContext();
+    for (int i = 1; i <= 8; ++i)
+        addNote(*c, QStringLiteral("n%1").arg(i));
+    ASSERT_TRUE(c->save());
+    std::shared_ptr<Note> held, changed, gone;
+    {
+        const auto all = notes(*c);
+        ASSERT_EQ(all.size(), 8);
+        held = all[1];    // n2, unchanged
+        changed = all[4]; // n5, changed below
+        gone = all[6];    // n7, removed below
+    }
+    changed->setTitle(QStringLiteral("five"));
+    c->remove(gone);
+    addNote(*c, QStringLiteral("new"));
+    EXPECT_EQ(titles(notes(*c)),
+              QStringList({"n1", "n2", "n3", "n4", "five", "n6", "n8", "new"}));
+    EXPECT_EQ(notes(*c).value(1).get(), held.get());
+    ASSERT_TRUE(c->save());
+    EXPECT_EQ(titles(notes(*c)), QStringList({"n1", "n2", "n3", "n4", "five", "n6", "n8", "new"}));
+}
