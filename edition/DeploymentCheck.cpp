@@ -147,6 +147,8 @@ QStringList DeploymentCheck::problems(const EditionSettings& s)
     const bool roadsMayBeEmpty = !s.is(Edition::sorbel);
     check.phoneNumber("smsCenterTestNumber", s.smsCenterTestNumber, roadsMayBeEmpty);
     check.phoneNumber("smsCenterProductionNumber", s.smsCenterProductionNumber, roadsMayBeEmpty);
+    // Only a localTest build reads it, and only the trial's files give it.
+    check.phoneNumber("localTestSmsCenterNumber", s.localTestSmsCenterNumber, true);
     check.host("webServiceTestHost", s.webServiceTestHost, roadsMayBeEmpty);
     check.host("webServiceProductionHost", s.webServiceProductionHost, roadsMayBeEmpty);
     check.digits("ownCardIssuerPrefix", s.ownCardIssuerPrefix, 6);

@@ -157,6 +157,8 @@ TEST(DeploymentCheck, EveryValueIsCheckedForItsForm)
         {"smsCenterTestNumber", "\"3000000010000000\"", "smsCenterTestNumber: must be"},
         {"smsCenterProductionNumber", nullptr, "smsCenterProductionNumber: missing"},
         {"smsCenterProductionNumber", "\"30000000x\"", "smsCenterProductionNumber: must be"},
+        {"localTestSmsCenterNumber", "\"+98;rm -rf\"", "localTestSmsCenterNumber: must be"},
+        {"localTestSmsCenterNumber", "\"30000009x\"", "localTestSmsCenterNumber: must be"},
         {"webServiceTestHost", nullptr, "webServiceTestHost: missing"},
         {"webServiceTestHost", "\"192.0.2.300\"", "webServiceTestHost: must be"},
         {"webServiceTestHost", "\"192.0.2\"", "webServiceTestHost: must be"},
