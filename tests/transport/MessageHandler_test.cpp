@@ -225,6 +225,10 @@ TEST_F(MessageHandlerTest, withoutARoadTheAlertNamesTheMissingNumberOrAddress)
     EditionSettings tarvinHttp = tarvinHttps;
     tarvinHttp.urlScheme = QStringLiteral("http");
     const EditionSettings own = settings();
+    // The build's edition on a scheme it has an address in (tarvin and kestrin have none over https).
+    EditionSettings ownRoad = own;
+    if (HlvInfo::getFullPathURL(QStringLiteral("127.0.0.1"), ownRoad).isEmpty())
+        ownRoad.urlScheme = QStringLiteral("http");
     struct Row {
         const char* name;
         const char* sendType;
@@ -246,7 +250,7 @@ TEST_F(MessageHandlerTest, withoutARoadTheAlertNamesTheMissingNumberOrAddress)
         {"web, tarvin over https", "webService", 2, "127.0.0.1", &tarvinHttps,
          "CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE", "no https web-service address in this edition"},
         {"web, tarvin over http", "webService", 2, "127.0.0.1", &tarvinHttp, nullptr, ""},
-        {"web, no centre number", "webService", 0, "127.0.0.1", &own, nullptr, ""},
+        {"web, no centre number", "webService", 0, "127.0.0.1", &ownRoad, nullptr, ""},
     };
     for (const char* language : {"en_US", "fa_IR"}) {
         for (const Row& row : rows) {
