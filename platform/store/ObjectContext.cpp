@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -424,35 +425,73 @@ std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const Val
     if (!m_db || hasFailed())
         return std::nullopt;
     SealedValues found = SealedValues::None;
+    const QString prefix = sealer.sealedFormPrefix();
+    const QByteArray prefixText = prefix.toUtf8();
     for (const EntityDescription& entity : m_model->entities()) {
+        std::vector<const AttributeDescription*> missing;
         for (const AttributeDescription& a : entity.attributes) {
-            if (a.kind != AttributeKind::SealedText)
-                continue;
+            if (a.kind == AttributeKind::SealedText)
+                missing.push_back(&a);
+        }
+        // The first row, by row id, that holds a value of any sealed attribute still missing; the
+        // next look starts after it, for the attributes it did not give. SQLite passes over the rows
+        // without a value in its own loop, so an attribute no row has costs one walk, not one walk
+        // with every row read out. A column once kept in the clear may still hold clear values: its
+        // first sealed one is tried.
+        std::vector<std::pair<const AttributeDescription*, QString>> first;
+        qint64 after = std::numeric_limits<qint64>::min();
+        while (!missing.empty()) {
+            QStringList columns{QStringLiteral("rowid")};
+            QStringList any;
+            for (const AttributeDescription* a : missing) {
+                columns.append(quoted(a->name));
+                any.append(a->clearBefore && !prefix.isEmpty()
+                               ? QStringLiteral("substr(%1, 1, ?2) IS ?3").arg(quoted(a->name))
+                               : quoted(a->name) + QStringLiteral(" IS NOT NULL"));
+            }
             StoreError error;
-            // A column once kept in the clear may still hold clear values: the first sealed one is tried.
-            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL%3")
-                                        .arg(quoted(a.name), quoted(entity.name),
-                                             a.clearBefore ? QString() : QStringLiteral(" LIMIT 1")),
+            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 AND (%3) ORDER BY rowid LIMIT 1")
+                                        .arg(columns.join(QStringLiteral(", ")), quoted(entity.name),
+                                             any.join(QStringLiteral(" OR "))),
                                     &error));
             if (!stmt.prepared()) {
                 readFailed(error);
                 return std::nullopt;
             }
-            ++m_statements;
-            int rc;
-            QVariant v;
-            while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-                v = columnValue(stmt.get(), 0, a.kind);
-                if (!a.clearBefore || sealer.isSealedForm(v.toString()))
-                    break;
+            int bound = sqlite3_bind_int64(stmt.get(), 1, after);
+            if (bound == SQLITE_OK && sqlite3_bind_parameter_count(stmt.get()) >= 3) {
+                bound = sqlite3_bind_int(stmt.get(), 2, int(prefix.size()));
+                if (bound == SQLITE_OK)
+                    bound = sqlite3_bind_text(stmt.get(), 3, prefixText.constData(), int(prefixText.size()),
+                                              SQLITE_TRANSIENT);
             }
+            if (bound != SQLITE_OK) {
+                readFailed(lastError(bound));
+                return std::nullopt;
+            }
+            ++m_statements;
+            const int rc = sqlite3_step(stmt.get());
             if (rc == SQLITE_DONE)
-                continue;
+                break;
             if (rc != SQLITE_ROW) {
                 readFailed(lastError(rc));
                 return std::nullopt;
             }
-            if (!sealer.open(v.toString(), sealedValueContext(entity, a)))
+            after = sqlite3_column_int64(stmt.get(), 0);
+            std::vector<const AttributeDescription*> still;
+            for (size_t k = 0; k < missing.size(); ++k) {
+                const QVariant v = columnValue(stmt.get(), int(k) + 1, missing[k]->kind);
+                if (v.isValid() && (!missing[k]->clearBefore || sealer.isSealedForm(v.toString())))
+                    first.emplace_back(missing[k], v.toString());
+                else
+                    still.push_back(missing[k]);
+            }
+            missing = std::move(still);
+        }
+        // Tried in the order of the type's attributes, as each was found.
+        std::sort(first.begin(), first.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [attribute, value] : first) {
+            if (!sealer.open(value, sealedValueContext(entity, *attribute)))
                 return SealedValues::DoNotOpen;
             found = SealedValues::Open;
         }
@@ -471,22 +510,51 @@ bool ObjectContext::sealClearValues()
         QString sealed;
     };
     std::vector<Pending> pending;
+    // The sealed form's beginning lets SQLite pass over the values already sealed (nearly all of
+    // them) without each being read out; what it hands back is still judged by the sealer.
+    const QString prefix = m_sealer->sealedFormPrefix();
     for (const EntityDescription& entity : m_model->entities()) {
+        std::vector<const AttributeDescription*> once;
+        QStringList columns{QStringLiteral("rowid")};
+        QStringList clear;
         for (const AttributeDescription& a : entity.attributes) {
             if (a.kind != AttributeKind::SealedText || !a.clearBefore)
                 continue;
-            StoreError error;
-            Statement stmt(prepared(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL")
-                                        .arg(quoted(a.name), quoted(entity.name)),
-                                    &error));
-            if (!stmt.prepared()) {
-                readFailed(error);
+            once.push_back(&a);
+            columns.append(quoted(a.name));
+            clear.append(prefix.isEmpty() ? quoted(a.name) + QStringLiteral(" IS NOT NULL")
+                                          : QStringLiteral("(%1 IS NOT NULL AND substr(%1, 1, ?1) IS NOT ?2)")
+                                                .arg(quoted(a.name)));
+        }
+        if (once.empty())
+            continue;
+        StoreError error;
+        // One walk over the type's rows for all its once-clear attributes.
+        Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                    .arg(columns.join(QStringLiteral(", ")), quoted(entity.name),
+                                         clear.join(QStringLiteral(" OR "))),
+                                &error));
+        if (!stmt.prepared()) {
+            readFailed(error);
+            return false;
+        }
+        if (!prefix.isEmpty()) {
+            const QByteArray text = prefix.toUtf8();
+            if (sqlite3_bind_int(stmt.get(), 1, int(prefix.size())) != SQLITE_OK ||
+                sqlite3_bind_text(stmt.get(), 2, text.constData(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+                readFailed(lastError(sqlite3_errcode(m_db)));
                 return false;
             }
-            ++m_statements;
-            int rc;
-            while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-                const QString value = columnValue(stmt.get(), 1, a.kind).toString();
+        }
+        ++m_statements;
+        int rc;
+        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+            for (size_t k = 0; k < once.size(); ++k) {
+                const AttributeDescription& a = *once[k];
+                const QVariant v = columnValue(stmt.get(), int(k) + 1, a.kind);
+                if (!v.isValid())
+                    continue;
+                const QString value = v.toString();
                 if (m_sealer->isSealedForm(value))
                     continue;
                 const std::optional<QString> sealed = m_sealer->seal(value, sealedValueContext(entity, a));
@@ -496,10 +564,10 @@ bool ObjectContext::sealClearValues()
                 }
                 pending.push_back({&entity, &a, sqlite3_column_int64(stmt.get(), 0), *sealed});
             }
-            if (rc != SQLITE_DONE) {
-                readFailed(lastError(rc));
-                return false;
-            }
+        }
+        if (rc != SQLITE_DONE) {
+            readFailed(lastError(rc));
+            return false;
         }
     }
     if (pending.empty())
@@ -791,10 +859,12 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
                 result.error = {QLatin1String(StoreErrors::sealedValueUnopenable), entity->name};
                 return result;
             }
+            // A new entry goes just before `known`, which stays where the walk stands: stepping
+            // from the last entry to the end climbs the whole tree, once for every row of a first read.
             if (inMemory)
                 known->second = object;
             else
-                known = objects.stored.emplace_hint(known, rowId, object);
+                objects.stored.emplace_hint(known, rowId, object);
             found.emplace_back(rowId, std::move(object));
         } else if (!object->isDeleted() && !object->hasChanges()) {
             found.emplace_back(rowId, std::move(object));
