@@ -181,6 +181,7 @@ ObjectContext::~ObjectContext()
 
 void ObjectContext::closeFile()
 {
+    m_clearSeen.reset();
     if (!m_db)
         return;
     for (sqlite3_stmt* stmt : std::as_const(m_prepared))
@@ -422,35 +423,49 @@ void ObjectContext::readFailed(const StoreError& error)
 
 std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const ValueSealer& sealer)
 {
+    m_clearSeen.reset();
     if (!m_db || hasFailed())
         return std::nullopt;
     SealedValues found = SealedValues::None;
+    // With the sealed form's beginning known, the same walk notes where clear values of once-clear
+    // attributes are, so that sealing them needs no walk of its own.
     const QString prefix = sealer.sealedFormPrefix();
     const QByteArray prefixText = prefix.toUtf8();
+    const bool noteClear = !prefix.isEmpty();
+    std::vector<ClearValueSeen> clearSeen;
     for (const EntityDescription& entity : m_model->entities()) {
-        std::vector<const AttributeDescription*> missing;
+        std::vector<const AttributeDescription*> sealed;
         for (const AttributeDescription& a : entity.attributes) {
             if (a.kind == AttributeKind::SealedText)
-                missing.push_back(&a);
+                sealed.push_back(&a);
         }
-        // The first row, by row id, that holds a value of any sealed attribute still missing; the
-        // next look starts after it, for the attributes it did not give. SQLite passes over the rows
-        // without a value in its own loop, so an attribute no row has costs one walk, not one walk
-        // with every row read out. A column once kept in the clear may still hold clear values: its
-        // first sealed one is tried.
-        std::vector<std::pair<const AttributeDescription*, QString>> first;
+        if (sealed.empty())
+            continue;
+        // The rows, by row id, that hold a value of a sealed attribute still missing (or, where
+        // noted, a clear value); after each row that gives a missing attribute its value, the walk
+        // goes on from there asking for the others only. SQLite passes over the rows without one in
+        // its own loop, so an attribute no row has costs one walk, not one walk with every row read
+        // out. A column once kept in the clear may still hold clear values: its first sealed one is
+        // tried.
+        std::vector<std::optional<QString>> first(sealed.size());
+        size_t missing = sealed.size();
         qint64 after = std::numeric_limits<qint64>::min();
-        while (!missing.empty()) {
+        bool walked = false;
+        while (!walked) {
             QStringList columns{QStringLiteral("rowid")};
             QStringList any;
-            for (const AttributeDescription* a : missing) {
-                columns.append(quoted(a->name));
-                any.append(a->clearBefore && !prefix.isEmpty()
-                               ? QStringLiteral("substr(%1, 1, ?2) IS ?3").arg(quoted(a->name))
-                               : quoted(a->name) + QStringLiteral(" IS NOT NULL"));
+            for (size_t k = 0; k < sealed.size(); ++k) {
+                const QString name = quoted(sealed[k]->name);
+                columns.append(name);
+                if (!first[k])
+                    any.append(name + QStringLiteral(" IS NOT NULL"));
+                else if (sealed[k]->clearBefore && noteClear)
+                    any.append(QStringLiteral("(%1 IS NOT NULL AND substr(%1, 1, ?2) IS NOT ?3)").arg(name));
             }
+            if (any.isEmpty())
+                break;
             StoreError error;
-            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 AND (%3) ORDER BY rowid LIMIT 1")
+            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 AND (%3) ORDER BY rowid")
                                         .arg(columns.join(QStringLiteral(", ")), quoted(entity.name),
                                              any.join(QStringLiteral(" OR "))),
                                     &error));
@@ -470,31 +485,45 @@ std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const Val
                 return std::nullopt;
             }
             ++m_statements;
-            const int rc = sqlite3_step(stmt.get());
-            if (rc == SQLITE_DONE)
-                break;
-            if (rc != SQLITE_ROW) {
+            const size_t missingBefore = missing;
+            int rc;
+            while (missing == missingBefore && (rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+                after = sqlite3_column_int64(stmt.get(), 0);
+                for (size_t k = 0; k < sealed.size(); ++k) {
+                    const AttributeDescription& a = *sealed[k];
+                    const QVariant v = columnValue(stmt.get(), int(k) + 1, a.kind);
+                    if (!v.isValid())
+                        continue;
+                    if (a.clearBefore && !sealer.isSealedForm(v.toString())) {
+                        if (noteClear)
+                            clearSeen.push_back({&entity, &a, after});
+                    } else if (!first[k]) {
+                        first[k] = v.toString();
+                        --missing;
+                    }
+                }
+            }
+            if (missing != missingBefore)
+                continue; // on from this row, asking for less
+            if (rc != SQLITE_DONE) {
                 readFailed(lastError(rc));
                 return std::nullopt;
             }
-            after = sqlite3_column_int64(stmt.get(), 0);
-            std::vector<const AttributeDescription*> still;
-            for (size_t k = 0; k < missing.size(); ++k) {
-                const QVariant v = columnValue(stmt.get(), int(k) + 1, missing[k]->kind);
-                if (v.isValid() && (!missing[k]->clearBefore || sealer.isSealedForm(v.toString())))
-                    first.emplace_back(missing[k], v.toString());
-                else
-                    still.push_back(missing[k]);
-            }
-            missing = std::move(still);
+            walked = true;
         }
-        // Tried in the order of the type's attributes, as each was found.
-        std::sort(first.begin(), first.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (const auto& [attribute, value] : first) {
-            if (!sealer.open(value, sealedValueContext(entity, *attribute)))
+        for (size_t k = 0; k < sealed.size(); ++k) {
+            if (!first[k])
+                continue;
+            if (!sealer.open(*first[k], sealedValueContext(entity, *sealed[k])))
                 return SealedValues::DoNotOpen;
             found = SealedValues::Open;
         }
+    }
+    // Noting, the walk of a type with once-clear attributes always reaches its last row (a type
+    // without any has nothing to note).
+    if (noteClear) {
+        m_clearSeen = std::move(clearSeen);
+        m_clearSeenPrefix = prefix;
     }
     return found;
 }
@@ -513,7 +542,46 @@ bool ObjectContext::sealClearValues()
     // The sealed form's beginning lets SQLite pass over the values already sealed (nearly all of
     // them) without each being read out; what it hands back is still judged by the sealer.
     const QString prefix = m_sealer->sealedFormPrefix();
-    for (const EntityDescription& entity : m_model->entities()) {
+    std::optional<std::vector<ClearValueSeen>> seen = std::move(m_clearSeen);
+    m_clearSeen.reset();
+    if (seen && (prefix.isEmpty() || prefix != m_clearSeenPrefix))
+        seen.reset();
+    // Where the look for sealed values has seen every clear value already, only those rows are read.
+    const std::vector<ClearValueSeen> noneSeen;
+    for (const ClearValueSeen& c : seen ? *seen : noneSeen) {
+        StoreError error;
+        Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                    .arg(quoted(c.attribute->name), quoted(c.entity->name)),
+                                &error));
+        if (!stmt.prepared()) {
+            readFailed(error);
+            return false;
+        }
+        if (const int bound = sqlite3_bind_int64(stmt.get(), 1, c.rowId); bound != SQLITE_OK) {
+            readFailed(lastError(bound));
+            return false;
+        }
+        ++m_statements;
+        const int rc = sqlite3_step(stmt.get());
+        if (rc == SQLITE_DONE)
+            continue;
+        if (rc != SQLITE_ROW) {
+            readFailed(lastError(rc));
+            return false;
+        }
+        const QVariant v = columnValue(stmt.get(), 0, c.attribute->kind);
+        if (!v.isValid() || m_sealer->isSealedForm(v.toString()))
+            continue;
+        const std::optional<QString> sealed = m_sealer->seal(v.toString(), sealedValueContext(*c.entity, *c.attribute));
+        if (!sealed) {
+            failure().fatal(QStringLiteral("a secret could not be sealed"),
+                            c.entity->name + QLatin1Char('.') + c.attribute->name);
+            return false;
+        }
+        pending.push_back({c.entity, c.attribute, c.rowId, *sealed});
+    }
+    const QList<EntityDescription> noWalk;
+    for (const EntityDescription& entity : seen ? noWalk : m_model->entities()) {
         std::vector<const AttributeDescription*> once;
         QStringList columns{QStringLiteral("rowid")};
         QStringList clear;
@@ -1047,6 +1115,7 @@ bool ObjectContext::writeChanges(StoreError* error,
 
 bool ObjectContext::save()
 {
+    m_clearSeen.reset(); // what the opening saw may no longer be so
     if (!m_db || hasFailed()) {
         failure().fatal(hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
                         m_path);
