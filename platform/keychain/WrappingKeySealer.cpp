@@ -70,3 +70,8 @@ bool WrappingKeySealer::isSealedForm(const QString& stored) const
 {
     return stored.startsWith(prefix);
 }
+
+QString WrappingKeySealer::sealedFormPrefix() const
+{
+    return prefix;
+}

@@ -31,6 +31,7 @@ public:
     std::optional<QString> seal(const QString& plain, const QByteArray& context) const override;
     std::optional<QString> open(const QString& sealed, const QByteArray& context) const override;
     bool isSealedForm(const QString& stored) const override;
+    QString sealedFormPrefix() const override;
 
 private:
     SecretBox m_box;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -180,6 +181,7 @@ ObjectContext::~ObjectContext()
 
 void ObjectContext::closeFile()
 {
+    m_clearSeen.reset();
     if (!m_db)
         return;
     for (sqlite3_stmt* stmt : std::as_const(m_prepared))
@@ -421,41 +423,107 @@ void ObjectContext::readFailed(const StoreError& error)
 
 std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const ValueSealer& sealer)
 {
+    m_clearSeen.reset();
     if (!m_db || hasFailed())
         return std::nullopt;
     SealedValues found = SealedValues::None;
+    // With the sealed form's beginning known, the same walk notes where clear values of once-clear
+    // attributes are, so that sealing them needs no walk of its own.
+    const QString prefix = sealer.sealedFormPrefix();
+    const QByteArray prefixText = prefix.toUtf8();
+    const bool noteClear = !prefix.isEmpty();
+    std::vector<ClearValueSeen> clearSeen;
     for (const EntityDescription& entity : m_model->entities()) {
+        std::vector<const AttributeDescription*> sealed;
         for (const AttributeDescription& a : entity.attributes) {
-            if (a.kind != AttributeKind::SealedText)
-                continue;
+            if (a.kind == AttributeKind::SealedText)
+                sealed.push_back(&a);
+        }
+        if (sealed.empty())
+            continue;
+        // The rows, by row id, that hold a value of a sealed attribute still missing (or, where
+        // noted, a clear value); after each row that gives a missing attribute its value, the walk
+        // goes on from there asking for the others only. SQLite passes over the rows without one in
+        // its own loop, so an attribute no row has costs one walk, not one walk with every row read
+        // out. A column once kept in the clear may still hold clear values: its first sealed one is
+        // tried.
+        std::vector<std::optional<QString>> first(sealed.size());
+        size_t missing = sealed.size();
+        qint64 after = std::numeric_limits<qint64>::min();
+        bool walked = false;
+        while (!walked) {
+            QStringList columns{QStringLiteral("rowid")};
+            QStringList any;
+            for (size_t k = 0; k < sealed.size(); ++k) {
+                const QString name = quoted(sealed[k]->name);
+                columns.append(name);
+                if (!first[k])
+                    any.append(name + QStringLiteral(" IS NOT NULL"));
+                else if (sealed[k]->clearBefore && noteClear)
+                    any.append(QStringLiteral("(%1 IS NOT NULL AND substr(%1, 1, ?2) IS NOT ?3)").arg(name));
+            }
+            if (any.isEmpty())
+                break;
             StoreError error;
-            // A column once kept in the clear may still hold clear values: the first sealed one is tried.
-            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL%3")
-                                        .arg(quoted(a.name), quoted(entity.name),
-                                             a.clearBefore ? QString() : QStringLiteral(" LIMIT 1")),
+            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 AND (%3) ORDER BY rowid")
+                                        .arg(columns.join(QStringLiteral(", ")), quoted(entity.name),
+                                             any.join(QStringLiteral(" OR "))),
                                     &error));
             if (!stmt.prepared()) {
                 readFailed(error);
                 return std::nullopt;
             }
-            ++m_statements;
-            int rc;
-            QVariant v;
-            while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-                v = columnValue(stmt.get(), 0, a.kind);
-                if (!a.clearBefore || sealer.isSealedForm(v.toString()))
-                    break;
+            int bound = sqlite3_bind_int64(stmt.get(), 1, after);
+            if (bound == SQLITE_OK && sqlite3_bind_parameter_count(stmt.get()) >= 3) {
+                bound = sqlite3_bind_int(stmt.get(), 2, int(prefix.size()));
+                if (bound == SQLITE_OK)
+                    bound = sqlite3_bind_text(stmt.get(), 3, prefixText.constData(), int(prefixText.size()),
+                                              SQLITE_TRANSIENT);
             }
-            if (rc == SQLITE_DONE)
-                continue;
-            if (rc != SQLITE_ROW) {
+            if (bound != SQLITE_OK) {
+                readFailed(lastError(bound));
+                return std::nullopt;
+            }
+            ++m_statements;
+            const size_t missingBefore = missing;
+            int rc;
+            while (missing == missingBefore && (rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+                after = sqlite3_column_int64(stmt.get(), 0);
+                for (size_t k = 0; k < sealed.size(); ++k) {
+                    const AttributeDescription& a = *sealed[k];
+                    const QVariant v = columnValue(stmt.get(), int(k) + 1, a.kind);
+                    if (!v.isValid())
+                        continue;
+                    if (a.clearBefore && !sealer.isSealedForm(v.toString())) {
+                        if (noteClear)
+                            clearSeen.push_back({&entity, &a, after});
+                    } else if (!first[k]) {
+                        first[k] = v.toString();
+                        --missing;
+                    }
+                }
+            }
+            if (missing != missingBefore)
+                continue; // on from this row, asking for less
+            if (rc != SQLITE_DONE) {
                 readFailed(lastError(rc));
                 return std::nullopt;
             }
-            if (!sealer.open(v.toString(), sealedValueContext(entity, a)))
+            walked = true;
+        }
+        for (size_t k = 0; k < sealed.size(); ++k) {
+            if (!first[k])
+                continue;
+            if (!sealer.open(*first[k], sealedValueContext(entity, *sealed[k])))
                 return SealedValues::DoNotOpen;
             found = SealedValues::Open;
         }
+    }
+    // Noting, the walk of a type with once-clear attributes always reaches its last row (a type
+    // without any has nothing to note).
+    if (noteClear) {
+        m_clearSeen = std::move(clearSeen);
+        m_clearSeenPrefix = prefix;
     }
     return found;
 }
@@ -471,22 +539,90 @@ bool ObjectContext::sealClearValues()
         QString sealed;
     };
     std::vector<Pending> pending;
-    for (const EntityDescription& entity : m_model->entities()) {
+    // The sealed form's beginning lets SQLite pass over the values already sealed (nearly all of
+    // them) without each being read out; what it hands back is still judged by the sealer.
+    const QString prefix = m_sealer->sealedFormPrefix();
+    std::optional<std::vector<ClearValueSeen>> seen = std::move(m_clearSeen);
+    m_clearSeen.reset();
+    if (seen && (prefix.isEmpty() || prefix != m_clearSeenPrefix))
+        seen.reset();
+    // Where the look for sealed values has seen every clear value already, only those rows are read.
+    const std::vector<ClearValueSeen> noneSeen;
+    for (const ClearValueSeen& c : seen ? *seen : noneSeen) {
+        StoreError error;
+        Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                    .arg(quoted(c.attribute->name), quoted(c.entity->name)),
+                                &error));
+        if (!stmt.prepared()) {
+            readFailed(error);
+            return false;
+        }
+        if (const int bound = sqlite3_bind_int64(stmt.get(), 1, c.rowId); bound != SQLITE_OK) {
+            readFailed(lastError(bound));
+            return false;
+        }
+        ++m_statements;
+        const int rc = sqlite3_step(stmt.get());
+        if (rc == SQLITE_DONE)
+            continue;
+        if (rc != SQLITE_ROW) {
+            readFailed(lastError(rc));
+            return false;
+        }
+        const QVariant v = columnValue(stmt.get(), 0, c.attribute->kind);
+        if (!v.isValid() || m_sealer->isSealedForm(v.toString()))
+            continue;
+        const std::optional<QString> sealed = m_sealer->seal(v.toString(), sealedValueContext(*c.entity, *c.attribute));
+        if (!sealed) {
+            failure().fatal(QStringLiteral("a secret could not be sealed"),
+                            c.entity->name + QLatin1Char('.') + c.attribute->name);
+            return false;
+        }
+        pending.push_back({c.entity, c.attribute, c.rowId, *sealed});
+    }
+    const QList<EntityDescription> noWalk;
+    for (const EntityDescription& entity : seen ? noWalk : m_model->entities()) {
+        std::vector<const AttributeDescription*> once;
+        QStringList columns{QStringLiteral("rowid")};
+        QStringList clear;
         for (const AttributeDescription& a : entity.attributes) {
             if (a.kind != AttributeKind::SealedText || !a.clearBefore)
                 continue;
-            StoreError error;
-            Statement stmt(prepared(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL")
-                                        .arg(quoted(a.name), quoted(entity.name)),
-                                    &error));
-            if (!stmt.prepared()) {
-                readFailed(error);
+            once.push_back(&a);
+            columns.append(quoted(a.name));
+            clear.append(prefix.isEmpty() ? quoted(a.name) + QStringLiteral(" IS NOT NULL")
+                                          : QStringLiteral("(%1 IS NOT NULL AND substr(%1, 1, ?1) IS NOT ?2)")
+                                                .arg(quoted(a.name)));
+        }
+        if (once.empty())
+            continue;
+        StoreError error;
+        // One walk over the type's rows for all its once-clear attributes.
+        Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                    .arg(columns.join(QStringLiteral(", ")), quoted(entity.name),
+                                         clear.join(QStringLiteral(" OR "))),
+                                &error));
+        if (!stmt.prepared()) {
+            readFailed(error);
+            return false;
+        }
+        if (!prefix.isEmpty()) {
+            const QByteArray text = prefix.toUtf8();
+            if (sqlite3_bind_int(stmt.get(), 1, int(prefix.size())) != SQLITE_OK ||
+                sqlite3_bind_text(stmt.get(), 2, text.constData(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+                readFailed(lastError(sqlite3_errcode(m_db)));
                 return false;
             }
-            ++m_statements;
-            int rc;
-            while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-                const QString value = columnValue(stmt.get(), 1, a.kind).toString();
+        }
+        ++m_statements;
+        int rc;
+        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+            for (size_t k = 0; k < once.size(); ++k) {
+                const AttributeDescription& a = *once[k];
+                const QVariant v = columnValue(stmt.get(), int(k) + 1, a.kind);
+                if (!v.isValid())
+                    continue;
+                const QString value = v.toString();
                 if (m_sealer->isSealedForm(value))
                     continue;
                 const std::optional<QString> sealed = m_sealer->seal(value, sealedValueContext(entity, a));
@@ -496,10 +632,10 @@ bool ObjectContext::sealClearValues()
                 }
                 pending.push_back({&entity, &a, sqlite3_column_int64(stmt.get(), 0), *sealed});
             }
-            if (rc != SQLITE_DONE) {
-                readFailed(lastError(rc));
-                return false;
-            }
+        }
+        if (rc != SQLITE_DONE) {
+            readFailed(lastError(rc));
+            return false;
         }
     }
     if (pending.empty())
@@ -791,10 +927,12 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
                 result.error = {QLatin1String(StoreErrors::sealedValueUnopenable), entity->name};
                 return result;
             }
+            // A new entry goes just before `known`, which stays where the walk stands: stepping
+            // from the last entry to the end climbs the whole tree, once for every row of a first read.
             if (inMemory)
                 known->second = object;
             else
-                known = objects.stored.emplace_hint(known, rowId, object);
+                objects.stored.emplace_hint(known, rowId, object);
             found.emplace_back(rowId, std::move(object));
         } else if (!object->isDeleted() && !object->hasChanges()) {
             found.emplace_back(rowId, std::move(object));
@@ -977,6 +1115,7 @@ bool ObjectContext::writeChanges(StoreError* error,
 
 bool ObjectContext::save()
 {
+    m_clearSeen.reset(); // what the opening saw may no longer be so
     if (!m_db || hasFailed()) {
         failure().fatal(hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
                         m_path);

@@ -209,6 +209,16 @@ private:
     };
     std::map<FetchShape, sqlite3_stmt*> m_fetches;
     QHash<QString, QString> m_inserts; // each record type's "INSERT INTO <type> (<every column>) ..."
+    // Where the opening's look for sealed values saw clear values of once-clear attributes (rows and
+    // attributes only, never the values), once that look has walked every row of every type by the
+    // sealed form beginning with m_clearSeenPrefix; taken by sealClearValues, dropped by any save.
+    struct ClearValueSeen {
+        const EntityDescription* entity;
+        const AttributeDescription* attribute;
+        qint64 rowId;
+    };
+    std::optional<std::vector<ClearValueSeen>> m_clearSeen;
+    QString m_clearSeenPrefix;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
     int m_unitDepth = 0;
     bool m_holdsLock = false;

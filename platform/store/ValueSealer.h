@@ -22,4 +22,8 @@ public:
         Q_UNUSED(stored);
         return true;
     }
+    // The text every stored text of the sealed form begins with, when isSealedForm asks for no more
+    // than that beginning; empty when the form says nothing of the kind. Lets the store pass over
+    // sealed values without reading each out.
+    virtual QString sealedFormPrefix() const { return QString(); }
 };

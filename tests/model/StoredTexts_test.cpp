@@ -10,6 +10,7 @@
 #include "model/LogInfo.h"
 #include "model/UserBC.h"
 #include "platform/store/FetchRequest.h"
+#include "platform/store/StoreErrors.h"
 
 namespace
 {
@@ -126,6 +127,103 @@ TEST_F(StoredTextsTest, TheLogsReplyAndPasswordAreSealedAndAClearStoreOfAnEarlie
         EXPECT_FALSE(file.contains(password.toUtf8()));
     }
     EXPECT_EQ(fatalCount, 0);
+}
+
+// A long log of an earlier release: clear replies and passwords of every shape near the sealed
+// form's beginning, between values already sealed and rows with none, all of them found and sealed.
+TEST_F(StoredTextsTest, EveryClearValueOfALongLogIsSealedOnOpeningWhateverItBeginsWith)
+{
+    const QString clear[] = {
+        QStringLiteral("hlv1"),   QStringLiteral("hlv"),     QStringLiteral("HLV1:5521"), QStringLiteral("hlv2:77"),
+        QStringLiteral(" hlv1:x"), QStringLiteral("xhlv1:y"), QStringLiteral("h"),         QStringLiteral(""),
+        QString::fromUtf8("۱۲۳۴ رمز"), bom + QStringLiteral("hlv1:z"),
+    };
+    const int rows = 300;
+    for (int i = 1; i <= rows; ++i) {
+        auto entry = context()->insert<LogInfo>();
+        entry->setLogInfoId(i);
+        entry->setTrackingCode(QString::number(176632100000000LL + i));
+        if (i % 3 == 0)
+            entry->setResponse(QStringLiteral("SEALEDREPLY%1").arg(i));
+    }
+    ASSERT_TRUE(test.store().saveContext());
+    test.store().close();
+    // Clear values written as an earlier release did, on rows far apart, in both columns.
+    QByteArray sql;
+    for (int k = 0; k < int(std::size(clear)); ++k) {
+        const QByteArray value = clear[k].toUtf8().replace('\'', "''");
+        sql += "UPDATE \"LogInfo\" SET \"response\" = '" + value + "' WHERE \"logInfoId\" = " +
+               QByteArray::number(1 + 29 * k) + ";";
+        sql += "UPDATE \"LogInfo\" SET \"password\" = '" + value + "' WHERE \"logInfoId\" = " +
+               QByteArray::number(rows - 13 * k) + ";";
+    }
+    rawExec(storeFile(), sql.constData());
+    ASSERT_TRUE(fileBytes().contains("HLV1:5521"));
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        for (int k = 0; k < int(std::size(clear)); ++k) {
+            SCOPED_TRACE(clear[k].toStdString());
+            const LogInfoPtr replied = logEntry(app(), QString::number(176632100000000LL + 1 + 29 * k));
+            ASSERT_TRUE(replied);
+            EXPECT_EQ(replied->response(), clear[k]);
+            const LogInfoPtr asked = logEntry(app(), QString::number(176632100000000LL + rows - 13 * k));
+            ASSERT_TRUE(asked);
+            EXPECT_EQ(asked->password(), clear[k]);
+        }
+        const LogInfoPtr sealed = logEntry(app(), QString::number(176632100000000LL + 150));
+        ASSERT_TRUE(sealed);
+        EXPECT_EQ(sealed->response(), QStringLiteral("SEALEDREPLY150"));
+        test.store().close();
+        const QByteArray file = fileBytes();
+        for (const char* seen : {"HLV1:5521", "hlv2:77", "xhlv1:y", "SEALEDREPLY"})
+            EXPECT_FALSE(file.contains(seen)) << seen;
+        EXPECT_FALSE(file.contains(QString::fromUtf8("۱۲۳۴ رمز").toUtf8()));
+    }
+    EXPECT_EQ(fatalCount, 0);
+}
+
+// The key is tried on a value of every sealed attribute, however late in a long table its first
+// value comes: a value the key does not open refuses the store, and the file stays as it was.
+TEST_F(StoredTextsTest, ASealedValueTheKeyDoesNotOpenRefusesTheStoreWhereverItLies)
+{
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"the only value of a column, in the last row",
+         "UPDATE \"LogInfo\" SET \"information\" = 'hlv1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA' "
+         "WHERE \"logInfoId\" = 200;"},
+        {"a once-clear column's first sealed value, after clear ones",
+         "UPDATE \"LogInfo\" SET \"response\" = 'OLDCLEARREPLY' WHERE \"logInfoId\" < 150;"
+         "UPDATE \"LogInfo\" SET \"response\" = 'hlv1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA' "
+         "WHERE \"logInfoId\" = 150;"},
+        {"a value sealed for another column",
+         "UPDATE \"LogInfo\" SET \"parameters\" = (SELECT \"cardNumber\" FROM \"LogInfo\" WHERE \"logInfoId\" = 1) "
+         "WHERE \"logInfoId\" = 199;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStore();
+        for (int i = 1; i <= 200; ++i) {
+            auto entry = context()->insert<LogInfo>();
+            entry->setLogInfoId(i);
+            entry->setTrackingCode(QString::number(176632100000000LL + i));
+            if (i == 1)
+                entry->setCardNumber(QStringLiteral("6037991234567890"));
+        }
+        ASSERT_TRUE(test.store().saveContext());
+        test.store().close();
+        rawExec(storeFile(), c.sql);
+        const QByteArray before = fileBytes();
+        fatalCount = 0;
+        context(); // opens the file again
+        EXPECT_EQ(fatalCount, 1);
+        EXPECT_EQ(fatalError, QLatin1String(StoreErrors::wrongWrappingKey));
+        EXPECT_FALSE(context()->isOpen());
+        test.store().close();
+        EXPECT_EQ(fileBytes(), before);
+    }
 }
 
 } // namespace
