@@ -11,6 +11,7 @@
 #include "ui/services/AccountViewController.h"
 #include "ui/services/CardListViewController.h"
 #include "ui/services/CardViewController.h"
+#include "ui/flow/ServiceListItemProviderFactory.h"
 
 namespace
 {
@@ -65,7 +66,40 @@ protected:
     }
 };
 
+// The same user in each edition (3DES, which every edition builds in).
+class RegisteredCardServicesTest : public RegistrationRunTest, public ::testing::WithParamInterface<Edition>
+{
+protected:
+    RegisteredCardServicesTest() { test.settings = TestApplication::buildOf(GetParam(), QStringLiteral("3DES")); }
+};
+
 } // namespace
+
+// Tarvin lists a card's services from the codes the bank's registration reply gives, so a bank that
+// names none leaves the card with nothing to ask but its release.
+TEST_P(RegisteredCardServicesTest, ACardTheBankRegisteredOffersItsBalance)
+{
+    ASSERT_TRUE(app().settings.is(GetParam()));
+    const QString number = QStringLiteral("6037991234567890");
+    registerCard(QStringLiteral("Salary"), number);
+    ASSERT_TRUE(RecordingNavigator::runUntil([this] { return resultShown(); }));
+    closeResult();
+    const QList<CardInfoPtr> stored = CardBC(app()).cardInfoListByCardNumber(number, true);
+    ASSERT_EQ(stored.size(), 1);
+    const QByteArray type = stored.first()->cardType();
+    const auto provider = ServiceListItemProviderFactory::getServiceListProvider(app());
+    QStringList keys;
+    for (const auto& item :
+         provider->itemKeysWithCardMode(true, stored.first()->services(), type.isEmpty() ? 0 : quint8(type.at(0))))
+        keys << item.first;
+    EXPECT_TRUE(keys.contains(QStringLiteral("TITLE_BALANCE"))) << keys.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RegisteredCardServicesTest,
+                         ::testing::Values(Edition::sorbel, Edition::tarvin, Edition::welkarin, Edition::kestrin),
+                         [](const ::testing::TestParamInfo<Edition>& info) {
+                             return QString(editionName(info.param)).toStdString();
+                         });
 
 TEST_F(RegistrationRunTest, ACardIsStoredOnlyWhenTheBanksReplyToItsRegistrationSucceeds)
 {

@@ -231,7 +231,9 @@ TestBank::Answer TestBank::answer(const Request& request)
     case 101:
         return Answer{10, m_settings.balance, {}, false, {}, {}};
     case 105:
-        return Answer{10, QStringLiteral("1~1"), {}, false, {}, {}};
+        // The kinds of account and card, then the services the bank offers on it (tarvin lists only
+        // these; the other editions read no further than the kinds).
+        return Answer{10, QStringLiteral("1~1~BL;FC;FU;SA;PI;IN;BP;EV;DT;PU;PY;LT;EM;BK"), {}, false, {}, {}};
     case 123:
         // The version check: the latest version, a spare field, and the bank's word on it.
         return Answer{10, QStringLiteral("7.3.0.1~0~A newer version is available"), {}, false, {}, {}};
