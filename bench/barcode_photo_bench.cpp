@@ -24,9 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Animator.h"
+#include "bench/ScreenStack.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
 #include "tests/support/BarcodeImages.h"
 #include "tests/support/TestApplication.h"
 #include "ui/flow/Navigate.h"
@@ -43,12 +42,6 @@ struct Photo {
     int height;
 };
 const Photo photos[] = {{"2 MP yardstick", 1600, 1200}, {"12 MP", 4000, 3000}, {"48 MP", 8000, 6000}};
-
-class Instant : public Animator
-{
-public:
-    void animate(QWidget*, QWidget*, QWidget*, const Transition&, std::function<void()> done) override { done(); }
-};
 
 // The reader's router: the bill form asked for is the end of the read.
 class ArrivalNavigate : public Navigate
@@ -89,15 +82,7 @@ int readPhoto(const QString& path)
 {
     TestApplication run;
     run.start();
-    Instant animator;
-    Window window;
-    window.setAnimator(&animator);
-    window.makeKeyAndVisible();
-    auto* navigation = new NavigationController;
-    navigation->setAnimator(&animator);
-    auto* root = new HalvoraViewController(run.app());
-    navigation->push(root, false);
-    window.setRootViewController(navigation);
+    ScreenStack screens(run.app());
     auto* reader = new ReaderSampleViewController(run.app());
     auto router = std::make_shared<ArrivalNavigate>(run.app());
     router->getCommandRequestInfo().setType(12);
@@ -105,7 +90,7 @@ int readPhoto(const QString& path)
     reader->setNavigateDelegate(router);
     reader->setCameraSource(nullptr);
     reader->setFileChooser([path](QWidget*, const QString&, std::function<void(const QString&)> chosen) { chosen(path); });
-    navigation->push(reader, false);
+    screens.navigation->push(reader, false);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 

@@ -9,9 +9,9 @@
 
 #include <memory>
 
+#include "bench/ScreenStack.h"
 #include "model/LogInfo.h"
 #include "platform/store/ObjectContext.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
@@ -45,27 +45,15 @@ void fillLog(TestApplication& run, int count)
         qFatal("the log could not be saved");
 }
 
-class Instant : public Animator
-{
-public:
-    void animate(QWidget*, QWidget*, QWidget*, const Transition&, std::function<void()> done) override { done(); }
-};
-
 void OpenLogList(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     TestApplication run;
     run.start();
     fillLog(run, count);
-    Instant animator;
-    Window window;
-    window.setAnimator(&animator);
-    window.makeKeyAndVisible();
-    auto* navigation = new NavigationController;
-    navigation->setAnimator(&animator);
-    auto* root = new HalvoraViewController(run.app());
-    navigation->push(root, false);
-    window.setRootViewController(navigation);
+    ScreenStack screens(run.app());
+    Window& window = screens.window;
+    NavigationController* navigation = screens.navigation;
     QCoreApplication::processEvents();
     int rows = 0;
     for (auto _ : state) {
