@@ -135,7 +135,7 @@ TEST_F(StoredTextsTest, EveryClearValueOfALongLogIsSealedOnOpeningWhateverItBegi
 {
     const QString clear[] = {
         QStringLiteral("hlv1"),   QStringLiteral("hlv"),     QStringLiteral("HLV1:5521"), QStringLiteral("hlv2:77"),
-        QStringLiteral(" hlv1:x"), QStringLiteral("xhlv1:y"), QStringLiteral("h"),         QStringLiteral(""),
+        QStringLiteral(" hlv1:x"), QStringLiteral("xhlv1:y-"), QStringLiteral("h"),         QStringLiteral(""),
         QString::fromUtf8("۱۲۳۴ رمز"), bom + QStringLiteral("hlv1:z"),
     };
     const int rows = 300;
@@ -176,7 +176,8 @@ TEST_F(StoredTextsTest, EveryClearValueOfALongLogIsSealedOnOpeningWhateverItBegi
         EXPECT_EQ(sealed->response(), QStringLiteral("SEALEDREPLY150"));
         test.store().close();
         const QByteArray file = fileBytes();
-        for (const char* seen : {"HLV1:5521", "hlv2:77", "xhlv1:y", "SEALEDREPLY"})
+        // "-" is no sealed text's character: a sealed value next to a row id that reads "x" is no hit.
+        for (const char* seen : {"HLV1:5521", "hlv2:77", "xhlv1:y-", "SEALEDREPLY"})
             EXPECT_FALSE(file.contains(seen)) << seen;
         EXPECT_FALSE(file.contains(QString::fromUtf8("۱۲۳۴ رمز").toUtf8()));
     }
