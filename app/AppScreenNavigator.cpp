@@ -3,8 +3,8 @@
 #include <QDebug>
 
 #include "platform/ui/AlertView.h"
-#include "ui/flow/AppRouter.h"
-#include "ui/flow/Navigate.h"
+#include "ui/common/AppRouter.h"
+#include "ui/common/Navigate.h"
 #include "ui/flow/ResponseViewController.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "app/SignalQuit.h"
 #include "app/StoreFailureEnding.h"
 #include "edition/DeploymentCheck.h"
-#include "ui/flow/AppRouter.h"
+#include "ui/common/AppRouter.h"
 
 int ClientRun::run(int argc, char** argv, const std::function<void(HalvoraAppDelegate&)>& launched)
 {

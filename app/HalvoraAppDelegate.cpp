@@ -10,10 +10,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "transport/NetworkIndicatorController.h"
-#include "ui/flow/AppRouter.h"
+#include "ui/common/AppRouter.h"
 #include "ui/flow/LanguageSelectionViewController.h"
-#include "ui/flow/Navigate.h"
-#include "ui/flow/ScreenTable.h"
+#include "ui/common/Navigate.h"
+#include "ui/common/ScreenTable.h"
 
 HalvoraAppDelegate::HalvoraAppDelegate(ApplicationServices& services, QObject* parent)
     : QObject(parent), m_services(services)

@@ -8,7 +8,7 @@
 
 #include "model/ApplicationServices.h"
 #include "platform/ui/Window.h"
-#include "ui/flow/CommandSender.h"
+#include "ui/common/CommandSender.h"
 
 class ObjectContext;
 class MessageHandler;

@@ -5,7 +5,7 @@
 #include "transport/HalvoraServiceProxy.h"
 #include "transport/IncomingSmsObserver.h"
 #include "transport/MessageHandler.h"
-#include "ui/flow/AppRouter.h"
+#include "ui/common/AppRouter.h"
 
 TransportServices::TransportServices(const ApplicationContext& app) : TransportServices(app, Options{}) {}
 

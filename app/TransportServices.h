@@ -6,7 +6,7 @@
 
 #include "app/AppScreenNavigator.h"
 #include "platform/telephony/TelephonySettings.h"
-#include "ui/flow/CommandSender.h"
+#include "ui/common/CommandSender.h"
 
 class IncomingSmsObserver;
 class MessageHandler;

@@ -5,7 +5,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "ui/flow/HalvoraViewController.h"
+#include "ui/common/HalvoraViewController.h"
 
 // The benchmarks' window: the client's window with a navigation stack on a plain first screen, whose
 // moves end at once, so that what is measured is the screen pushed on it.

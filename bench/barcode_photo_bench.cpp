@@ -28,8 +28,8 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/BarcodeImages.h"
 #include "tests/support/TestApplication.h"
-#include "ui/flow/Navigate.h"
-#include "ui/services/ReaderSampleViewController.h"
+#include "ui/common/Navigate.h"
+#include "ui/bills/ReaderSampleViewController.h"
 
 namespace
 {

@@ -17,8 +17,8 @@
 #include "platform/ui/Window.h"
 #include "protocol/LogBC.h"
 #include "tests/support/TestApplication.h"
-#include "ui/flow/Navigate.h"
-#include "ui/settings/LogListViewController.h"
+#include "ui/common/Navigate.h"
+#include "ui/logs/LogListViewController.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/ResponseViewController.h"
-#include "ui/flow/ScreenTable.h"
+#include "ui/common/ScreenTable.h"
 
 namespace
 {
@@ -44,7 +44,7 @@ TEST_F(AppScreenNavigatorTest, aSecondResultScreenOpensOverTheFirstWithItsLogEnt
     EXPECT_TRUE(qobject_cast<ResponseViewController*>(first->presentedViewController()));
 }
 
-TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnbuiltScreenChangesNothing)
+TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnknownScreenChangesNothing)
 {
     CommandRequestInfo request;
     request.setCommand(105);
@@ -56,17 +56,10 @@ TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnbuiltScreenCh
     EXPECT_EQ(static_cast<HalvoraViewController*>(stack()->topViewController())->navigateDelegate()
                   ->getCommandRequestInfo().command(), 105);
 
-    // A name the screen table has no screen for: a screen not built yet, or none at all.
-    QString unbuilt = QStringLiteral("NoSuchViewController");
-    for (const ScreenTable::Entry& entry : ScreenTable::entries()) {
-        // A name listed twice takes the first entry's screen: only a name no entry builds is unbuilt.
-        if (!entry.factory && !std::unique_ptr<HalvoraViewController>(ScreenTable::create(entry.className, app()))) {
-            unbuilt = entry.className;
-            break;
-        }
-    }
-    nav().pushScreenFromTop(unbuilt, request, nullptr);
-    nav().presentScreen(unbuilt, request, nullptr);
+    // A name the screen table has no screen for.
+    const QString unknown = QStringLiteral("NoSuchViewController");
+    nav().pushScreenFromTop(unknown, request, nullptr);
+    nav().presentScreen(unknown, request, nullptr);
     settle();
     EXPECT_EQ(stack()->viewControllers().size(), 2);
     EXPECT_EQ(stack()->presentedViewController(), nullptr);

@@ -3,13 +3,13 @@
 // loopback SMS service and the test bank.
 #include "tests/app/ClientRunFixture.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/flow/ServicesListViewController.h"
-#include "ui/services/BillPaymentViewController.h"
-#include "ui/services/ChoosePaymentTypeViewController.h"
-#include "ui/services/PaymentCardViewController.h"
-#include "ui/services/PaymentViewController.h"
-#include "ui/services/PaymentsCardsListViewController.h"
-#include "ui/services/SelectTypeBillpaymentViewController.h"
+#include "ui/menus/ServicesListViewController.h"
+#include "ui/bills/BillPaymentViewController.h"
+#include "ui/bills/ChoosePaymentTypeViewController.h"
+#include "ui/bills/PaymentCardViewController.h"
+#include "ui/bills/PaymentViewController.h"
+#include "ui/bills/PaymentsCardsListViewController.h"
+#include "ui/bills/SelectTypeBillpaymentViewController.h"
 
 namespace
 {

@@ -28,7 +28,7 @@
 #include "tests/ui/ScreenTestFixture.h"
 #include "ui/flow/ChooseSMSSendTypeViewController.h"
 #include "ui/flow/CommandListViewController.h"
-#include "ui/flow/CommandSender.h"
+#include "ui/common/CommandSender.h"
 #include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/GetMobileNumberViewController.h"

@@ -13,9 +13,9 @@
 #include "protocol/TranslatorKeys.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SourceKeyScan.h"
-#include "ui/flow/ServiceActionTable.h"
-#include "ui/flow/ServiceListItemProviderFactory.h"
-#include "ui/flow/TarvinTransactionsMenu.h"
+#include "ui/menus/ServiceActionTable.h"
+#include "ui/menus/ServiceListItemProviderFactory.h"
+#include "ui/menus/TarvinTransactionsMenu.h"
 
 using SourceKeyScan::AskedKey;
 using SourceKeyScan::Dictionary;

@@ -8,7 +8,7 @@
 #include "protocol/LogBC.h"
 #include "tests/app/ClientRunFixture.h"
 #include "ui/flow/ResponseViewController.h"
-#include "ui/settings/LogViewController.h"
+#include "ui/logs/LogViewController.h"
 
 namespace
 {

@@ -7,11 +7,11 @@
 #include "tests/app/ClientRunFixture.h"
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/services/AccountListViewController.h"
-#include "ui/services/AccountViewController.h"
-#include "ui/services/CardListViewController.h"
-#include "ui/services/CardViewController.h"
-#include "ui/flow/ServiceListItemProviderFactory.h"
+#include "ui/cards/AccountListViewController.h"
+#include "ui/cards/AccountViewController.h"
+#include "ui/cards/CardListViewController.h"
+#include "ui/cards/CardViewController.h"
+#include "ui/menus/ServiceListItemProviderFactory.h"
 
 namespace
 {

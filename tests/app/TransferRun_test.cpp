@@ -9,7 +9,7 @@
 #include "protocol/LogBC.h"
 #include "tests/app/ClientRunFixture.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/services/TransferMoneyShetabViewController.h"
+#include "ui/transfers/TransferMoneyShetabViewController.h"
 
 namespace
 {

@@ -6,14 +6,14 @@
 #include "protocol/CommandRequestInfo.h"
 #include "tests/app/ClientRunFixture.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/flow/ServicesListViewController.h"
-#include "ui/services/EtcViewController.h"
-#include "ui/services/EvoucherRFIDCardChargeViewController.h"
-#include "ui/services/EvoucherRFIDSerialListViewController.h"
-#include "ui/services/EvoucherRFIDServiceListViewController.h"
-#include "ui/services/EvoucherViewController.h"
-#include "ui/services/TopUpOperatorCode.h"
-#include "ui/services/VoucherKeys.h"
+#include "ui/tolltags/TollTagKeys.h"
+#include "ui/menus/ServicesListViewController.h"
+#include "ui/tolltags/EtcViewController.h"
+#include "ui/tolltags/EvoucherRFIDCardChargeViewController.h"
+#include "ui/tolltags/EvoucherRFIDSerialListViewController.h"
+#include "ui/tolltags/EvoucherRFIDServiceListViewController.h"
+#include "ui/vouchers/EvoucherViewController.h"
+#include "ui/common/TopUpOperatorCode.h"
 
 namespace
 {
@@ -102,7 +102,7 @@ TEST_F(VoucherRunTest, ATollTagChargedFromACardReachesTheBankAndTheSerialIsStore
     activatedWithACard();
     auto* mainMenu = topAs<CommandListViewController>();
     // No edition's main menu lists the toll-tag item today; its dispatch opens the serial list.
-    mainMenu->dispatch(uiText(QLatin1String(VoucherKeys::TITLE_RFID_LIST)));
+    mainMenu->dispatch(uiText(QLatin1String(TollTagKeys::TITLE_RFID_LIST)));
     auto* serials = topAs<EvoucherRFIDSerialListViewController>();
     ASSERT_NE(serials, nullptr);
     serials->didSelectRow(serials->tableView(), {0, 0});
@@ -110,7 +110,7 @@ TEST_F(VoucherRunTest, ATollTagChargedFromACardReachesTheBankAndTheSerialIsStore
     ASSERT_NE(entry, nullptr);
     typeInto(entry->form().cardNumberTextField, tagSerial);
     tap(entry->form().okButton);
-    tapItem(topAs<EvoucherRFIDServiceListViewController>(), VoucherKeys::TITLE_PAY_TOLL_SERVICE_CHARGE);
+    tapItem(topAs<EvoucherRFIDServiceListViewController>(), TollTagKeys::TITLE_PAY_TOLL_SERVICE_CHARGE);
 
     auto* charge = topAs<EvoucherRFIDCardChargeViewController>();
     ASSERT_NE(charge, nullptr);

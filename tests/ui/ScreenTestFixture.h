@@ -16,9 +16,9 @@
 #include "platform/ui/Window.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/RecordingAnimator.h"
-#include "ui/flow/AppRouter.h"
-#include "ui/flow/DwComboBox.h"
-#include "ui/flow/Navigate.h"
+#include "ui/common/AppRouter.h"
+#include "ui/common/DwComboBox.h"
+#include "ui/common/Navigate.h"
 
 // The real router, noting every forward move it is asked for.
 class RecordingNavigate : public Navigate

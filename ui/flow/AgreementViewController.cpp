@@ -2,8 +2,8 @@
 
 #include "edition/HlvInfo.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/ScreenLook.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/ScreenLook.h"
 
 AgreementViewController::AgreementViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/ActionSheet.h"
-#include "ui/flow/HalvoraViewController.h"
+#include "ui/common/HalvoraViewController.h"
 #include "ui_AgreementViewController.h"
 
 // The terms of registering a card (request in card mode) or an account with the bank. OK goes on to

@@ -8,8 +8,8 @@
 #include "model/RecordStore.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/LoginKeys.h"
-#include "ui/flow/Navigate.h"
-#include "ui/flow/ScreenLook.h"
+#include "ui/common/Navigate.h"
+#include "ui/common/ScreenLook.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "edition/Edition.h"
 #include "platform/ui/AlertView.h"
-#include "ui/flow/ServiceMenuScreen.h"
+#include "ui/common/ServiceMenuScreen.h"
 #include "ui_CommandListViewController.h"
 
 class CommandRequestInfo;

@@ -8,8 +8,8 @@
 
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
-#include "ui/flow/HalvoraViewController.h"
-#include "ui/flow/ListItemInfo.h"
+#include "ui/common/HalvoraViewController.h"
+#include "ui/common/ListItemInfo.h"
 #include "ui_ConfirmSendViewController.h"
 
 class CommandRequestInfo;

@@ -9,10 +9,10 @@
 #include "model/KeyBC.h"
 #include "model/SmsCenterPhoneBC.h"
 #include "model/UserBC.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/NavigateParamKey.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UITextFieldGrouped.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/NavigateParamKey.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UITextFieldGrouped.h"
 #include "util/Helper.h"
 
 FirstLoginViewController::FirstLoginViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}

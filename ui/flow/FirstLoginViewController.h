@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/ui/AlertView.h"
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_FirstLoginViewController.h"
 
 class KeyBC;

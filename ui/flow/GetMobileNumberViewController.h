@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_GetMobileNumberViewController.h"
 
 class KeyBC;

@@ -5,10 +5,10 @@
 
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/FlowKeys.h"
+#include "ui/common/FlowKeys.h"
 #include "ui/flow/LoginKeys.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UITextFieldGrouped.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UITextFieldGrouped.h"
 
 GetNationalCodeInSMSTypeViewController::GetNationalCodeInSMSTypeViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent)
 {

@@ -5,8 +5,8 @@
 
 #include "edition/HlvInfo.h"
 #include "ui/flow/LoginKeys.h"
-#include "ui/flow/RepeatingTimer.h"
-#include "ui/flow/ScreenLook.h"
+#include "ui/common/RepeatingTimer.h"
+#include "ui/common/ScreenLook.h"
 
 KeyWaitViewController::KeyWaitViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 

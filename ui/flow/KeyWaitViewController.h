@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/flow/HalvoraViewController.h"
+#include "ui/common/HalvoraViewController.h"
 #include "ui_KeyWaitViewController.h"
 
 class QLabel;

@@ -1,9 +1,9 @@
 #include "ui/flow/LanguageSelectionViewController.h"
 
 #include "edition/HlvInfo.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UserSettings.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UserSettings.h"
 
 LanguageSelectionViewController::LanguageSelectionViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
-#include "ui/flow/HalvoraViewController.h"
+#include "ui/common/HalvoraViewController.h"
 #include "ui_LanguageSelectionViewController.h"
 
 // The first screen of a first run: the user picks Persian or English (stored at once), then accepts

@@ -11,11 +11,11 @@
 #include "model/UserBC.h"
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/FlowKeys.h"
+#include "ui/common/FlowKeys.h"
 #include "ui/flow/LoginKeys.h"
-#include "ui/flow/NavigateParamKey.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UITextFieldGrouped.h"
+#include "ui/common/NavigateParamKey.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UITextFieldGrouped.h"
 #include "util/Helper.h"
 
 LoginViewController::LoginViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "edition/Edition.h"
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_LoginViewController.h"
 
 class KeyBC;

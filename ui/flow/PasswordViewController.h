@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_PasswordViewController.h"
 
 class CommandRequestInfo;

@@ -9,9 +9,9 @@
 #include "platform/ui/NavigationController.h"
 #include "protocol/CommandCode.h"
 #include "protocol/LogBC.h"
-#include "ui/flow/ResultRows.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UserSettings.h"
+#include "ui/common/ResultRows.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UserSettings.h"
 
 ResponseViewController::ResponseViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 

@@ -6,9 +6,9 @@
 
 #include "model/LogInfo.h"
 #include "platform/ui/TableView.h"
-#include "ui/flow/HalvoraViewController.h"
-#include "ui/flow/ListItemInfo.h"
-#include "ui/flow/ResultRows.h"
+#include "ui/common/HalvoraViewController.h"
+#include "ui/common/ListItemInfo.h"
+#include "ui/common/ResultRows.h"
 #include "ui_ResponseViewController.h"
 
 class LogBC;

@@ -5,10 +5,10 @@
 #include <QTextEdit>
 
 #include "edition/HlvInfo.h"
-#include "ui/flow/FlowKeys.h"
+#include "ui/common/FlowKeys.h"
 #include "ui/flow/LoginKeys.h"
-#include "ui/flow/NavigateParamKey.h"
-#include "ui/flow/ScreenLook.h"
+#include "ui/common/NavigateParamKey.h"
+#include "ui/common/ScreenLook.h"
 
 SwitchExitViewController::SwitchExitViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
 

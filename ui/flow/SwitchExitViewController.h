@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/flow/HalvoraViewController.h"
+#include "ui/common/HalvoraViewController.h"
 #include "ui_SwitchExitViewController.h"
 
 class QLabel;

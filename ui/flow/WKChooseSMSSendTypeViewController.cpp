@@ -10,11 +10,11 @@
 #include "model/UserBC.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/flow/ChooseSMSSendTypeViewController.h"
-#include "ui/flow/FlowKeys.h"
+#include "ui/common/FlowKeys.h"
 #include "ui/flow/LoginKeys.h"
-#include "ui/flow/NavigateParamKey.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UserSettings.h"
+#include "ui/common/NavigateParamKey.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UserSettings.h"
 
 WKChooseSMSSendTypeViewController::WKChooseSMSSendTypeViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "ui/flow/ComboBoxChoice.h"
-#include "ui/flow/DwComboBox.h"
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ComboBoxChoice.h"
+#include "ui/common/DwComboBox.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_WKChooseSMSSendTypeViewController.h"
 
 class QLabel;

@@ -1,9 +1,9 @@
 #include "ui/settings/BankNumberViewController.h"
 
 #include "model/SmsCenterActivation.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UserSettings.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UserSettings.h"
 #include "ui/settings/SettingsKeys.h"
 
 BankNumberViewController::BankNumberViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "ui/flow/ComboBoxChoice.h"
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ComboBoxChoice.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_BankNumberViewController.h"
 
 // The settings screen on which the user picks the active SMS-centre number from a drop-down list.

@@ -3,9 +3,9 @@
 #include <QDebug>
 
 #include "model/UserBC.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UserSettings.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UserSettings.h"
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "platform/ui/AlertView.h"
-#include "ui/flow/ComboBoxChoice.h"
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ComboBoxChoice.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_ChangeFontSizeViewController.h"
 
 // The font size (small, medium, large) chosen from a drop-down list: stored at once when it differs

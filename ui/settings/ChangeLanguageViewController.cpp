@@ -2,9 +2,9 @@
 
 #include "edition/HlvInfo.h"
 #include "model/UserBC.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UserSettings.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UserSettings.h"
 #include "ui/settings/SettingsKeys.h"
 
 ChangeLanguageViewController::ChangeLanguageViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/AlertView.h"
-#include "ui/flow/HalvoraViewController.h"
+#include "ui/common/HalvoraViewController.h"
 #include "ui_ChangeLanguageViewController.h"
 
 // Two buttons, Persian and English (their captions are the layout's): the choice is stored at once,

@@ -3,7 +3,7 @@
 #include "edition/EditionSettings.h"
 #include "edition/HlvInfo.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/NavigateParamKey.h"
+#include "ui/common/NavigateParamKey.h"
 #include "ui/settings/SettingsKeys.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/flow/ServiceMenuScreen.h"
+#include "ui/common/ServiceMenuScreen.h"
 #include "ui_ConfigurationsListViewController.h"
 
 // The settings menu: the edition's settings items, each opening its screen with a fresh request,

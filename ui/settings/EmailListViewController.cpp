@@ -4,7 +4,7 @@
 
 #include "model/EmailBC.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/NavigateParamKey.h"
+#include "ui/common/NavigateParamKey.h"
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 

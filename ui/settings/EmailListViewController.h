@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/EmailInfo.h"
-#include "ui/flow/StoredItemListScreen.h"
+#include "ui/common/StoredItemListScreen.h"
 #include "ui_EmailListViewController.h"
 
 // The stored e-mail addresses. From the settings menu it manages them; opened as the picker of a

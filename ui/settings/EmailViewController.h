@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/EmailInfo.h"
-#include "ui/flow/StoredItemEditorScreen.h"
+#include "ui/common/StoredItemEditorScreen.h"
 #include "ui_EmailViewController.h"
 
 

@@ -3,7 +3,7 @@
 #include <QDebug>
 
 #include "model/FaxBC.h"
-#include "ui/flow/NavigateParamKey.h"
+#include "ui/common/NavigateParamKey.h"
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/FaxInfo.h"
-#include "ui/flow/StoredItemListScreen.h"
+#include "ui/common/StoredItemListScreen.h"
 #include "ui_FaxListViewController.h"
 
 // The stored fax numbers, kept from the settings menu: every tap opens the editor. A delete is

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/FaxInfo.h"
-#include "ui/flow/StoredItemEditorScreen.h"
+#include "ui/common/StoredItemEditorScreen.h"
 #include "ui_FaxViewController.h"
 
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/MerchantInfo.h"
-#include "ui/flow/StoredItemListScreen.h"
+#include "ui/common/StoredItemListScreen.h"
 #include "ui_MerchantListViewController.h"
 
 // The merchant ids the user keeps for his own reference. A delete is saved at once.

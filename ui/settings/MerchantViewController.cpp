@@ -6,9 +6,9 @@
 
 #include "model/MerchantBC.h"
 #include "platform/ui/TextField.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/NavigateParamKey.h"
-#include "ui/flow/ScreenLook.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/NavigateParamKey.h"
+#include "ui/common/ScreenLook.h"
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 #include "ui/settings/UnsavedRecords.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/MerchantInfo.h"
-#include "ui/flow/StoredItemEditorScreen.h"
+#include "ui/common/StoredItemEditorScreen.h"
 #include "ui_MerchantViewController.h"
 
 

@@ -4,9 +4,9 @@
 
 #include "edition/HlvInfo.h"
 #include "model/UserBC.h"
-#include "ui/flow/FlowKeys.h"
-#include "ui/flow/ScreenLook.h"
-#include "ui/flow/UITextFieldGrouped.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UITextFieldGrouped.h"
 #include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 #include "util/Helper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/AlertView.h"
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_ProgramChangePasswordViewController.h"
 
 // Replaces the application password: the old one must match the stored digest, the new one has at

@@ -1,7 +1,7 @@
 #include "ui/settings/WKFaxListViewController.h"
 
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/NavigateParamKey.h"
+#include "ui/common/NavigateParamKey.h"
 
 WKFaxListViewController::WKFaxListViewController(const ApplicationContext& app, QObject* parent) : FaxListViewController(app, parent) {}
 

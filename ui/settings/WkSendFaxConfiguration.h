@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/flow/ComboBoxChoice.h"
-#include "ui/flow/ServiceFormScreen.h"
+#include "ui/common/ComboBoxChoice.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_WkSendFaxConfiguration.h"
 
 

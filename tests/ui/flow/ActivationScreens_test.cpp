@@ -4,7 +4,7 @@
 #include "model/RecordStore.h"
 #include "tests/support/StoreWriteLock.h"
 
-#include "tests/ui/flow/FlowScreenTest.h"
+#include "tests/ui/FlowScreenTest.h"
 #include "ui/flow/GetMobileNumberViewController.h"
 #include "ui/flow/GetNationalCodeInSMSTypeViewController.h"
 #include "ui/flow/SwitchExitViewController.h"

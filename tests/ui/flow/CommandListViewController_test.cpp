@@ -1,9 +1,9 @@
 #include <memory>
 
 #include "model/RecordStore.h"
-#include "tests/ui/flow/FlowScreenTest.h"
+#include "tests/ui/FlowScreenTest.h"
 #include "ui/flow/CommandListViewController.h"
-#include "ui/flow/ScreenTable.h"
+#include "ui/common/ScreenTable.h"
 
 namespace
 {
@@ -134,11 +134,7 @@ TEST_F(MainMenuTest, ItemsOpenTheirScreensAndThoseNotBuiltYetDoNothing)
         EXPECT_EQ(m_router->moves.front().copy, c.copy);
         EXPECT_FALSE(m_router->moves.front().hideBackButton);
         EXPECT_EQ(m_router->getCommandRequestInfo().type(), c.type < 0 ? 4 : c.type);
-        if (std::unique_ptr<HalvoraViewController> built{ScreenTable::create(c.screen, app())}) {
-            EXPECT_EQ(top()->className(), c.screen);
-        } else {
-            EXPECT_EQ(top(), screen) << "a screen not built yet opens nothing";
-        }
+        EXPECT_EQ(top()->className(), c.screen);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "protocol/CommandResponseInfo.h"
 #include "protocol/LogBC.h"
 #include "protocol/NameValueList.h"
-#include "tests/ui/flow/FlowScreenTest.h"
+#include "tests/ui/FlowScreenTest.h"
 #include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/PasswordViewController.h"
 #include "util/DateHelper.h"

@@ -11,7 +11,7 @@
 #include "tests/ui/ScreenTestFixture.h"
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
-#include "ui/flow/Navigate.h"
+#include "ui/common/Navigate.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/ui/flow/FlowScreenTest.h"
+#include "tests/ui/FlowScreenTest.h"
 #include "ui/flow/KeyWaitViewController.h"
-#include "ui/flow/RepeatingTimer.h"
+#include "ui/common/RepeatingTimer.h"
 
 namespace
 {

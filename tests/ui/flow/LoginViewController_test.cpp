@@ -2,7 +2,7 @@
 
 #include "edition/HlvInfo.h"
 #include "model/RecordStore.h"
-#include "tests/ui/flow/FlowScreenTest.h"
+#include "tests/ui/FlowScreenTest.h"
 #include "ui/flow/LoginViewController.h"
 #include "util/EncryptionType.h"
 

@@ -1,5 +1,5 @@
 #include "edition/HlvInfo.h"
-#include "tests/ui/flow/FlowScreenTest.h"
+#include "tests/ui/FlowScreenTest.h"
 #include "ui/flow/PasswordViewController.h"
 
 namespace

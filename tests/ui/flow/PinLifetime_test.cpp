@@ -7,9 +7,9 @@
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "tests/ui/ScreenTestFixture.h"
-#include "ui/flow/AppRouter.h"
+#include "ui/common/AppRouter.h"
 #include "ui/flow/CommandListViewController.h"
-#include "ui/flow/CommandSender.h"
+#include "ui/common/CommandSender.h"
 #include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/PasswordViewController.h"
 

@@ -1,7 +1,7 @@
 #include "model/RecordStore.h"
 #include "model/SmsCenterPhoneBC.h"
 #include "tests/support/StoreWriteLock.h"
-#include "tests/ui/flow/FlowScreenTest.h"
+#include "tests/ui/FlowScreenTest.h"
 #include "ui/flow/ChooseSMSSendTypeViewController.h"
 #include "ui/flow/WKChooseSMSSendTypeViewController.h"
 

@@ -1,5 +1,5 @@
 #include "model/SmsCenterPhoneBC.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
+#include "tests/ui/SettingsScreenTest.h"
 #include "ui/settings/BankNumberViewController.h"
 #include "ui/settings/SettingsKeys.h"
 

@@ -1,7 +1,7 @@
 #include <QFile>
 
 #include "model/UserBC.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
+#include "tests/ui/SettingsScreenTest.h"
 #include "ui/settings/ChangeFontSizeViewController.h"
 #include "ui/settings/ChangeLanguageViewController.h"
 #include "ui/settings/SettingsKeys.h"

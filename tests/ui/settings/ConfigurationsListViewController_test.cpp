@@ -1,5 +1,5 @@
 #include "protocol/CommandRequestInfo.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
+#include "tests/ui/SettingsScreenTest.h"
 #include "ui/settings/ConfigurationsListViewController.h"
 #include "ui/settings/SettingsKeys.h"
 

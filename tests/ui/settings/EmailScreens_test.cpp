@@ -4,7 +4,7 @@
 #include "model/EmailBC.h"
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
+#include "tests/ui/SettingsScreenTest.h"
 #include "ui/settings/EmailListViewController.h"
 #include "ui/settings/EmailViewController.h"
 #include "ui/settings/SettingsKeys.h"

@@ -4,7 +4,7 @@
 #include "model/FaxBC.h"
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
+#include "tests/ui/SettingsScreenTest.h"
 #include "ui/settings/FaxListViewController.h"
 #include "ui/settings/FaxViewController.h"
 #include "ui/settings/SettingsKeys.h"

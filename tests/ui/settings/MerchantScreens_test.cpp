@@ -3,7 +3,7 @@
 
 #include "model/MerchantBC.h"
 #include "platform/ui/TextField.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
+#include "tests/ui/SettingsScreenTest.h"
 #include "ui/settings/MerchantListViewController.h"
 #include "ui/settings/MerchantViewController.h"
 #include "ui/settings/SettingsKeys.h"

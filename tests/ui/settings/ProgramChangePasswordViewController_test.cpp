@@ -3,7 +3,7 @@
 
 #include "model/UserBC.h"
 #include "platform/ui/TextField.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
+#include "tests/ui/SettingsScreenTest.h"
 #include "ui/settings/ProgramChangePasswordViewController.h"
 #include "ui/settings/SettingsKeys.h"
 #include "util/Helper.h"
