@@ -1,0 +1,53 @@
+# cmake -DSOURCE_DIR=<source folder> -P FeatureIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+# The screens' folders keep to their floor: a feature folder under ui/ (flow, cards, bills, ...)
+# includes only ui/common/, its own folder and the floors below the screens; ui/common/ includes none
+# of the features. Only what stands above them (the screen table at ui/'s own level, app/) names
+# every screen. The build runs this before it compiles a screen; an offending line fails it.
+set(below "platform|util|edition|model|protocol|transport")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/ui" "${SOURCE_DIR}/ui/*")
+set(features)
+foreach(dir IN LISTS folders)
+  if(IS_DIRECTORY "${SOURCE_DIR}/ui/${dir}")
+    list(APPEND features "${dir}")
+  endif()
+endforeach()
+if(NOT "common" IN_LIST features)
+  message(FATAL_ERROR "no ui/common folder under ${SOURCE_DIR}")
+endif()
+
+set(offending)
+set(checked 0)
+foreach(feature IN LISTS features)
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/ui/${feature}/*.cpp"
+       "${SOURCE_DIR}/ui/${feature}/*.h")
+  foreach(rel IN LISTS sources)
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS "${SOURCE_DIR}/${rel}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][a-z]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" path "${line}")
+      if(path MATCHES "^(${below})/" OR path MATCHES "^ui/common/")
+        continue()
+      endif()
+      if(NOT feature STREQUAL "common" AND path MATCHES "^ui/${feature}/")
+        continue()
+      endif()
+      if(NOT path MATCHES "^(ui|app|tests|bench|fuzz|tools)/")
+        continue() # a library's own folder-style header, not one of ours
+      endif()
+      string(STRIP "${line}" shown)
+      list(APPEND offending "${rel}: ${shown}")
+    endforeach()
+  endforeach()
+endforeach()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no screen source found under ${SOURCE_DIR}/ui")
+endif()
+if(offending)
+  list(JOIN offending "\n  " shown)
+  # NOTICE prints the lines as they are (a FATAL_ERROR text is wrapped).
+  message(NOTICE "a screen folder includes another feature's code (open a screen by its class name "
+                 "through the router, or move what two features share to ui/common/):\n  ${shown}")
+  message(FATAL_ERROR "includes across the screens' feature folders")
+endif()
+message(STATUS "${checked} screen sources, each including only ui/common/, its own folder and the floors below")

@@ -1,0 +1,3 @@
+#include "ui/cards/CardScreen.h"
+#include "ui/bills/BillScreen.h"
+#include "transport/Road.h"

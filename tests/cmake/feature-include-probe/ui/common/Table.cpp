@@ -1,0 +1,2 @@
+#include "ui/common/Base.h"
+#include "ui/flow/Login.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/common/Base.h"
+#include "app/Client.h"
