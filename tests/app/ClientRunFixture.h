@@ -198,26 +198,6 @@ protected:
         settle();
         return qobject_cast<T*>(top());
     }
-    static void typeInto(TextField* field, const QString& text)
-    {
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
-    static void tap(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    static void choose(DwComboBox* combo, int row)
-    {
-        ASSERT_NE(combo, nullptr);
-        QTest::mouseClick(combo->button(), Qt::LeftButton);
-        TableViewCell* cell = combo->table()->cellForRow({0, row});
-        ASSERT_NE(cell, nullptr);
-        QTest::mouseClick(cell, Qt::LeftButton);
-        settle();
-    }
     ViewController* presented() const { return m_delegate->window()->rootViewController()->presentedViewController(); }
     bool resultShown() const { return presented() != nullptr; }
     bool onTop(const char* className) const { return top() && top()->className() == QLatin1String(className); }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTimer>
-#include <QEventLoop>
 #include <QList>
 #include <QString>
 
@@ -11,6 +7,7 @@
 #include <optional>
 
 #include "protocol/CommandRequestInfo.h"
+#include "tests/support/EventLoop.h"
 #include "transport/ScreenNavigator.h"
 
 // A ScreenNavigator that records what the transport floor asks of the screens, for tests below the
@@ -73,26 +70,11 @@ public:
         return list;
     }
 
-    // Runs the event loop until the condition holds or the budget is spent. The loop sleeps only
-    // until the next event (a short wake-up timer bounds each wait), so a condition that comes true
-    // ends the wait at once.
     static bool runUntil(const std::function<bool()>& condition, int budgetMs = 10000)
     {
-        QDeadlineTimer deadline(budgetMs);
-        while (!condition() && !deadline.hasExpired()) {
-            QTimer wake;
-            wake.setSingleShot(true);
-            wake.start(10);
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return condition();
+        return EventLoop::runUntil(condition, budgetMs);
     }
-    // Lets the events already queued run.
-    static void drain()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void drain() { EventLoop::drain(); }
 
     QList<Move> moves;
     QList<Alert> alerts;

@@ -2,6 +2,7 @@
 // SMS send fails with the reason, as a connection that cannot be made does; nothing crashes and
 // nothing is reported as sent. (Nothing in this program loads the module, so each test meets the
 // folder it names.)
+#include "tests/support/EventLoop.h"
 #include "platform/net/UrlConnection.h"
 #include "platform/telephony/LoopbackSmsService.h"
 #include "transport/HalvoraServiceProxy.h"
@@ -47,7 +48,7 @@ TEST_P(WithoutNetworkModule, AConnectionDoesNotStartAndSaysWhy)
     EXPECT_TRUE(reason.contains(QLatin1String("no network module"))) << reason.toStdString();
     EXPECT_TRUE(reason.contains(QLatin1String(GetParam().reason))) << reason.toStdString();
     EXPECT_FALSE(connection.isOpen());
-    QTest::qWait(20);
+    EventLoop::drain();
     EXPECT_EQ(events, 0);
 }
 
@@ -93,7 +94,7 @@ TEST_P(WithoutNetworkModule, AnSmsIsNotAcceptedAndTheGatewayIsNeverReached)
     sms.sendSms(QStringLiteral("3000"), QStringLiteral("text"), [&](bool ok) { accepted = ok; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.has_value(); }, 5000));
     EXPECT_FALSE(*accepted);
-    QTest::qWait(20);
+    EventLoop::drain();
     EXPECT_TRUE(gateway.phones().isEmpty());
     EXPECT_TRUE(gateway.sent().isEmpty());
 }

@@ -141,27 +141,6 @@ protected:
         return message;
     }
 
-    static void typeInto(TextField* field, const QString& text)
-    {
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
-    static void tap(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    // Opens the combo box and taps the row, as the user does.
-    static void choose(DwComboBox* combo, int row)
-    {
-        ASSERT_NE(combo, nullptr);
-        QTest::mouseClick(combo->button(), Qt::LeftButton);
-        TableViewCell* cell = combo->table()->cellForRow({0, row});
-        ASSERT_NE(cell, nullptr);
-        QTest::mouseClick(cell, Qt::LeftButton);
-        settle();
-    }
 
     // The application password stored as set-up stores it.
     void storePassword(const QString& password)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,9 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/RecordingAnimator.h"
@@ -114,6 +118,29 @@ protected:
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // What a user does: types into a field (its text replaced, key by key), taps a button, opens a
+    // combo box and taps its row.
+    static void typeInto(TextField* field, const QString& text)
+    {
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    static void tap(QPushButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+    static void choose(DwComboBox* combo, int row)
+    {
+        ASSERT_NE(combo, nullptr);
+        QTest::mouseClick(combo->button(), Qt::LeftButton);
+        TableViewCell* cell = combo->table()->cellForRow({0, row});
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        settle();
     }
 
     QString storePath() const { return storeDir(); }

@@ -44,10 +44,4 @@ protected:
         return screen && screen->navigateDelegate() ? screen->navigateDelegate()->getCommandRequestInfo()
                                                     : CommandRequestInfo();
     }
-
-    static void tap(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
 };

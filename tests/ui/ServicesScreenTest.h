@@ -73,11 +73,6 @@ protected:
         QGuiApplication::clipboard()->setText(text);
         field->paste();
     }
-    static void tapButton(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
     // The open alert's message key, as the English text shows it.
     QString alertMessage()
     {

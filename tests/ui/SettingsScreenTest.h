@@ -77,17 +77,6 @@ protected:
         return shown;
     }
 
-    // Opens the combo box and taps the row, as the user does.
-    static void choose(DwComboBox* combo, int row)
-    {
-        ASSERT_NE(combo, nullptr);
-        QTest::mouseClick(combo->button(), Qt::LeftButton);
-        TableViewCell* cell = combo->table()->cellForRow({0, row});
-        ASSERT_NE(cell, nullptr);
-        QTest::mouseClick(cell, Qt::LeftButton);
-        settle();
-    }
-
     // Taps the table row of the section.
     static void tapRow(TableView* table, int section)
     {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/EventLoop.h"
 #include "platform/ui/barcode/BarcodeDecoder.h"
 #include "platform/ui/barcode/CameraBarcodeSource.h"
 #include "platform/ui/barcode/ImageFileBarcodeSource.h"
@@ -51,7 +52,7 @@ TEST_P(BarcodeWithoutModule, AReadFailsWithTheReason)
     ASSERT_TRUE(camera.isAvailable());
     int told = 0;
     EXPECT_FALSE(camera.start([&](const QString&) { ++told; }, [&] { ++told; }));
-    QTest::qWait(20);
+    EventLoop::drain();
     camera.stop();
     EXPECT_EQ(told, 0);
 }

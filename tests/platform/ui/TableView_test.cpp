@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/EventLoop.h"
 #include "platform/ui/FontHelper.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -300,7 +301,8 @@ TEST(TableViewCellLongPress, HoldingOpensTheMenuOnceAndReleasingIsNoClick)
     QSignalSpy clicks(&p.cell, &TableViewCell::clicked);
     QTest::mousePress(&p.cell, Qt::LeftButton, {}, QPoint(100, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.cell.editMenu() != nullptr; }, 2000));
-    QTest::qWait(60); // still held: no second menu
+    // Still held, for well past the hold time: no second menu.
+    EXPECT_FALSE(EventLoop::runUntil([&] { return longPresses.count() > 1; }, 60));
     EXPECT_EQ(longPresses.count(), 1);
     QTest::mouseRelease(&p.cell, Qt::LeftButton, {}, QPoint(100, 40));
     EXPECT_EQ(longPresses.count(), 1);

@@ -133,7 +133,7 @@ TEST_F(AccountScreensTest, SorbelOpenedOnAStoredAccountRenamesItWithTheNumberRea
     EXPECT_EQ(editor->accountNumberTextField()->text(), "1001");
     EXPECT_TRUE(editor->accountTitleTextField()->hasFocus());
     type(editor->accountTitleTextField(), "Salary");
-    tapButton(editor->okButton());
+    tap(editor->okButton());
     EXPECT_EQ(alertMessage(), text("MSG_SUCCESS_ACCOUNT_EDIT"));
     EXPECT_EQ(lastPanel()->title(), "");
     answerAlert();
@@ -149,7 +149,7 @@ TEST_F(AccountScreensTest, SorbelOpenedOnAStoredAccountRenamesItWithTheNumberRea
     EXPECT_FALSE(added->accountNumberTextField()->isReadOnly());
     type(added->accountNumberTextField(), "1001");
     type(added->accountTitleTextField(), "Other");
-    tapButton(added->okButton());
+    tap(added->okButton());
     EXPECT_EQ(alertMessage(), text("MSG_ACCOUNT_SAVED"));
     answerAlert();
     EXPECT_EQ(top(), list);
@@ -161,7 +161,7 @@ TEST_F(AccountScreensTest, SorbelOpenedOnAStoredAccountRenamesItWithTheNumberRea
     ASSERT_NE(added, nullptr);
     type(added->accountNumberTextField(), "2002");
     type(added->accountTitleTextField(), "New");
-    tapButton(added->okButton());
+    tap(added->okButton());
     EXPECT_EQ(lastPanel(), nullptr);
     ASSERT_NE(handedOver(), nullptr);
     EXPECT_EQ(top()->className(), "PasswordViewController");
@@ -203,7 +203,7 @@ TEST_F(AccountScreensTest, WelkarinChecksTheNumberPatternAndTarvinTheTitles)
         EXPECT_FALSE(editor->accountNumberTextField()->isReadOnly());
         type(editor->accountTitleTextField(), c.title);
         type(editor->accountNumberTextField(), c.number);
-        tapButton(editor->okButton());
+        tap(editor->okButton());
         if (*c.message) {
             EXPECT_EQ(alertMessage(), text(c.message));
             answerAlert();
@@ -226,7 +226,7 @@ TEST_F(AccountScreensTest, TarvinRenamesToANewTitleAndReturnsToTheList)
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->accountNumberTextField()->isReadOnly()) << "only sorbel makes it read-only";
     type(editor->accountTitleTextField(), "Salary");
-    tapButton(editor->okButton());
+    tap(editor->okButton());
     EXPECT_EQ(alertMessage(), text("MSG_SUCCESS_ACCOUNT_EDIT"));
     answerAlert();
     EXPECT_NE(qobject_cast<AccountListViewController*>(top()), nullptr);

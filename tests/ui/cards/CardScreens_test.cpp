@@ -162,7 +162,7 @@ TEST_F(CardScreensTest, ANewNumberHandsTheRegistrationOnAndStoresNothing)
     auto* editor = show<CardViewController>();
     type(editor->cardTitleTextField(), "Salary");
     type(editor->cardNumberTextField(), salaryNumber);
-    tapButton(editor->okButton());
+    tap(editor->okButton());
     EXPECT_EQ(lastPanel(), nullptr);
     EXPECT_EQ(lastMove(), CardEditorForm::registrationScreen(app().settings));
     ASSERT_NE(handedOver(), nullptr);
@@ -206,7 +206,7 @@ TEST_F(CardScreensTest, AStoredNumberRenamesOrReportsAndTheFocusGoesToTheField)
         auto* editor = show<CardViewController>();
         type(editor->cardTitleTextField(), c.title);
         type(editor->cardNumberTextField(), c.number);
-        tapButton(editor->okButton());
+        tap(editor->okButton());
         EXPECT_EQ(alertMessage(), text(c.message));
         if (c.focus == 0) {
             EXPECT_TRUE(editor->cardTitleTextField()->hasFocus());

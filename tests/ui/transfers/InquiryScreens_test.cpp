@@ -32,7 +32,7 @@ TEST_F(InquiryScreensTest, IbanLookupHandsTheKindAndNumberStraightToTheConfirmSc
     EXPECT_EQ(screen->accountTypeListCombo()->selectedIndex(), 0);
     EXPECT_EQ(screen->accountTypeListCombo()->geometry(), QRect(20, 40, 280, 31));
 
-    tapButton(screen->okButton());
+    tap(screen->okButton());
     EXPECT_EQ(alertMessage(), text("MSG_ACCOUNT_NUMBER_EMPTY"));
     answerAlert();
     EXPECT_TRUE(m_router->moves.empty());
@@ -43,7 +43,7 @@ TEST_F(InquiryScreensTest, IbanLookupHandsTheKindAndNumberStraightToTheConfirmSc
     paste(screen->accountNumberTextField(), "0012 345");
     EXPECT_EQ(screen->accountNumberTextField()->text(), "");
     type(screen->accountNumberTextField(), "0012345678");
-    tapButton(screen->okButton());
+    tap(screen->okButton());
     EXPECT_EQ(lastMove(), "ConfirmSendViewController") << "no PIN step";
     ASSERT_NE(handedOver(), nullptr);
     EXPECT_EQ(handedOver()->command(), 98);
@@ -53,7 +53,7 @@ TEST_F(InquiryScreensTest, IbanLookupHandsTheKindAndNumberStraightToTheConfirmSc
     // Back, the other kind, OK again: only the second kind.
     backTo(screen);
     choose(screen->accountTypeListCombo(), 1);
-    tapButton(screen->okButton());
+    tap(screen->okButton());
     ASSERT_NE(handedOver(), nullptr);
     EXPECT_EQ(handedOver()->parameters(), "2#");
     EXPECT_EQ(request().parameters(), "2#");
@@ -93,7 +93,7 @@ TEST_F(InquiryScreensTest, AccountPasswordChangeGoesToTheConfirmScreenWithTheCur
     const QString shorter(minimum - 1, QLatin1Char('7'));
     type(form->currentPasswordTextField(), shorter);
     type(form->repeatCurrentPasswordTextField(), shorter);
-    tapButton(form->okButton());
+    tap(form->okButton());
     EXPECT_EQ(alertMessage(), text("MSG_ACCOUNT_PASSWORD_LENTGH_INVALIDE"));
     EXPECT_TRUE(form->currentPasswordTextField()->hasFocus());
     answerAlert();
@@ -102,13 +102,13 @@ TEST_F(InquiryScreensTest, AccountPasswordChangeGoesToTheConfirmScreenWithTheCur
     type(form->oldPasswordTextField(), "4321");
     type(form->currentPasswordTextField(), good);
     type(form->repeatCurrentPasswordTextField(), good + QLatin1Char('8'));
-    tapButton(form->okButton());
+    tap(form->okButton());
     EXPECT_EQ(alertMessage(), text("MSG_PASSWORD_REPEAT_INVALIDE"));
     answerAlert();
     EXPECT_TRUE(m_router->moves.empty());
 
     type(form->repeatCurrentPasswordTextField(), good);
-    tapButton(form->okButton());
+    tap(form->okButton());
     EXPECT_EQ(lastMove(), "ConfirmSendViewController");
     ASSERT_NE(handedOver(), nullptr);
     EXPECT_EQ(handedOver()->command(), 120);
@@ -117,7 +117,7 @@ TEST_F(InquiryScreensTest, AccountPasswordChangeGoesToTheConfirmScreenWithTheCur
     EXPECT_EQ(handedOver()->accountNumber(), "1001");
 
     backTo(form);
-    tapButton(form->okButton());
+    tap(form->okButton());
     EXPECT_EQ(handedOver()->parameters(), good + QLatin1Char('#')) << "OK twice replaces";
 }
 
@@ -128,7 +128,7 @@ TEST_F(InquiryScreensTest, ThePasswordFormNoMenuReachesKeepsItsCommandAndTheOldP
     EXPECT_EQ(form->oldPasswordLebel()->text(), text("TITLE_OLD_PASSWOR"));
     type(form->currentPasswordTextField(), "1234");
     type(form->repeatCurrentPasswordTextField(), "1234");
-    tapButton(form->okButton());
+    tap(form->okButton());
     ASSERT_NE(handedOver(), nullptr);
     EXPECT_EQ(handedOver()->command(), 7);
     EXPECT_EQ(handedOver()->parameters(), "1234#");
@@ -151,7 +151,7 @@ TEST_F(InquiryScreensTest, TransactionCountGoesAheadOfTheKindAndIsReplacedOnASec
         EXPECT_EQ(screen->numTransationComboBox()->geometry(), QRect(20, 47, 280, 31));
         EXPECT_EQ(screen->numTransationComboBox()->property("tag").toInt(), 0);
 
-        tapButton(screen->okButton());
+        tap(screen->okButton());
         EXPECT_EQ(lastMove(), "PasswordViewController");
         ASSERT_NE(handedOver(), nullptr);
         EXPECT_EQ(handedOver()->parameters(), "3#1") << "three until the user chooses";
@@ -159,11 +159,11 @@ TEST_F(InquiryScreensTest, TransactionCountGoesAheadOfTheKindAndIsReplacedOnASec
 
         backTo(screen);
         choose(screen->numTransationComboBox(), 2);
-        tapButton(screen->okButton());
+        tap(screen->okButton());
         EXPECT_EQ(handedOver()->parameters(), "10#1");
         backTo(screen);
         choose(screen->numTransationComboBox(), 1);
-        tapButton(screen->okButton());
+        tap(screen->okButton());
         EXPECT_EQ(handedOver()->parameters(), "5#1") << "no trace of the earlier counts";
     }
 }
@@ -185,7 +185,7 @@ TEST_F(InquiryScreensTest, WithoutACountListOkAsksToCompleteTheFormAndSendsNothi
             ASSERT_NE(screen->numTransationComboBox(), nullptr);
             EXPECT_TRUE(screen->numTransationComboBox()->arrayData().isEmpty());
             for (int pass = 0; pass < 2; ++pass) {
-                tapButton(screen->okButton());
+                tap(screen->okButton());
                 EXPECT_EQ(alertMessage(), ResourceManager::getUIResourceName(app().texts, "MSG_COMPLETE_ALL_INFO",
                                                                              QLatin1String(language)));
                 answerAlert();
