@@ -897,7 +897,7 @@ int main(int argc, char** argv)
             run.router->attach(window.get());
             HalvoraViewController* screen = shot.make();
             if (!screen) {
-                std::fprintf(stderr, "render_screens: %s is not built\n", qPrintable(shot.name));
+                std::fprintf(stderr, "render_screens: no screen of %s could be made\n", qPrintable(shot.name));
                 continue;
             }
             run.router->start(screen);
