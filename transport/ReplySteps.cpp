@@ -97,7 +97,8 @@ ReplySteps::Step ReplySteps::stepActivation(bool ok, const QStringList& fields)
     }
     if (fields.size() < 2)
         return Step::failed;
-    keyBC().saveActivationKey(fields.at(0), fields.at(1), HlvInfo::GetEncriptionType(m_settings));
+    if (!keyBC().saveActivationKey(fields.at(0), fields.at(1), HlvInfo::GetEncriptionType(m_settings)))
+        return Step::failed;
     m_navigator.replaceStack(QStringLiteral("SwitchExitViewController"));
     return Step::done;
 }
