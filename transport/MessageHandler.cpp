@@ -128,9 +128,14 @@ void MessageHandler::holdCardSecrets(const CommandRequestInfo& request)
 
 bool MessageHandler::sendCommand(const CommandRequestInfo& request)
 {
+    if (!logBC().logRequest(request)) {
+        // Its reply is matched through the log entry: sent without one, it could match nothing. Nothing
+        // of it is kept, its card secrets neither.
+        qWarning() << "exception is" << "logRequest" << "command" << request.command() << "not logged; not sent";
+        showFailureAlert(request.command(), QStringLiteral("REQUEST_NOT_LOGGED_MESSAGE"), true);
+        return false;
+    }
     holdCardSecrets(request);
-    if (!logBC().logRequest(request))
-        qWarning() << "exception is" << "logRequest" << "command" << request.command() << "not logged";
     const UserInfoPtr user = userBC().getUserInfo();
     if (user && user->sendType() == QLatin1String("sms"))
         sendSMSRequest(request);

@@ -55,7 +55,8 @@ public:
                    WebCallStarter webCallStarter);
     ~MessageHandler() override;
 
-    // Logs the request, then sends it by the settings' send type. Always true.
+    // Logs the request, then sends it by the settings' send type; true once it is logged (a failed send
+    // is reported later by its alert). A request that cannot be logged is not sent: false, and an alert.
     bool sendCommand(const CommandRequestInfo& request);
     void sendWebRequest(const CommandRequestInfo& request);
     void sendSMSRequest(const CommandRequestInfo& request);
