@@ -10,7 +10,7 @@ public:
     using BaseBC::BaseBC;
 
     // A record with the next id, the address and the title, saved at once; nothing when the save fails.
-    EmailInfoPtr saveNewEmailInfoByEmailTitle(const QString& emailTitle, const QString& emailAddress);
+    [[nodiscard]] EmailInfoPtr saveNewEmailInfoByEmailTitle(const QString& emailTitle, const QString& emailAddress);
     QList<EmailInfoPtr> emailInfoList();
     // Exact comparison (letter case counts); nothing for an empty text, without asking the store.
     QList<EmailInfoPtr> emailInfoListByEmailAddress(const QString& emailAddress);

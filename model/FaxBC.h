@@ -10,7 +10,7 @@ public:
     using BaseBC::BaseBC;
 
     // A record with the next id, the number and the title, saved at once; nothing when the save fails.
-    FaxInfoPtr saveNewFaxInfoByFaxTitle(const QString& faxTitle, const QString& faxNumber);
+    [[nodiscard]] FaxInfoPtr saveNewFaxInfoByFaxTitle(const QString& faxTitle, const QString& faxNumber);
     QList<FaxInfoPtr> faxInfoList();
     // Nothing for an empty text, without asking the store.
     QList<FaxInfoPtr> faxInfoListByFaxNumber(const QString& faxNumber);

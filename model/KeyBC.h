@@ -31,10 +31,11 @@ public:
 
     // A record with the three key texts (the first is stored as aesKey) and the next id, saved; false
     // when the record could not be made or saved (so for every saving operation below).
-    bool saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey, EncryptionType keyType);
+    [[nodiscard]] bool saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
+                                         EncryptionType keyType);
     // The same with the device identifier and the mobile number, in one save.
-    bool saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
-                           const QString& mobileNumber, EncryptionType keyType);
+    [[nodiscard]] bool saveKeyWithEncKey(const QString& aesKey, const QString& encKey, const QString& macKey,
+                                         const QString& mobileNumber, EncryptionType keyType);
     // Every key record, in store order; empty (and a log line) when the fetch fails.
     QList<KeyInfoPtr> keyInfoList();
 
@@ -53,21 +54,22 @@ public:
     // The activation reply's effect on the current record: the default key back (aesKey for the AES
     // key type, encKey otherwise), actKey cleared, then the mobile number stored. The activation text
     // is not used.
-    bool saveActivationKey(const QString& activationKey, const QString& mobileNumber, EncryptionType keyType);
+    [[nodiscard]] bool saveActivationKey(const QString& activationKey, const QString& mobileNumber,
+                                         EncryptionType keyType);
     // The current record's device identifier set to createDeviceId(text), saved.
-    bool saveDeviceId(const QString& text);
+    [[nodiscard]] bool saveDeviceId(const QString& text);
 
     // The key exchange, 3DES form ("<enc key Base64>&<mac key Base64>[&<mobile>]", each key 16 bytes,
     // stored as upper-case hex) and AES form ("<aes key>&<enc key>#<mac key>[&<mobile>]", stored as
     // received). The reply is checked first; then every key record is replaced by one new record in a
     // single save. A malformed reply changes nothing and gives false.
-    bool saveBase64Key(const QString& reply);
-    bool saveAesKey(const QString& reply);
+    [[nodiscard]] bool saveBase64Key(const QString& reply);
+    [[nodiscard]] bool saveAesKey(const QString& reply);
     static std::optional<KeyExchangeReply> parseBase64Key(const QString& reply);
     static std::optional<KeyExchangeReply> parseAesKey(const QString& reply);
 
     // Enciphers the text into the current record and saves; true when the save happened.
-    bool saveMobileNumber(const QString& mobileNumber);
+    [[nodiscard]] bool saveMobileNumber(const QString& mobileNumber);
     // The mobile number under the edition's 3DES key (the same bytes on every device).
     QByteArray getEncryptedMobileNumber(const QString& mobileNumber) const;
     QString getDecryptedMobileNumber(const QByteArray& stored) const;

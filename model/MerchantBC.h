@@ -10,7 +10,7 @@ public:
     using BaseBC::BaseBC;
 
     // A record with the next id and the merchant id, saved at once; nothing when the save fails.
-    MerchantInfoPtr saveNewMerchantInfoByMerchantId(const QString& merchantId);
+    [[nodiscard]] MerchantInfoPtr saveNewMerchantInfoByMerchantId(const QString& merchantId);
     QList<MerchantInfoPtr> merchantInfoList();
     // Nothing for an empty text, without asking the store.
     QList<MerchantInfoPtr> merchantInfoListByMerchantId(const QString& merchantId);

@@ -126,7 +126,12 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
             pushed->setParameters(responses.mid(0, 5).join(m_paramSpliter));
         }
     }
-    log.logRequest(*pushed);
+    // Its reply is matched to it through the log entry: without one the message belongs to nothing.
+    if (!log.logRequest(*pushed)) {
+        if (failure)
+            *failure = ReplyFailure{QStringLiteral("LogFailed"), QStringLiteral("the pushed message could not be logged")};
+        return false;
+    }
     m_request = pushed;
     return true;
 }

@@ -22,8 +22,9 @@ public:
     // with its tracking code; a pushed message becomes a new logged request. A body that cannot be
     // deciphered leaves the fields empty (so the reply matches no request). A message that must be
     // dropped (AES form without "#", 3DES form too short, with a wrong MAC or under the default key
-    // once the bank's keys are stored, or a result field that is not a whole number from 0 to 255)
-    // gives false and the reason in *failure; nothing is logged for it. A null message reads nothing.
+    // once the bank's keys are stored, or a result field that is not a whole number from 0 to 255),
+    // and a pushed message that cannot be logged, give false and the reason in *failure; nothing is
+    // logged for it. A null message reads nothing.
     bool initWithResponseInfo(const QString& message, const ApplicationContext& app, ReplyFailure* failure = nullptr);
 
     // `response` split at responseSplitter ("~").

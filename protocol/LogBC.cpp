@@ -39,7 +39,8 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     LogInfoPtr entry = getLogInfoByTrackNumber(request.trackingCode());
     if (request.command() == CommandCode::rereadresponse)
         return entry; // asks again for the reply of a logged entry; the entry stays as it is
-    if (!entry) {
+    const bool inserted = !entry;
+    if (inserted) {
         entry = insertWithNextId<LogInfo>(LogInfo::F::logInfoId);
         if (!entry) {
             qWarning("error is %s %s", "InsertFailed", "the log entry could not be created");
@@ -64,8 +65,12 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     entry->setReceivedDate(currentCompactDateTime(app().clock));
     if (request.command() == CommandCode::savecardaccountrequest)
         entry->setDescriptionField(request.type() == RequestType::accountMode ? request.accountTitle() : request.cardTitle());
-    if (!saveCurrentContext())
+    if (!saveCurrentContext()) {
+        // Not logged, so not sent: a later save must not write it as a request waiting for its reply.
+        if (inserted)
+            managedObjectContext()->remove(entry);
         return nullptr;
+    }
     return entry;
 }
 

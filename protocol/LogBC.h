@@ -19,10 +19,11 @@ public:
 
     // Logs a request under its tracking code: the entry with that code is rewritten (its reply
     // cleared), else a new one is inserted with the next id; saved. Nothing for an empty tracking
-    // code or a failed save. A re-read request (70) never creates or changes an entry: it gives the
-    // entry it refers to, or nothing. The new password of a password change (120) is not kept.
-    LogInfoPtr logRequest(const CommandRequestInfo& request);
-    LogInfoPtr logRequest(const std::shared_ptr<const CommandRequestInfo>& request);
+    // code or a failed save (a new entry is then dropped, not left for a later save). A re-read
+    // request (70) never creates or changes an entry: it gives the entry it refers to, or nothing.
+    // The new password of a password change (120) is not kept.
+    [[nodiscard]] LogInfoPtr logRequest(const CommandRequestInfo& request);
+    [[nodiscard]] LogInfoPtr logRequest(const std::shared_ptr<const CommandRequestInfo>& request);
     // All entries by id, ascending; empty (and a log line) when the fetch fails.
     QList<LogInfoPtr> logInfoList();
     // The at most three e-voucher (121) entries with the highest ids, oldest first.

@@ -2,16 +2,12 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <optional>
 
 #include "edition/HlvInfo.h"
 #include "edition/ResourceManager.h"
-#include "model/AccountBC.h"
-#include "model/CardBC.h"
-#include "model/EtcBC.h"
 #include "model/InterbankSecrets.h"
 #include "model/KeyBC.h"
 #include "model/SmsCenterPhoneBC.h"
@@ -30,11 +26,6 @@ namespace
 {
 
 constexpr quint8 success = 10;
-
-QString field(const QStringList& fields, int index)
-{
-    return index < fields.size() ? fields.at(index) : QString();
-}
 
 bool isOneOf(quint8 command, std::initializer_list<quint8> codes)
 {
@@ -67,7 +58,7 @@ QString nationalForm(QString number)
 MessageHandler::MessageHandler(const ApplicationContext& app, ScreenNavigator& navigator, SmsService* sms,
                                WebCallStarter webCallStarter)
     : m_app(app), m_navigator(navigator), m_sms(sms), m_webCallStarter(std::move(webCallStarter)),
-      m_settings(app.settings)
+      m_settings(app.settings), m_steps(app, navigator)
 {
 }
 
@@ -85,12 +76,6 @@ KeyBC& MessageHandler::keyBC()
         m_keyBC = std::make_unique<KeyBC>(m_app);
     return *m_keyBC;
 }
-AccountBC& MessageHandler::accountBC()
-{
-    if (!m_accountBC)
-        m_accountBC = std::make_unique<AccountBC>(m_app);
-    return *m_accountBC;
-}
 SmsCenterPhoneBC& MessageHandler::smsBC()
 {
     if (!m_smsBC)
@@ -102,18 +87,6 @@ UserBC& MessageHandler::userBC()
     if (!m_userBC)
         m_userBC = std::make_unique<UserBC>(m_app);
     return *m_userBC;
-}
-CardBC& MessageHandler::cardBC()
-{
-    if (!m_cardBC)
-        m_cardBC = std::make_unique<CardBC>(m_app);
-    return *m_cardBC;
-}
-EtcBC& MessageHandler::etcBC()
-{
-    if (!m_etcBC)
-        m_etcBC = std::make_unique<EtcBC>(m_app);
-    return *m_etcBC;
 }
 
 QString MessageHandler::language()
@@ -155,9 +128,14 @@ void MessageHandler::holdCardSecrets(const CommandRequestInfo& request)
 
 bool MessageHandler::sendCommand(const CommandRequestInfo& request)
 {
+    if (!logBC().logRequest(request)) {
+        // Its reply is matched through the log entry: sent without one, it could match nothing. Nothing
+        // of it is kept, its card secrets neither.
+        qWarning() << "exception is" << "logRequest" << "command" << request.command() << "not logged; not sent";
+        showFailureAlert(request.command(), QStringLiteral("REQUEST_NOT_LOGGED_MESSAGE"), true);
+        return false;
+    }
     holdCardSecrets(request);
-    if (!logBC().logRequest(request))
-        qWarning() << "exception is" << "logRequest" << "command" << request.command() << "not logged";
     const UserInfoPtr user = userBC().getUserInfo();
     if (user && user->sendType() == QLatin1String("sms"))
         sendSMSRequest(request);
@@ -280,11 +258,6 @@ bool MessageHandler::isFromSmsCenter(const QString& sender, const QString& cente
     return nationalForm(sender) == center;
 }
 
-bool MessageHandler::isExitsEtcSerialNumber(const QString& serial)
-{
-    return !etcBC().etcInfoListByEtcSerialNumber(serial).isEmpty();
-}
-
 LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValueList& reqMessages,
                                                 NameValueList& resMessages)
 {
@@ -322,7 +295,7 @@ LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValu
 void MessageHandler::processMsg(const QString& message, const QString& address, std::uint8_t command)
 {
     Q_UNUSED(address);
-    m_clazz = QLatin1String(resultScreen);
+    m_steps.openResultScreen();
     // Everything the reply changes (its log entry, and the keys, cards, accounts, numbers or serials
     // of its command) reaches the file in one transaction, when the unit ends: a kill on the way
     // leaves the store wholly before the reply or wholly after it, never a log saying "done" beside
@@ -343,25 +316,25 @@ void MessageHandler::processMsg(const QString& message, const QString& address, 
     quint8 result = logged->result();
     const quint8 code = logged->command();
     // What was gathered before a step broke off is kept, as it would have been saved on the way.
-    const bool applied = applyStep(entry, *logged, resMessages) == Step::done;
+    const bool applied = applyStep(entry, *logged, resMessages) == ReplySteps::Step::done;
     if (!stored() || !applied) {
         reportProcessingFailure(code, result == success);
         return;
     }
     // A sorbel bill inquiry without its four lines is shown as the failure it is.
-    if (code == CommandCode::BillPaymentVerify && result == success && m_clazz == QLatin1String(resultScreen))
+    if (code == CommandCode::BillPaymentVerify && result == success && m_steps.clazz() == QLatin1String(resultScreen))
         result = 0;
     const bool sorbel = m_settings.is(Edition::sorbel);
     const bool pushed = result == success &&
                         (isOneOf(code, {CommandCode::fundrequestverify, CommandCode::paymentverify}) ||
                          (sorbel && isOneOf(code, {CommandCode::billrequest, CommandCode::BillPaymentVerify})));
-    const LogInfoPtr shown = m_clazz == QLatin1String(resultScreen) ? entry : nullptr;
+    const LogInfoPtr shown = m_steps.clazz() == QLatin1String(resultScreen) ? entry : nullptr;
     if (pushed) {
-        m_navigator.pushScreenFromTop(m_clazz, m_request, shown);
+        m_navigator.pushScreenFromTop(m_steps.clazz(), m_steps.request(), shown);
         // The confirm screen has its own copy; the handler keeps no CVV2 or expiry of it.
-        m_request = InterbankTransfer::withoutCardSecrets(m_request);
+        m_steps.request() = InterbankTransfer::withoutCardSecrets(m_steps.request());
     } else {
-        m_navigator.presentScreen(m_clazz, m_request, shown);
+        m_navigator.presentScreen(m_steps.clazz(), m_steps.request(), shown);
     }
 }
 
@@ -369,255 +342,48 @@ void MessageHandler::reportProcessingFailure(quint8 command, bool successful)
 {
     qWarning() << "exception is" << "reply processing failed" << "command" << command;
     if (command == CommandCode::ActivationKeyExchange)
-        m_navigator.navigateBack(sendTypeScreen(), false);
+        m_navigator.navigateBack(m_steps.sendTypeScreen(), false);
     else if (command == CommandCode::KeyExchange)
         m_navigator.navigateBack(QStringLiteral("GetMobileNumberViewController"), false);
     Q_UNUSED(successful);
     showFailureAlert(command, QStringLiteral("CONNECTION_ERROR_MESSAGE"), false);
 }
 
-QString MessageHandler::sendTypeScreen() const
+ReplySteps::Step MessageHandler::applyStep(const LogInfoPtr& entry, const CommandResponseInfo& logged,
+                                           const NameValueList& resMessages)
 {
-    // A key that names no edition goes back to sorbel's screen.
-    return QLatin1String(traitsOr(m_settings.editionKind(), Edition::sorbel).sendTypeScreen);
-}
-
-MessageHandler::Step MessageHandler::applyStep(const LogInfoPtr& entry, const CommandResponseInfo& logged,
-                                               const NameValueList& resMessages)
-{
+    using Step = ReplySteps::Step;
     const bool ok = logged.result() == success;
     const QStringList fields = logged.getResponses();
     switch (logged.command()) {
     case CommandCode::ActivationKeyExchange:
-        return stepActivation(ok, fields);
+        return m_steps.stepActivation(ok, fields);
     case CommandCode::KeyExchange:
-        return stepKeyExchange(ok, logged);
+        return m_steps.stepKeyExchange(ok, logged);
     case CommandCode::TITLE_UPDATE_SERVICE:
-        return ok ? stepServiceUpdate(entry, fields) : Step::done;
+        return ok ? m_steps.stepServiceUpdate(entry, fields) : Step::done;
     case CommandCode::TITLE_PAY_TOLL_SERVICE_RELEASE:
     case CommandCode::TITLE_PAY_TOLL_SERVICE_BLOCK:
     case CommandCode::evoucherrfidserialbalance:
     case CommandCode::evoucherrfid:
-        return ok ? stepTollTagSerial(entry, logged.command()) : Step::done;
+        return ok ? m_steps.stepTollTagSerial(entry, logged.command()) : Step::done;
     case CommandCode::savecardaccountrequest:
-        return stepRegistration(logged.result(), entry, logged);
+        return m_steps.stepRegistration(logged.result(), entry, logged);
     case CommandCode::fundrequestverify:
-        if (!ok) {
-            // No transfer follows a refused inquiry: its secrets go.
-            if (m_app.interbankSecrets)
-                m_app.interbankSecrets->forget(entry->trackingCode());
-            return Step::done;
-        }
-        return stepTransferVerify(entry, fields);
+        return ok ? m_steps.stepTransferVerify(entry, fields) : m_steps.stepTransferRefused(entry);
     case CommandCode::updatephonessuccess:
-        return stepSmsCenterNumbers(logged);
+        return m_steps.stepSmsCenterNumbers(logged);
     case CommandCode::cmdUpdateConfigs:
-        if (ok) {
-            if (const UserInfoPtr user = userBC().getUserInfo()) {
-                user->setConfigs(logged.response());
-                if (!userBC().saveCurrentContext())
-                    return Step::failed;
-            }
-        }
-        return Step::done;
+        return ok ? m_steps.stepUpdateConfigs(logged) : Step::done;
     case CommandCode::purchaseverify:
-        if (ok)
-            m_request = *logBC().getCommandRequestInfoByLogInfo(entry);
-        return Step::done;
-    case CommandCode::paymentverify: {
-        if (!ok)
-            return Step::done;
-        if (fields.size() < 3)
-            return Step::failed;
-        CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
-        request.addParameter(fields.at(2));
-        m_request = request;
-        m_clazz = QStringLiteral("PaymentViewController");
-        return Step::done;
-    }
+        return ok ? m_steps.stepPurchaseVerify(entry) : Step::done;
+    case CommandCode::paymentverify:
+        return ok ? m_steps.stepPaymentVerify(entry, fields) : Step::done;
     case CommandCode::releasecardaccount:
-        return ok ? stepRelease(entry) : Step::done;
+        return ok ? m_steps.stepRelease(entry) : Step::done;
     case CommandCode::BillPaymentVerify:
-        return ok ? stepBillInquiry(entry, resMessages) : Step::done;
+        return ok ? m_steps.stepBillInquiry(entry, resMessages) : Step::done;
     default:
         return Step::done;
     }
-}
-
-MessageHandler::Step MessageHandler::stepActivation(bool ok, const QStringList& fields)
-{
-    if (!ok) {
-        m_navigator.navigateBack(sendTypeScreen(), false);
-        return Step::done;
-    }
-    if (fields.size() < 2)
-        return Step::failed;
-    keyBC().saveActivationKey(fields.at(0), fields.at(1), HlvInfo::GetEncriptionType(m_settings));
-    m_navigator.replaceStack(QStringLiteral("SwitchExitViewController"));
-    return Step::done;
-}
-
-MessageHandler::Step MessageHandler::stepKeyExchange(bool ok, const CommandResponseInfo& logged)
-{
-    if (!ok) {
-        m_navigator.navigateBack(QStringLiteral("GetMobileNumberViewController"), false);
-        return Step::done;
-    }
-    const bool saved = HlvInfo::GetEncriptionType(m_settings) == aesType ? keyBC().saveAesKey(logged.response())
-                                                                        : keyBC().saveBase64Key(logged.response());
-    if (!saved)
-        return Step::failed;
-    m_navigator.replaceStack(QStringLiteral("CommandListViewController"));
-    return Step::done;
-}
-
-MessageHandler::Step MessageHandler::stepServiceUpdate(const LogInfoPtr& entry, const QStringList& fields)
-{
-    if (fields.size() < 3)
-        return Step::failed;
-    const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
-    if (request.type() == RequestType::accountMode) {
-        const QList<AccountInfoPtr> accounts = accountBC().accountInfoListByAccountNumber(request.accountNumber());
-        if (!accounts.isEmpty()) {
-            const AccountInfoPtr& account = accounts.constFirst();
-            account->setAccountTitle(request.accountTitle());
-            account->setAccountNumber(accountBC().getEncryptedAccountNumber(request.accountNumber()));
-            account->setSaveFromAccounts(true);
-            account->setServices(fields.at(2));
-        }
-    } else {
-        const QList<CardInfoPtr> cards = cardBC().cardInfoListByCardNumber(request.cardNumber(), false, 2);
-        if (!cards.isEmpty()) {
-            const CardInfoPtr& card = cards.constFirst();
-            card->setSaveFromCards(true);
-            card->setCardTitle(request.cardTitle());
-            card->setServices(fields.at(2));
-        }
-    }
-    if (!cardBC().saveCurrentContext())
-        return Step::failed;
-    m_request = request;
-    return Step::done;
-}
-
-MessageHandler::Step MessageHandler::stepTollTagSerial(const LogInfoPtr& entry, quint8 command)
-{
-    const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
-    const QString serial = request.getPatameter(command == CommandCode::evoucherrfid ? 1 : 0);
-    if (serial.isEmpty() || isExitsEtcSerialNumber(serial))
-        return Step::done;
-    if (const EtcInfoPtr record = etcBC().createNewEtcInfo()) {
-        record->setEtcSerialNumber(serial);
-        if (!etcBC().saveCurrentContext())
-            return Step::failed;
-    }
-    return Step::done;
-}
-
-MessageHandler::Step MessageHandler::stepTransferVerify(const LogInfoPtr& entry, const QStringList& fields)
-{
-    CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
-    if (!mergeCardSecrets(request))
-        return Step::failed;
-    request.setCommand(CommandCode::fundrequest);
-    request.addInformation(field(fields, 0), true);
-    if (m_settings.is(Edition::tarvin))
-        request.setPassword(entry->password());
-    m_clazz = QLatin1String(confirmScreen);
-    m_request = request;
-    return Step::done;
-}
-
-bool MessageHandler::mergeCardSecrets(CommandRequestInfo& request)
-{
-    if (!InterbankTransfer::hasCardSecretFields(request))
-        return true;
-    const std::optional<InterbankSecrets::Secrets> secrets =
-        m_app.interbankSecrets ? m_app.interbankSecrets->find(request.trackingCode()) : std::nullopt;
-    if (secrets) {
-        InterbankTransfer::restoreCardSecrets(request, *secrets);
-        return true;
-    }
-    // Nothing held (the client was restarted since the inquiry): a transfer to a card of another
-    // issuer cannot go on without the CVV2 and expiry the log never kept.
-    const QString destination = request.getPatameter(0);
-    return request.destinationType() != QLatin1String(DestinationType::cardDestination) ||
-           HlvInfo::CheckIsTransferLocal(destination, m_settings);
-}
-
-MessageHandler::Step MessageHandler::stepSmsCenterNumbers(const CommandResponseInfo& logged)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    bool added = false;
-    for (const QString& number : logged.response().split(QLatin1Char('#'))) {
-        // Only a number: anything else in the reply never becomes an address the client sends to.
-        if (number.isEmpty() || !digits.match(number).hasMatch())
-            continue;
-        // Stored with or without the country code, it is the same number: never a second record.
-        if (!smsBC().smsCenterListByCenterNumber(number).isEmpty() ||
-            !smsBC().smsCenterListByCenterNumber(QStringLiteral("98") + number).isEmpty())
-            continue;
-        if (const SmsCenterPhoneInfoPtr record = smsBC().createNewSmsCenterInfo()) {
-            record->setCenterNumber(number);
-            record->setIsActive(false);
-            added = true;
-        }
-    }
-    if (added && !smsBC().saveCurrentContext())
-        return Step::failed;
-    return Step::done;
-}
-
-MessageHandler::Step MessageHandler::stepBillInquiry(const LogInfoPtr& entry, const NameValueList& resMessages)
-{
-    // The journal number, amount, service type and transaction code are reply lines 1 to 4.
-    if (resMessages.size() < 5 || logBC().getCommandResponseInfoByLogInfo(entry)->getResponses().size() < 4) {
-        if (!m_settings.is(Edition::sorbel))
-            return Step::failed;
-        // A failed reply, and the log says so too: its result screen and log entry show the
-        // transaction as not completed, and no payment follows. The partial fields are not kept:
-        // they would be shown as the failure's message.
-        entry->setResult(static_cast<quint8>(ResultCode::transerror));
-        entry->setResponse(QLatin1String(""));
-        return logBC().saveCurrentContext() ? Step::done : Step::failed;
-    }
-    CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
-    request.setCommand(CommandCode::billrequest);
-    request.addParameter(resMessages.getNameValue(1).value());
-    request.addParameter(resMessages.getNameValue(4).value());
-    request.addInformation(resMessages.getNameValue(1).value(), true);
-    for (int line = 2; line <= 4; ++line)
-        request.addInformation(resMessages.getNameValue(line).value(), false);
-    m_clazz = QLatin1String(confirmScreen);
-    m_request = request;
-    return Step::done;
-}
-
-MessageHandler::Step MessageHandler::stepRelease(const LogInfoPtr& entry)
-{
-    const CommandRequestInfo request = *logBC().getCommandRequestInfoByLogInfo(entry);
-    ObjectContext* context = cardBC().managedObjectContext();
-    if (request.isCardMode()) {
-        for (const CardInfoPtr& card : cardBC().cardInfoListByCardNumber(request.cardNumber()))
-            context->remove(card);
-    } else {
-        for (const AccountInfoPtr& account : accountBC().accountInfoListByAccountNumber(request.accountNumber()))
-            context->remove(account);
-    }
-    return cardBC().saveCurrentContext() ? Step::done : Step::failed;
-}
-
-MessageHandler::Step MessageHandler::stepRegistration(quint8 result, const LogInfoPtr& entry,
-                                                      const CommandResponseInfo& logged)
-{
-    bool ok = true;
-    if (m_settings.is(Edition::welkarin))
-        ok = WkBankValidationCard(result, entry, logged);
-    else if (m_settings.is(Edition::kestrin))
-        ok = KestrinValidationCard(result, entry, logged);
-    else if (m_settings.is(Edition::tarvin))
-        ok = TarvinValidationCard(result, entry, logged);
-    else
-        ok = SorbelValidationCard(result, entry, logged);
-    return ok ? Step::done : Step::failed;
 }

@@ -14,10 +14,8 @@
 #include "protocol/CommandResponseInfo.h"
 #include "protocol/NameValueList.h"
 #include "transport/ReceivedMessageHandlerProtocol.h"
+#include "transport/ReplySteps.h"
 
-class AccountBC;
-class CardBC;
-class EtcBC;
 class KeyBC;
 class LogBC;
 class ScreenNavigator;
@@ -29,7 +27,8 @@ class UserBC;
 // tracking code, then its command message goes out as an SMS to the active SMS-centre number or as a
 // web-service call, by the user's send type; every failure of a send becomes an alert carrying its
 // command code. Receiving: a reply (or a message pushed by the bank) is read, stored in the log entry
-// of its request, applies its command's effects on the stores and opens the screen that follows.
+// of its request, then the reply step of its command (ReplySteps) applies its effects on the stores,
+// and the screen that follows opens.
 // Screens are reached only through the ScreenNavigator. Everything runs on the main thread.
 class MessageHandler : public QObject, public ReceivedMessageHandlerProtocol
 {
@@ -47,8 +46,8 @@ public:
     // connection failure).
     using WebCallStarter = std::function<bool(ReceivedMessageHandlerProtocol& handler, const WebCall& call)>;
 
-    static constexpr const char* resultScreen = "ResponseViewController";
-    static constexpr const char* confirmScreen = "ConfirmSendViewController";
+    static constexpr const char* resultScreen = ReplySteps::resultScreen;
+    static constexpr const char* confirmScreen = ReplySteps::confirmScreen;
 
     // The context and the navigator must outlive the handler; the SMS service may be null (every SMS is
     // then refused), and so may the web starter (every web-service call then fails to start).
@@ -56,7 +55,8 @@ public:
                    WebCallStarter webCallStarter);
     ~MessageHandler() override;
 
-    // Logs the request, then sends it by the settings' send type. Always true.
+    // Logs the request, then sends it by the settings' send type; true once it is logged (a failed send
+    // is reported later by its alert). A request that cannot be logged is not sent: false, and an alert.
     bool sendCommand(const CommandRequestInfo& request);
     void sendWebRequest(const CommandRequestInfo& request);
     void sendSMSRequest(const CommandRequestInfo& request);
@@ -67,14 +67,6 @@ public:
     // Reads the reply, stores it in its log entry and fills the request and reply lines; nothing when
     // no entry has its tracking code or the message is refused.
     LogInfoPtr fetchRequestResponse(const QString& message, NameValueList& reqMessages, NameValueList& resMessages);
-    bool isExitsEtcSerialNumber(const QString& serial);
-
-    // The registration replies (command 105), one per edition; each stores nothing unless the result
-    // is 10. False when the reply lacks what the edition's rule reads.
-    bool WkBankValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply);
-    bool KestrinValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply);
-    bool TarvinValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply);
-    bool SorbelValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply);
 
     // The send-failure message key of a code (the time-out flag first).
     static QString failureMessageKey(int httpErrorCode, bool isTimeout);
@@ -86,56 +78,36 @@ public:
     QString getResourceName(const QString& key);
     QString language();
     // The class of the screen the last reply opened.
-    QString clazz() const { return m_clazz; }
+    QString clazz() const { return m_steps.clazz(); }
     // The request record the next screen is given a copy of.
-    CommandRequestInfo& getCommandRequestInfo() { return m_request; }
+    CommandRequestInfo& getCommandRequestInfo() { return m_steps.request(); }
 
     LogBC& logBC();
     KeyBC& keyBC();
-    AccountBC& accountBC();
     SmsCenterPhoneBC& smsBC();
     UserBC& userBC();
-    CardBC& cardBC();
-    EtcBC& etcBC();
 
 private:
-    enum class Step { done, failed };
-
-    Step applyStep(const LogInfoPtr& entry, const CommandResponseInfo& logged, const NameValueList& resMessages);
-    Step stepActivation(bool success, const QStringList& fields);
-    Step stepKeyExchange(bool success, const CommandResponseInfo& logged);
-    Step stepServiceUpdate(const LogInfoPtr& entry, const QStringList& fields);
-    Step stepTollTagSerial(const LogInfoPtr& entry, quint8 command);
-    Step stepTransferVerify(const LogInfoPtr& entry, const QStringList& fields);
+    // Runs the step of the reply's command.
+    ReplySteps::Step applyStep(const LogInfoPtr& entry, const CommandResponseInfo& logged,
+                               const NameValueList& resMessages);
     // An interbank inquiry's CVV2 and expiry wait in memory under its tracking code; its transfer
     // (102) takes them out again.
     void holdCardSecrets(const CommandRequestInfo& request);
-    // Puts the held secrets back into the transfer rebuilt from the log; false when a transfer to a
-    // card of another issuer has none held.
-    bool mergeCardSecrets(CommandRequestInfo& request);
-    Step stepSmsCenterNumbers(const CommandResponseInfo& logged);
-    Step stepBillInquiry(const LogInfoPtr& entry, const NameValueList& resMessages);
-    Step stepRelease(const LogInfoPtr& entry);
-    Step stepRegistration(quint8 result, const LogInfoPtr& entry, const CommandResponseInfo& logged);
     // A reply that broke off after it was logged: the user learns of it, and the activation flow
     // does not stay on the wait screen.
     void reportProcessingFailure(quint8 command, bool success);
     void showFailureAlert(std::uint8_t command, const QString& messageKey, bool backToConfirm);
     QString activeCenterNumber();
-    QString sendTypeScreen() const;
 
     const ApplicationContext& m_app;
     ScreenNavigator& m_navigator;
     SmsService* m_sms;
     WebCallStarter m_webCallStarter;
     const EditionSettings& m_settings;
-    QString m_clazz = QLatin1String(resultScreen);
-    CommandRequestInfo m_request;
+    ReplySteps m_steps;
     std::unique_ptr<LogBC> m_logBC;
     std::unique_ptr<KeyBC> m_keyBC;
-    std::unique_ptr<AccountBC> m_accountBC;
     std::unique_ptr<SmsCenterPhoneBC> m_smsBC;
     std::unique_ptr<UserBC> m_userBC;
-    std::unique_ptr<CardBC> m_cardBC;
-    std::unique_ptr<EtcBC> m_etcBC;
 };

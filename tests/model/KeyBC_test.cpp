@@ -115,7 +115,7 @@ TEST_F(KeyBCTest, LaunchChoiceOfAStoreThatDoesNotOpenIsTheFirstRun)
 TEST_F(KeyBCTest, AesKeyExchangeReplacesEveryRecordByOne)
 {
     KeyBC keys(app());
-    keys.saveKeyWithEncKey("old-aes", "old-enc", "old-mac", aesType); // a second record, as after a fault
+    ASSERT_TRUE(keys.saveKeyWithEncKey("old-aes", "old-enc", "old-mac", aesType)); // a second record, as after a fault
     ASSERT_EQ(keys.keyInfoList().size(), 2);
 
     const struct {
@@ -212,10 +212,10 @@ TEST_F(KeyBCTest, DeviceIdentifierFallsBackToTheSettingsRecordWhenTheDeviceGives
     deviceId.clear();
     EXPECT_EQ(keys.createDeviceId(QStringLiteral("GIVEN")), QStringLiteral("GIVEN"));
     EXPECT_EQ(keys.createDeviceId(QString()), UserBC(app()).getUserInfo()->rePass());
-    keys.saveDeviceId(QStringLiteral("PASSWORD-DIGEST"));
+    EXPECT_TRUE(keys.saveDeviceId(QStringLiteral("PASSWORD-DIGEST")));
     EXPECT_EQ(keys.getDeviceId(), QStringLiteral("PASSWORD-DIGEST"));
     deviceId = QStringLiteral("DEVICE-B");
-    keys.saveDeviceId(QStringLiteral("PASSWORD-DIGEST"));
+    EXPECT_TRUE(keys.saveDeviceId(QStringLiteral("PASSWORD-DIGEST")));
     EXPECT_EQ(keys.getDeviceId(), QStringLiteral("DEVICE-B"));
     // The key exchange binds the device it completed on.
     deviceId = QStringLiteral("DEVICE-C");
@@ -228,12 +228,12 @@ TEST_F(KeyBCTest, ActivationPutsTheDefaultKeyBackAndKeepsTheMobileNumber)
     KeyBC keys(app());
     ASSERT_TRUE(keys.saveAesKey(QStringLiteral("BANKAES&BANKENC#BANKMAC")));
     keys.keyInfoList()[0]->setActKey(true);
-    keys.saveActivationKey(QStringLiteral("1234567"), QStringLiteral("09127654321"), aesType);
+    EXPECT_TRUE(keys.saveActivationKey(QStringLiteral("1234567"), QStringLiteral("09127654321"), aesType));
     EXPECT_EQ(keys.getAesEncKey(), KeyBC::initForApplicationLaunching(app()).defaultAesKeyText());
     EXPECT_EQ(keys.getEncKey(), QStringLiteral("BANKENC"));
     EXPECT_FALSE(keys.keyInfoList()[0]->actKey());
     EXPECT_EQ(keys.getMobileNumber(), QStringLiteral("09127654321"));
-    keys.saveActivationKey(QString(), QStringLiteral("09127654321"), tripleDesType);
+    EXPECT_TRUE(keys.saveActivationKey(QString(), QStringLiteral("09127654321"), tripleDesType));
     EXPECT_EQ(keys.getEncKey(), KeyBC::initForApplicationLaunching(app()).defaultTripleDesKeyHex());
     EXPECT_EQ(KeyBC::initForApplicationLaunching(app()).defaultTripleDesKeyHex(),
               QString::fromLatin1(app().settings.tripleDesKey.toHex().toUpper()));
@@ -272,8 +272,8 @@ TEST_F(KeyBCTest, WritersOfTheCurrentRecordSaveAlsoWhenTheStoreIsEmpty)
         std::function<void(KeyBC&)> write;
     } cases[] = {
         {"mobile number", [](KeyBC& k) { EXPECT_TRUE(k.saveMobileNumber(QStringLiteral("0912"))); }},
-        {"device identifier", [](KeyBC& k) { k.saveDeviceId(QStringLiteral("DIGEST")); }},
-        {"activation", [](KeyBC& k) { k.saveActivationKey(QString(), QStringLiteral("0912"), aesType); }},
+        {"device identifier", [](KeyBC& k) { EXPECT_TRUE(k.saveDeviceId(QStringLiteral("DIGEST"))); }},
+        {"activation", [](KeyBC& k) { EXPECT_TRUE(k.saveActivationKey(QString(), QStringLiteral("0912"), aesType)); }},
     };
     for (const auto& c : cases) {
         KeyBC keys = KeyBC::initForApplicationLaunching(app());

@@ -233,7 +233,7 @@ TEST_F(RecordStoreRefusalTest, ADamagedKeyTableEndsAsAStoreFailureNotAsAFirstRun
 
     // What a first run would do next writes nothing over the damaged store.
     KeyBC keys(app());
-    keys.saveKeyWithEncKey(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), aesType);
+    EXPECT_FALSE(keys.saveKeyWithEncKey(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), aesType));
     EXPECT_FALSE(test.store().saveContext());
     EXPECT_EQ(fileBytes(), damaged);
 }

@@ -58,7 +58,7 @@ TEST_F(RecordStoreTest, PendingCreationIsWrittenByTheNextSaveOfAnyStore)
     auto etc = EtcBC(app()).createNewEtcInfo();
     etc->setEtcSerialNumber(QStringLiteral("1234567890"));
     // The e-mail store saves on creation: the toll-tag serial goes with it.
-    EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("me"), QStringLiteral("me@example.com"));
+    ASSERT_TRUE(EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("me"), QStringLiteral("me@example.com")));
     reopen();
     ASSERT_EQ(EtcBC(app()).etcInfoList().size(), 1);
     EXPECT_EQ(EtcBC(app()).etcInfoList()[0]->etcSerialNumber(), QStringLiteral("1234567890"));
@@ -102,9 +102,9 @@ TEST_F(RecordStoreTest, EmptyTextQueriesReturnNothingWithoutTouchingTheStore)
     auto account = AccountBC(app()).createNewAccountInfo();
     account->setAccountNumber(AccountBC(app()).getEncryptedAccountNumber(QString()));
     account->setAccountTitle(QStringLiteral(""));
-    EmailBC(app()).saveNewEmailInfoByEmailTitle(QString(""), QString(""));
-    FaxBC(app()).saveNewFaxInfoByFaxTitle(QString(""), QString(""));
-    MerchantBC(app()).saveNewMerchantInfoByMerchantId(QString(""));
+    ASSERT_TRUE(EmailBC(app()).saveNewEmailInfoByEmailTitle(QString(""), QString("")));
+    ASSERT_TRUE(FaxBC(app()).saveNewFaxInfoByFaxTitle(QString(""), QString("")));
+    ASSERT_TRUE(MerchantBC(app()).saveNewMerchantInfoByMerchantId(QString("")));
     EtcBC(app()).createNewEtcInfo()->setEtcSerialNumber(QString(""));
     ASSERT_TRUE(test.store().saveContext());
 
@@ -136,7 +136,7 @@ TEST_F(RecordStoreTest, EmptyTextQueriesReturnNothingWithoutTouchingTheStore)
 
 TEST_F(RecordStoreTest, SaveWithoutChangesWritesNothing)
 {
-    EmailBC(app()).saveNewEmailInfoByEmailTitle("t", "a@x.ir");
+    ASSERT_TRUE(EmailBC(app()).saveNewEmailInfoByEmailTitle("t", "a@x.ir"));
     const quint64 before = statements();
     const qint64 size = QFileInfo(storeFile()).size();
     ASSERT_TRUE(test.store().saveContext());

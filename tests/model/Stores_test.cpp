@@ -231,7 +231,7 @@ TEST_F(StoresTest, EmailFaxMerchantAndTollTagStoresCreateFindListAndDelete)
     EXPECT_EQ(EtcBC(app()).etcInfoListByEtcSerialNumber(QStringLiteral("998877")).size(), 1);
 
     // The stores do not refuse duplicates; their writers look first.
-    FaxBC(app()).saveNewFaxInfoByFaxTitle(QStringLiteral("again"), QStringLiteral("02188776655"));
+    EXPECT_TRUE(FaxBC(app()).saveNewFaxInfoByFaxTitle(QStringLiteral("again"), QStringLiteral("02188776655")));
     EXPECT_EQ(FaxBC(app()).faxInfoListByFaxNumber(QStringLiteral("02188776655")).size(), 2);
 
     // An edit in place and a deletion, each followed by a save.

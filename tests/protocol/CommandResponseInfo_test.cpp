@@ -6,6 +6,7 @@
 #include "protocol/LogBC.h"
 #include "protocol/TrackingCode.h"
 #include "tests/protocol/ProtocolStoreFixture.h"
+#include "tests/support/StoreWriteLock.h"
 #include "tests/support/bank/BankCodec.h"
 #include "util/DateHelper.h"
 
@@ -44,7 +45,7 @@ protected:
         micros = 1766097296000010LL;
         ProtocolStoreFixture::SetUp();
         KeyBC keys(app());
-        keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
+        ASSERT_TRUE(keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType));
     }
 
     // Reads an AES reply carrying the fields.
@@ -162,6 +163,31 @@ TEST_F(CommandResponseInfoTest, AFifthFieldMakesAPush)
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->command(), QByteArray(1, char(108)));
     EXPECT_EQ(LogBC(app()).logInfoList().size(), 1);
+}
+
+// A pushed message is matched through the entry it is logged as: one that cannot be logged (no
+// tracking code, or a store that takes no writes) is refused instead of read as a message of nobody's.
+TEST_F(CommandResponseInfoTest, APushThatCannotBeLoggedIsRefused)
+{
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "store takes no writes" : "no tracking code");
+        const QString fields = QLatin1String(locked ? "176609729600005" : "") + QStringLiteral("|10|x|14050927102040|108");
+        CommandResponseInfo reply;
+        ReplyFailure failure;
+        {
+            std::optional<StoreWriteLock> lock;
+            if (locked) {
+                ASSERT_TRUE(lock.emplace(context()).locked());
+            }
+            EXPECT_FALSE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()),
+                                                    &failure));
+            EXPECT_EQ(fatalCount, locked ? 1 : 0);
+            fatalCount = 0;
+        }
+        EXPECT_EQ(failure.name, "LogFailed");
+        EXPECT_EQ(reply.request(), nullptr);
+        EXPECT_TRUE(LogBC(app()).logInfoList().isEmpty());
+    }
 }
 
 TEST_F(CommandResponseInfoTest, PushedPurchases)

@@ -2,6 +2,7 @@
 #include "protocol/LogBC.h"
 #include "protocol/TrackingCode.h"
 #include "tests/protocol/ProtocolStoreFixture.h"
+#include "tests/support/StoreWriteLock.h"
 #include "util/DateHelper.h"
 
 #include <sqlite3.h>
@@ -105,6 +106,30 @@ TEST_F(LogBCTest, LogsARequestAndRewritesItUnderTheSameCode)
     LogBC reopened(app());
     ASSERT_EQ(reopened.logInfoList().size(), 2);
     EXPECT_EQ(reopened.getLogInfoByTrackNumber("176609729600001")->parameters(), "new");
+}
+
+// A request whose entry could not be written gives nothing, and no later save writes it after all:
+// the log never shows a request as waiting that was never sent.
+TEST_F(LogBCTest, ARequestWhoseSaveFailsLeavesNothingForALaterSave)
+{
+    LogBC log(app());
+    ASSERT_TRUE(log.logRequest(request("176609729600001", 101)));
+    {
+        StoreWriteLock lock(context());
+        ASSERT_TRUE(lock.locked());
+        EXPECT_FALSE(log.logRequest(request("176609729600002", 101)));
+        EXPECT_EQ(fatalCount, 1);
+        fatalCount = 0;
+    }
+    EXPECT_FALSE(log.getLogInfoByTrackNumber("176609729600002"));
+    const LogInfoPtr next = log.logRequest(request("176609729600003", 101));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->logInfoId(), 2);
+    reopen();
+    QStringList codes;
+    for (const LogInfoPtr& entry : LogBC(app()).logInfoList())
+        codes << entry->trackingCode();
+    EXPECT_EQ(codes, (QStringList{"176609729600001", "176609729600003"}));
 }
 
 TEST_F(LogBCTest, WhatIsNotLogged)

@@ -9,6 +9,7 @@
 #include "platform/telephony/LoopbackSmsService.h"
 #include "protocol/CommandTranslator.h"
 #include "tests/support/bank/BankCodec.h"
+#include "tests/support/StoreWriteLock.h"
 #include "tests/support/bank/SmsGatewayServer.h"
 #include "tests/transport/TransportFixture.h"
 
@@ -61,7 +62,7 @@ protected:
         return bank.encodeReply(QStringLiteral("phone"), BankCodec::replyFields(r.trackingCode(), result, response,
                                                                                 QStringLiteral("20261219101500")));
     }
-    void logRequest(const CommandRequestInfo& r) { LogBC(app()).logRequest(r); }
+    void logRequest(const CommandRequestInfo& r) { ASSERT_TRUE(LogBC(app()).logRequest(r)); }
 
     TestBank bank{bankSettings()};
     std::unique_ptr<LoopbackSmsService> sms;
@@ -297,6 +298,92 @@ TEST_F(MessageHandlerTest, withoutARoadTheAlertNamesTheMissingNumberOrAddress)
     }
     EXPECT_NE(text("CONNECTION_NO_SMS_CENTER_MESSAGE", QStringLiteral("fa_IR")),
               text("CONNECTION_NO_SMS_CENTER_MESSAGE", QStringLiteral("en_US")));
+}
+
+// A request whose log entry cannot be written is not sent, by either road: its reply would match
+// nothing. The user is told in the language of the screens, an activation's alert leads back to its
+// confirmation, and nothing of the request turns up in the log later. Once the store takes writes
+// again, the next request goes out, and it is the only one the bank got.
+TEST_F(MessageHandlerTest, aRequestWhoseLogEntryCannotBeWrittenIsNotSent)
+{
+    const QString host = QStringLiteral("127.0.0.1:4443");
+    SmsGatewayServer gateway(centreNumber(), centreNumber(), nullptr);
+    const QString name = noGateway();
+    ASSERT_TRUE(gateway.listen(name));
+    LoopbackSmsService connected(name);
+    ASSERT_TRUE(connected.connectToGateway());
+    QList<MessageHandler::WebCall> calls;
+    MessageHandler both(appWithWebAddress(host), navigator, &connected,
+                        [&](ReceivedMessageHandlerProtocol&, const MessageHandler::WebCall& call) {
+                            calls.append(call);
+                            return true;
+                        });
+    struct Row {
+        const char* sendType;
+        const char* language;
+        quint8 command;
+    };
+    const Row rows[] = {
+        {"sms", "en_US", CommandCode::balance},
+        {"sms", "fa_IR", CommandCode::KeyExchange},
+        {"webService", "en_US", CommandCode::ActivationKeyExchange},
+        {"webService", "fa_IR", CommandCode::balance},
+    };
+    const char* const key = "REQUEST_NOT_LOGGED_MESSAGE";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.sendType) + " " + row.language + " " + std::to_string(row.command));
+        const bool sms = QLatin1String(row.sendType) == QLatin1String("sms");
+        setSendType(QLatin1String(row.sendType));
+        {
+            UserBC users(app());
+            users.getUserInfo()->setUrl(host);
+            users.getUserInfo()->setLanguage(QLatin1String(row.language));
+            ASSERT_TRUE(users.saveCurrentContext());
+        }
+        navigator.alerts.clear();
+        navigator.moves.clear();
+        const int smsBefore = gateway.sent().size();
+        const int callsBefore = calls.size();
+        const CommandRequestInfo unlogged =
+            cardRequest(row.command, QStringLiteral("6037991234567890"), QStringLiteral("4321"));
+        {
+            StoreWriteLock lock(context());
+            ASSERT_TRUE(lock.locked());
+            EXPECT_FALSE(both.sendCommand(unlogged));
+            EXPECT_EQ(fatalCount, 1) << "the store reports its own failure too";
+            fatalCount = 0;
+        }
+        ASSERT_EQ(navigator.alerts.size(), 1);
+        const QString message = text(key, QLatin1String(row.language));
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_NE(message, QLatin1String(key)) << "a text of its own in the dictionary";
+        EXPECT_EQ(navigator.alerts.constFirst().message, message);
+        EXPECT_EQ(navigator.alerts.constFirst().button, text("TITLE_OK", QLatin1String(row.language)));
+        EXPECT_EQ(navigator.alerts.constFirst().commandCode, row.command);
+        navigator.dismissAlert();
+        const bool activation = row.command == CommandCode::KeyExchange || row.command == CommandCode::ActivationKeyExchange;
+        EXPECT_EQ(navigator.moveList(),
+                  activation ? QStringList{QStringLiteral("back:ConfirmSendViewController")} : QStringList{});
+        // The next save writes nothing of the refused request.
+        setSendType(QLatin1String(row.sendType));
+        EXPECT_FALSE(logged(unlogged.trackingCode()));
+
+        navigator.alerts.clear();
+        const CommandRequestInfo next = request(row.command);
+        EXPECT_TRUE(both.sendCommand(next));
+        EXPECT_TRUE(waiting(next.trackingCode()));
+        if (sms) {
+            ASSERT_TRUE(RecordingNavigator::runUntil([&] { return gateway.sent().size() > smsBefore; }));
+            ASSERT_EQ(gateway.sent().size(), smsBefore + 1);
+            EXPECT_EQ(gateway.sent().constLast().text, next.getRequestedString(app()));
+        } else {
+            ASSERT_TRUE(RecordingNavigator::runUntil([&] { return calls.size() > callsBefore; }));
+            ASSERT_EQ(calls.size(), callsBefore + 1);
+            EXPECT_EQ(calls.constLast().message, next.getRequestedString(app()));
+        }
+        EXPECT_TRUE(navigator.alerts.isEmpty());
+    }
+    EXPECT_NE(text(key, QStringLiteral("fa_IR")), text(key, QStringLiteral("en_US")));
 }
 
 TEST(SmsCenterSender, prefixesAreNormalisedAndAnEmptyCentreMatchesNobody)

@@ -240,12 +240,12 @@ TEST_F(ModemManagerRoadTest, aKeyExchangeAndABalanceTravelThroughTheModem)
 TEST_F(ModemManagerRoadTest, aMessageFromAnotherSenderIsLeftAloneAndARefusedSendIsReported)
 {
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
-    LogBC(app()).logRequest(exchange);
+    ASSERT_TRUE(LogBC(app()).logRequest(exchange));
     const QString reply = bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
     messaging->receive(QStringLiteral("+98300000999"), reply);
     // A message from the centre, sent after it, is taken: by then the first one has been looked at.
     const CommandRequestInfo other = request(CommandCode::KeyExchange);
-    LogBC(app()).logRequest(other);
+    ASSERT_TRUE(LogBC(app()).logRequest(other));
     messaging->receive(QStringLiteral("0098") + centreNumber(),
                        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 1; }));
@@ -264,12 +264,12 @@ TEST_F(ModemManagerRoadTest, aMessageFromAnotherSenderIsLeftAloneAndARefusedSend
 TEST_F(ModemManagerRoadTest, aMessageInSeveralPartsIsReadOnceItIsComplete)
 {
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
-    LogBC(app()).logRequest(exchange);
+    ASSERT_TRUE(LogBC(app()).logRequest(exchange));
     const QString reply = bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
     const QString path = messaging->announce(QStringLiteral("+98") + centreNumber(), reply);
     // Announced but still arriving: nothing is handed on while a later whole message is.
     const CommandRequestInfo other = request(CommandCode::KeyExchange);
-    LogBC(app()).logRequest(other);
+    ASSERT_TRUE(LogBC(app()).logRequest(other));
     messaging->receive(QStringLiteral("+98") + centreNumber(),
                        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 1; }));

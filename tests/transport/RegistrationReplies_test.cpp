@@ -27,7 +27,7 @@ protected:
         edition.edition = QLatin1String(row.edition);
         const ApplicationContext other{edition,         app().texts,  app().store,  app().keychain,
                                        app().clock,     app().device, app().bundle, app().storeFailure};
-        MessageHandler handler(other, navigator, nullptr, nullptr);
+        ReplySteps steps(other, navigator);
 
         if (row.savedFromPaymentsBefore) {
             if (row.account) {
@@ -63,13 +63,13 @@ protected:
         reply.setResponse(QLatin1String(row.response));
         const QString edition_ = QLatin1String(row.edition);
         if (edition_ == QLatin1String("sorbel"))
-            handler.SorbelValidationCard(reply.result(), entry, reply);
+            steps.SorbelValidationCard(reply.result(), entry, reply);
         else if (edition_ == QLatin1String("tarvin"))
-            handler.TarvinValidationCard(reply.result(), entry, reply);
+            steps.TarvinValidationCard(reply.result(), entry, reply);
         else if (edition_ == QLatin1String("welkarin"))
-            handler.WkBankValidationCard(reply.result(), entry, reply);
+            steps.WkBankValidationCard(reply.result(), entry, reply);
         else
-            handler.KestrinValidationCard(reply.result(), entry, reply);
+            steps.KestrinValidationCard(reply.result(), entry, reply);
 
         QByteArray type;
         QString services;

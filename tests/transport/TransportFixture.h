@@ -16,6 +16,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/bank/TestBank.h"
 #include "transport/MessageHandler.h"
+#include "transport/ReplySteps.h"
 
 // A real store with the default key record, the settings record on the given send type and one active
 // SMS-centre number (the edition's test number), a recording navigator and the test bank on this

@@ -137,7 +137,8 @@ HalvoraViewController* ibanResultScreen(const ApplicationContext& app)
     request.setParameters(QStringLiteral("2#"));
     LogBC log(app);
     request.setTrackingCode(log.getNewTrackingCode());
-    log.logRequest(request);
+    if (!log.logRequest(request))
+        return nullptr;
     CommandResponseInfo reply;
     reply.setTrackingCode(request.trackingCode());
     reply.setResult(10);
@@ -456,7 +457,8 @@ void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shot
                       request.setParameters(QStringLiteral("6037991111111111#1"));
                       LogBC log(context);
                       request.setTrackingCode(log.getNewTrackingCode());
-                      log.logRequest(request);
+                      if (!log.logRequest(request))
+                          qWarning("the loan inquiry could not be logged");
                       const bool sorbel = context.settings.is(Edition::sorbel);
                       const QString response = sorbel ? QStringLiteral("Ali Rezaei~1500000~25000000~1")
                                                       : QStringLiteral("0~Ali Rezaei~90000000~4500000~14030101~25000000");
@@ -652,11 +654,14 @@ int main(int argc, char** argv)
     run.start();
     const ApplicationContext& context = run.app();
     // A few stored records, so the record lists show rows.
-    EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com"));
-    EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("A long title that needs two lines to be shown whole"),
-                                           QStringLiteral("home@example.com"));
-    FaxBC(context).saveNewFaxInfoByFaxTitle(QStringLiteral("Office"), QStringLiteral("02188776655"));
-    MerchantBC(context).saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890"));
+    if (!EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com")) ||
+        !EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("A long title that needs two lines to be shown whole"),
+                                                       QStringLiteral("home@example.com")))
+        qWarning("an e-mail record could not be saved");
+    if (!FaxBC(context).saveNewFaxInfoByFaxTitle(QStringLiteral("Office"), QStringLiteral("02188776655")))
+        qWarning("the fax record could not be saved");
+    if (!MerchantBC(context).saveNewMerchantInfoByMerchantId(QStringLiteral("12345678901234567890")))
+        qWarning("the merchant record could not be saved");
     {
         EtcBC serials(context);
         for (const char* serial : {"1234567890123", "9876543210987"}) {

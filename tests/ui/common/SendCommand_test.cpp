@@ -143,7 +143,7 @@ TEST_F(SendCommandTest, theDeviceBindingStopsWebServiceSendsFromAnotherDevice)
     restart();
     {
         KeyBC keys(app());
-        keys.saveDeviceId(QString());
+        ASSERT_TRUE(keys.saveDeviceId(QString()));
     }
     deviceId = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
 

@@ -84,7 +84,7 @@ TEST_F(ActivationScreensTest, MobileOnlyModeSendsTheNumberWithCommandNineAndKeep
         EXPECT_FALSE(screen->nationalCodeTextField()->isVisible());
         EXPECT_FALSE(screen->mobileNumberTextField()->isReadOnly());
 
-        KeyBC(app()).saveMobileNumber("989350000000");
+        ASSERT_TRUE(KeyBC(app()).saveMobileNumber("989350000000"));
         typeInto(screen->mobileNumberTextField(), "98912123456");
         tap(screen->okButton());
         EXPECT_EQ(answerAlert(), text("MSG_MOBILE_NUMBER_SHORT"));
@@ -120,7 +120,7 @@ TEST_F(ActivationScreensTest, ActivationKeyModeSendsNumberCodeAndKeyWithCommandH
         SCOPED_TRACE(c.edition);
         freshStore();
         useEdition(c.edition);
-        KeyBC(app()).saveMobileNumber("989121234567");
+        ASSERT_TRUE(KeyBC(app()).saveMobileNumber("989121234567"));
         auto* screen = mobileScreen("NO");
         ASSERT_TRUE(screen->pin());
         EXPECT_EQ(screen->mobileNumberTextField()->text(), "989121234567");
@@ -170,7 +170,7 @@ TEST_F(ActivationScreensTest, TheActivationKeyRefusesTheParameterDelimiters)
         {"pasted clean", true, "ABC1234", "ABC1234"},
     };
     useEdition("sorbel");
-    KeyBC(app()).saveMobileNumber("989121234567");
+    ASSERT_TRUE(KeyBC(app()).saveMobileNumber("989121234567"));
     auto* screen = mobileScreen("NO");
     ASSERT_TRUE(screen->pin());
     TextField* key = screen->activationKeyTextField();

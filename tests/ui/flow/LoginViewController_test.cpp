@@ -24,7 +24,7 @@ protected:
             ASSERT_TRUE(keys.saveCurrentContext());
         } else if (state == KeyState::BankKeys) {
             const QString key = QStringLiteral("00112233445566778899AABBCCDDEEFF");
-            keys.saveKeyWithEncKey(key, key, key, HlvInfo::GetEncriptionType(ctx().settings));
+            ASSERT_TRUE(keys.saveKeyWithEncKey(key, key, key, HlvInfo::GetEncriptionType(ctx().settings)));
         }
     }
 

@@ -23,7 +23,7 @@ protected:
         request.setCardNumber(QStringLiteral("6037991234567890"));
         LogBC log(app());
         request.setTrackingCode(log.getNewTrackingCode());
-        log.logRequest(request);
+        EXPECT_TRUE(log.logRequest(request));
         CommandResponseInfo reply;
         reply.setTrackingCode(request.trackingCode());
         reply.setResult(result);

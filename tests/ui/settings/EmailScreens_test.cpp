@@ -18,7 +18,7 @@ protected:
     void storeEmails(const QList<std::pair<QString, QString>>& records)
     {
         for (const auto& [title, address] : records)
-            EmailBC(app()).saveNewEmailInfoByEmailTitle(title, address);
+            ASSERT_TRUE(EmailBC(app()).saveNewEmailInfoByEmailTitle(title, address));
     }
     // "title <address>" of every stored record, in store order.
     QStringList stored()

@@ -23,7 +23,7 @@ protected:
             context()->remove(fax);
         ASSERT_TRUE(test.store().saveContext());
         for (const auto& [title, number] : records)
-            FaxBC(app()).saveNewFaxInfoByFaxTitle(title, number);
+            ASSERT_TRUE(FaxBC(app()).saveNewFaxInfoByFaxTitle(title, number));
     }
     // "title <number>" of every stored record, in store order.
     QStringList stored()

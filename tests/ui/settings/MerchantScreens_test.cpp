@@ -20,7 +20,7 @@ protected:
             context()->remove(merchant);
         ASSERT_TRUE(test.store().saveContext());
         for (const QString& id : ids)
-            MerchantBC(app()).saveNewMerchantInfoByMerchantId(id);
+            ASSERT_TRUE(MerchantBC(app()).saveNewMerchantInfoByMerchantId(id));
     }
     QStringList stored()
     {

@@ -1,5 +1,5 @@
 // The four editions' readings of a successful card or account registration reply (command 105).
-#include "transport/MessageHandler.h"
+#include "transport/ReplySteps.h"
 
 #include "edition/HlvInfo.h"
 #include "model/AccountBC.h"
@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-bool MessageHandler::SorbelValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
+bool ReplySteps::SorbelValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
 {
     if (result != success)
         return true;
@@ -116,7 +116,7 @@ bool MessageHandler::SorbelValidationCard(quint8 result, const LogInfoPtr& logIn
     return true;
 }
 
-bool MessageHandler::TarvinValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
+bool ReplySteps::TarvinValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
 {
     if (result != success)
         return true;
@@ -159,7 +159,7 @@ bool MessageHandler::TarvinValidationCard(quint8 result, const LogInfoPtr& logIn
     return true;
 }
 
-bool MessageHandler::WkBankValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
+bool ReplySteps::WkBankValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
 {
     if (result != success)
         return true;
@@ -188,7 +188,7 @@ bool MessageHandler::WkBankValidationCard(quint8 result, const LogInfoPtr& logIn
     return true;
 }
 
-bool MessageHandler::KestrinValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
+bool ReplySteps::KestrinValidationCard(quint8 result, const LogInfoPtr& logInfo, const CommandResponseInfo& reply)
 {
     Q_UNUSED(reply);
     if (result != success)
