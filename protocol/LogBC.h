@@ -33,7 +33,7 @@ public:
     // The entry a row shows; nothing when it is gone (deleted, or its place taken by another entry).
     LogInfoPtr logInfoOf(const LogRow& row);
     // The entries the rows show, in their order, reading the store once; those gone are left out
-    // (all, and a log line, when the read fails).
+    // (none, and a log line, when the read fails).
     QList<LogInfoPtr> logInfosOf(const QList<LogRow>& rows);
     // The at most three e-voucher (121) entries with the highest ids, oldest first.
     QList<LogInfoPtr> get3LastEvoucherlogInfoList();

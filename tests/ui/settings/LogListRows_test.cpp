@@ -200,6 +200,37 @@ TEST_F(LogListRowsTest, ASealedValueAShownRowNeedsThatDoesNotOpenIsRefused)
     EXPECT_TRUE(context()->hasFailed()) << "nothing more read or written";
 }
 
+TEST_F(LogListRowsTest, ASealedValueIsOpenedOnlyWhereARowInViewShowsIt)
+{
+    for (int i = 0; i < 30; ++i)
+        log({CommandCode::fundrequest, 8, "a#b#2", 10, "20261219101530"});
+    test.store().close();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(storeFile()).constData(), &db), SQLITE_OK);
+        // The second oldest entry's parameters (a row out of view; the oldest one's are what the store
+        // tries when it opens) and the newest one's card number (no row shows it).
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE LogInfo SET parameters = 'x' || substr(parameters, 2) "
+                               "WHERE rowid = (SELECT min(rowid) + 1 FROM LogInfo);"
+                               "UPDATE LogInfo SET cardNumber = 'x' || substr(cardNumber, 2) "
+                               "WHERE rowid = (SELECT max(rowid) FROM LogInfo)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    context();
+    auto* list = show<LogListViewController>();
+    TableView* table = list->tableView();
+    ASSERT_EQ(table->numberOfSections(), 30);
+    ASSERT_EQ(table->cellForRow({28, 0}), nullptr) << "the row is out of view";
+    EXPECT_EQ(storeFailures, 0);
+    EXPECT_FALSE(context()->hasFailed());
+    rowText(table, 28);
+    EXPECT_EQ(storeFailures, 1) << "refused once the row is shown";
+    EXPECT_EQ(test.fatalError, QLatin1String(StoreErrors::sealedValueUnopenable));
+}
+
 TEST_F(LogListRowsTest, AMenuActsOnItsOwnEntryEvenWhenAnotherHasTakenItsPlaceInTheFile)
 {
     QStringList codes;
