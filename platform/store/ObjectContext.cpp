@@ -328,8 +328,11 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
         StoredRow row;
         row.m_rowId = rowId;
         row.m_columns = columns;
-        row.m_values.resize(count);
-        QVariant* read = row.m_values.data();
+        row.m_index = columns->sealedWaiting.size();
+        quint64 waiting = 0;
+        const qsizetype first = columns->values.size();
+        columns->values.resize(first + count);
+        QVariant* read = columns->values.data() + first;
         for (int k = 0; k < count; ++k) {
             const AttributeDescription& a = entity->attributes[columns->positions[size_t(k)]];
             QVariant v = columnValue(stmt.get(), k + 1, a.kind);
@@ -337,7 +340,7 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
                 continue;
             if (a.kind == AttributeKind::SealedText) {
                 if (k < StoredRow::maxWaitingSealed) {
-                    row.m_sealedWaiting |= StoredRow::bit(k); // opened when the row is looked at
+                    waiting |= StoredRow::bit(k); // opened when the row is looked at
                 } else {
                     const std::optional<QString> plain =
                         m_sealer ? m_sealer->open(v.toString(), sealedValueContext(*entity, a)) : std::nullopt;
@@ -354,6 +357,7 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
             }
             read[k] = std::move(v);
         }
+        columns->sealedWaiting.append(waiting);
         result.rows.append(std::move(row));
     }
     if (rc != SQLITE_DONE) {

@@ -17,11 +17,11 @@ QVariant StoredRow::value(int k) const
         const int i = m_columns->positions[size_t(k)];
         return m_record->value(m_columns->entity->attributes[i].name);
     }
-    if (k >= m_values.size())
+    if (m_index < 0)
         return QVariant();
-    if ((m_sealedWaiting & bit(k)) && !openWaiting(k))
+    if ((m_columns->sealedWaiting.at(m_index) & bit(k)) && !openWaiting(k))
         return QVariant(); // reported: never the sealed text, never an empty text taken as true
-    return m_values[k];
+    return m_columns->values.at(m_index * qsizetype(m_columns->positions.size()) + k);
 }
 
 bool StoredRow::openWaiting(int k) const
@@ -29,8 +29,9 @@ bool StoredRow::openWaiting(int k) const
     const EntityDescription& entity = *m_columns->entity;
     const AttributeDescription& a = entity.attributes[m_columns->positions[size_t(k)]];
     const SealedOpening& opening = *m_columns->opening;
+    QVariant& value = m_columns->values[m_index * qsizetype(m_columns->positions.size()) + k];
     const std::optional<QString> plain =
-        opening.sealer ? opening.sealer->open(m_values[k].toString(), sealedValueContext(entity, a)) : std::nullopt;
+        opening.sealer ? opening.sealer->open(value.toString(), sealedValueContext(entity, a)) : std::nullopt;
     if (!plain) {
         // The sealed text stays as read; a later read tries again and answers the same.
         opening.state->readFailed(QLatin1String(StoreErrors::sealedValueUnopenable),
@@ -38,7 +39,8 @@ bool StoredRow::openWaiting(int k) const
                                       opening.state->path + QLatin1Char(')'));
         return false;
     }
-    m_values[k] = QVariant(*plain);
-    m_sealedWaiting &= ~bit(k);
+    // In the block the row's copies share: each of them reads it open from now on.
+    value = QVariant(*plain);
+    m_columns->sealedWaiting[m_index] &= ~bit(k);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QVariant>
-#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -20,13 +20,18 @@ struct SealedOpening;
 class StoredRow
 {
 public:
-    // What a fetch asked for, shared by its rows: the record type, the attributes' positions in it, and
-    // how the sealed values open (the context's sealer at the fetch, where a failure goes).
+    // What a fetch asked for and read, shared by its rows: the record type, the attributes' positions
+    // in it, how the sealed values open (the context's sealer at the fetch, where a failure goes), and
+    // the values read from the file, row after row in one block (one allocation for a long list, not
+    // one per row), opened in place.
     struct Columns {
         std::shared_ptr<const ObjectModel> model; // keeps entity valid
         const EntityDescription* entity = nullptr;
         std::vector<int> positions;
         std::shared_ptr<const SealedOpening> opening;
+        mutable QList<QVariant> values;
+        // Per row read from the file: the attributes (by bit) still holding the sealed text read.
+        mutable QList<quint64> sealedWaiting;
     };
 
     StoredRow() = default;
@@ -52,8 +57,7 @@ private:
     qint64 m_rowId = 0;
     std::shared_ptr<StoredObject> m_record;
     std::shared_ptr<const Columns> m_columns;
-    // The values read from the file, by the fetch's attribute order; empty for a row with a record.
-    mutable QVector<QVariant> m_values;
-    // Positions (in m_values) still holding the sealed text read from the file.
-    mutable quint64 m_sealedWaiting = 0;
+    // Where the row's values are among those the fetch read (Columns::sealedWaiting; times the
+    // attributes' count in Columns::values); -1 for a row with a record.
+    qsizetype m_index = -1;
 };
