@@ -1,8 +1,8 @@
 // Opening the request log list with 10 to 100,000 entries: the screen made by its router, pushed on a
 // navigation stack in an offscreen window and painted (layout, the entries read from a store file
-// opened cold, the rows in view made and drawn), as a tap on the chooser does; and the store's read
-// alone, for comparison. Figures are per opening; ten times the entries should cost about ten times
-// the time.
+// opened cold, the rows in view made and drawn), as a tap on the chooser does; and the store's reads
+// alone, every entry whole and the list's rows, for comparison. Figures are per opening; ten times the
+// entries should cost about ten times the time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -96,6 +96,26 @@ void FetchLog(benchmark::State& state)
         state.SkipWithError("not every entry was read");
 }
 BENCHMARK(FetchLog)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The read the list makes: what it shows of every entry, from the file opened cold, no entry read whole.
+void FetchLogRows(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    TestApplication run;
+    run.start();
+    fillLog(run, count);
+    qsizetype fetched = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.store().close();
+        state.ResumeTiming();
+        fetched = LogBC(run.app()).logRows().size();
+        benchmark::DoNotOptimize(fetched);
+    }
+    if (fetched != count)
+        state.SkipWithError("not every entry was read");
+}
+BENCHMARK(FetchLogRows)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

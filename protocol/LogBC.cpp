@@ -85,6 +85,60 @@ QList<LogInfoPtr> LogBC::logInfoList()
     return entries;
 }
 
+QList<LogRow> LogBC::logRows()
+{
+    ObjectContext* context = managedObjectContext();
+    ObjectContext::RowsResult read = context->fetchRows(requestFor<LogInfo>(), LogRow::attributes());
+    if (!read.ok) {
+        logFetchError(read.error);
+        return {};
+    }
+    QList<LogRow> rows;
+    rows.reserve(read.rows.size());
+    for (StoredRow& row : read.rows)
+        rows.append(LogRow(std::move(row)));
+    const auto byId = [](const LogRow& a, const LogRow& b) { return a.logInfoId() < b.logInfoId(); };
+    // As logInfoList(): nearly always in id order already.
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), byId))
+        std::stable_sort(rows.begin(), rows.end(), byId);
+    return rows;
+}
+
+LogInfoPtr LogBC::logInfoOf(const LogRow& row)
+{
+    if (row.entry())
+        return row.entry()->isDeleted() ? nullptr : row.entry();
+    // A row id freed by a deletion may be another entry's by now: the tracking code tells.
+    LogInfoPtr entry = std::dynamic_pointer_cast<LogInfo>(managedObjectContext()->record(row.storedRow()));
+    return entry && entry->trackingCode() == row.trackingCode() ? entry : nullptr;
+}
+
+QList<LogInfoPtr> LogBC::logInfosOf(const QList<LogRow>& rows)
+{
+    QList<StoredRow> read;
+    read.reserve(rows.size());
+    for (const LogRow& row : rows)
+        read.append(row.entry() ? StoredRow() : row.storedRow());
+    const ObjectContext::FetchResult result = managedObjectContext()->records(read);
+    if (!result.ok) {
+        logFetchError(result.error);
+        return {};
+    }
+    QList<LogInfoPtr> entries;
+    entries.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const LogRow& row = rows[i];
+        if (const LogInfoPtr& entry = row.entry()) {
+            if (!entry->isDeleted())
+                entries.append(entry);
+        } else if (LogInfoPtr entry = std::dynamic_pointer_cast<LogInfo>(result.objects.value(i));
+                   entry && entry->trackingCode() == row.trackingCode()) {
+            entries.append(std::move(entry)); // as logInfoOf: the tracking code tells
+        }
+    }
+    return entries;
+}
+
 QList<LogInfoPtr> LogBC::get3LastEvoucherlogInfoList()
 {
     QList<LogInfoPtr> entries = fetch<LogInfo>(
@@ -143,6 +197,17 @@ std::shared_ptr<CommandRequestInfo> LogBC::getCommandRequestInfoByLogInfo(const 
         else
             request->setCardTitle(entry->descriptionField());
     }
+    return request;
+}
+
+std::shared_ptr<CommandRequestInfo> LogBC::getCommandRequestInfoByLogRow(const LogRow& row)
+{
+    auto request = std::make_shared<CommandRequestInfo>();
+    if (row.isNull())
+        return request;
+    request->setCommand(byteOf(row.command(), 0));
+    request->setType(byteOf(row.type(), request->type()));
+    request->setParameters(row.parameters());
     return request;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/BaseBC.h"
 #include "model/LogInfo.h"
+#include "model/LogRow.h"
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandResponseInfo.h"
 
@@ -26,6 +27,15 @@ public:
     [[nodiscard]] LogInfoPtr logRequest(const std::shared_ptr<const CommandRequestInfo>& request);
     // All entries by id, ascending; empty (and a log line) when the fetch fails.
     QList<LogInfoPtr> logInfoList();
+    // What the request-log list shows of every entry, by id ascending as logInfoList(), pending changes,
+    // deletions and new entries included, without a full record each; empty (and a log line) when the
+    // fetch fails.
+    QList<LogRow> logRows();
+    // The entry a row shows; nothing when it is gone (deleted, or its place taken by another entry).
+    LogInfoPtr logInfoOf(const LogRow& row);
+    // The entries the rows show, in their order, reading the store once; those gone are left out
+    // (none, and a log line, when the read fails).
+    QList<LogInfoPtr> logInfosOf(const QList<LogRow>& rows);
     // The at most three e-voucher (121) entries with the highest ids, oldest first.
     QList<LogInfoPtr> get3LastEvoucherlogInfoList();
     LogInfoPtr getLogInfoByLogId(qint32 logInfoId);
@@ -37,6 +47,9 @@ public:
 
     // A fresh request record rebuilt from an entry.
     std::shared_ptr<CommandRequestInfo> getCommandRequestInfoByLogInfo(const LogInfoPtr& entry);
+    // A fresh request record with what a row holds of its entry (command, type, parameters): what the
+    // command's display name is made of, as from getCommandRequestInfoByLogInfo.
+    static std::shared_ptr<CommandRequestInfo> getCommandRequestInfoByLogRow(const LogRow& row);
     // A fresh reply record rebuilt from an entry (result 0 while no reply has arrived).
     std::shared_ptr<CommandResponseInfo> getCommandResponseInfoByLogInfo(const LogInfoPtr& entry);
 

@@ -243,6 +243,232 @@ quint64 ObjectContext::recordsInMemory() const
     return n;
 }
 
+ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, const QStringList& attributes)
+{
+    RowsResult result;
+    const EntityDescription* entity = m_model->entity(request.entity);
+    if (!entity) {
+        result.error = {QStringLiteral("unknown record type"), request.entity};
+        return result;
+    }
+    auto columns = std::make_shared<StoredRow::Columns>();
+    columns->model = m_model;
+    columns->entity = entity;
+    columns->opening = m_opening;
+    QStringList selected{QStringLiteral("rowid")};
+    for (const QString& name : attributes) {
+        const int i = entity->indexOf(name);
+        if (i < 0) {
+            result.error = {QStringLiteral("unknown attribute"), entity->name + QLatin1Char('.') + name};
+            return result;
+        }
+        columns->positions.push_back(i);
+        selected.append(quoted(name));
+    }
+    // The conditions as fetch() takes them: a null text or byte string asks for unset attributes.
+    QStringList where;
+    QList<std::pair<AttributeKind, QVariant>> values;
+    for (const FetchRequest::Condition& c : request.conditions) {
+        const int i = entity->indexOf(c.attribute);
+        if (i < 0 || entity->attributes[i].kind == AttributeKind::SealedText) {
+            result.error = {QStringLiteral("attribute cannot be queried"),
+                            entity->name + QLatin1Char('.') + c.attribute};
+            return result;
+        }
+        const AttributeKind kind = entity->attributes[i].kind;
+        const QVariant value = StoredObject::normalised(kind, c.value);
+        where.append(quoted(entity->attributes[i].name) +
+                     (value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
+        if (value.isValid())
+            values.append({kind, value});
+    }
+    if (!m_db || hasFailed()) {
+        result.error = {hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
+                        m_path};
+        return result;
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selected.join(QStringLiteral(", ")), quoted(entity->name));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY rowid");
+    Statement stmt(prepared(sql, &result.error));
+    if (!stmt.prepared()) {
+        readFailed(result.error);
+        return result;
+    }
+    for (int index = 0; index < values.size(); ++index) {
+        const auto& [kind, value] = values[index];
+        if (const int bound = bindValue(stmt.get(), index + 1, kind, value); bound != SQLITE_OK) {
+            result.error = lastError(bound);
+            return result;
+        }
+    }
+
+    // As fetch(): a row whose record is in memory is that record's (left to the changed ones below
+    // when it is changed or deleted); any other row is read from the file, and no record is made.
+    EntityObjects& objects = m_objects[entity->name];
+    auto known = objects.stored.cbegin();
+    std::vector<std::shared_ptr<StoredObject>> passedOver; // held to the end of the walk, as in fetch()
+    const int count = int(columns->positions.size());
+    ++m_statements;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const qint64 rowId = sqlite3_column_int64(stmt.get(), 0);
+        while (known != objects.stored.cend() && known->first < rowId)
+            ++known;
+        if (known != objects.stored.cend() && known->first == rowId) {
+            if (std::shared_ptr<StoredObject> object = known->second.lock()) {
+                if (!object->isDeleted() && !object->hasChanges())
+                    result.rows.append(StoredRow(rowId, std::move(object), columns));
+                else
+                    passedOver.push_back(std::move(object));
+                continue;
+            }
+        }
+        StoredRow row;
+        row.m_rowId = rowId;
+        row.m_columns = columns;
+        row.m_index = columns->sealedWaiting.size();
+        quint64 waiting = 0;
+        const qsizetype first = columns->values.size();
+        columns->values.resize(first + count);
+        QVariant* read = columns->values.data() + first;
+        for (int k = 0; k < count; ++k) {
+            const AttributeDescription& a = entity->attributes[columns->positions[size_t(k)]];
+            QVariant v = columnValue(stmt.get(), k + 1, a.kind);
+            if (!v.isValid())
+                continue;
+            if (a.kind == AttributeKind::SealedText) {
+                if (k < StoredRow::maxWaitingSealed) {
+                    waiting |= StoredRow::bit(k); // opened when the row is looked at
+                } else {
+                    const std::optional<QString> plain =
+                        m_sealer ? m_sealer->open(v.toString(), sealedValueContext(*entity, a)) : std::nullopt;
+                    if (!plain) {
+                        readFailed({QLatin1String(StoreErrors::sealedValueUnopenable),
+                                    entity->name + QLatin1Char('.') + a.name + QStringLiteral(" (") + m_path +
+                                        QLatin1Char(')')});
+                        result.rows.clear();
+                        result.error = {QLatin1String(StoreErrors::sealedValueUnopenable), entity->name};
+                        return result;
+                    }
+                    v = QVariant(*plain);
+                }
+            }
+            read[k] = std::move(v);
+        }
+        columns->sealedWaiting.append(waiting);
+        result.rows.append(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        result.rows.clear();
+        result.error = lastError(rc);
+        readFailed(result.error);
+        return result;
+    }
+    // Changed records by their values in memory, in their place by row id; new ones follow in their
+    // order of creation.
+    const qsizetype read = result.rows.size();
+    for (const auto& [rowId, object] : objects.touched) {
+        if (!object->isDeleted() && object->hasChanges() && matches(*object, request))
+            result.rows.append(StoredRow(rowId, object, columns));
+    }
+    if (result.rows.size() > read) {
+        std::inplace_merge(result.rows.begin(), result.rows.begin() + read, result.rows.end(),
+                           [](const StoredRow& a, const StoredRow& b) { return a.m_rowId < b.m_rowId; });
+    }
+    for (const auto& object : objects.inserted) {
+        if (matches(*object, request))
+            result.rows.append(StoredRow(0, object, columns));
+    }
+    result.ok = true;
+    return result;
+}
+
+std::shared_ptr<StoredObject> ObjectContext::record(const StoredRow& row)
+{
+    if (row.isNull())
+        return nullptr;
+    if (row.m_record)
+        return row.m_record->isDeleted() ? nullptr : row.m_record;
+    // This context's own type of that name: a record must not point into the model of another one.
+    const EntityDescription* own = m_model->entity(row.m_columns->entity->name);
+    if (!own)
+        return nullptr;
+    const EntityDescription& entity = *own;
+    EntityObjects& objects = m_objects[entity.name];
+    const auto known = objects.stored.find(row.m_rowId);
+    if (known != objects.stored.end()) {
+        if (std::shared_ptr<StoredObject> held = known->second.lock())
+            return held->isDeleted() ? nullptr : held;
+    }
+    if (!m_db || hasFailed())
+        return nullptr;
+    QStringList columns{QStringLiteral("rowid")};
+    for (const AttributeDescription& a : entity.attributes)
+        columns.append(quoted(a.name));
+    StoreError error;
+    Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                .arg(columns.join(QStringLiteral(", ")), quoted(entity.name)),
+                            &error));
+    if (!stmt.prepared()) {
+        readFailed(error);
+        return nullptr;
+    }
+    if (const int bound = sqlite3_bind_int64(stmt.get(), 1, row.m_rowId); bound != SQLITE_OK) {
+        readFailed(lastError(bound));
+        return nullptr;
+    }
+    ++m_statements;
+    const int rc = sqlite3_step(stmt.get());
+    if (rc == SQLITE_DONE)
+        return nullptr; // deleted from the file since
+    if (rc != SQLITE_ROW) {
+        readFailed(lastError(rc));
+        return nullptr;
+    }
+    std::shared_ptr<StoredObject> object = materialise(entity, stmt.get());
+    if (object)
+        objects.stored.insert_or_assign(row.m_rowId, object);
+    return object;
+}
+
+ObjectContext::FetchResult ObjectContext::records(const QList<StoredRow>& rows)
+{
+    FetchResult result;
+    // The records not in memory come from one fetch of each record type, found there by row id.
+    QHash<QString, QHash<qint64, std::shared_ptr<StoredObject>>> read;
+    for (const StoredRow& row : rows) {
+        if (row.isNull() || row.m_record)
+            continue;
+        const QString& entity = row.m_columns->entity->name;
+        if (read.contains(entity))
+            continue;
+        const FetchResult all = fetch(FetchRequest{entity, {}, 0});
+        if (!all.ok) {
+            result.error = all.error;
+            return result;
+        }
+        QHash<qint64, std::shared_ptr<StoredObject>>& byRowId = read[entity];
+        byRowId.reserve(all.objects.size());
+        for (const std::shared_ptr<StoredObject>& object : all.objects) {
+            if (object->m_state == StoredObject::State::Stored)
+                byRowId.insert(object->m_rowId, object);
+        }
+    }
+    result.objects.reserve(rows.size());
+    for (const StoredRow& row : rows) {
+        std::shared_ptr<StoredObject> object = row.m_record;
+        if (!object && !row.isNull()) {
+            const auto byRowId = read.constFind(row.m_columns->entity->name);
+            object = byRowId->value(row.m_rowId);
+        }
+        result.objects.append(object && !object->isDeleted() ? std::move(object) : nullptr);
+    }
+    result.ok = true;
+    return result;
+}
+
 StoreError ObjectContext::lastError(int code) const
 {
     const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));

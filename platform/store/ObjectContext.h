@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/store/SealedOpening.h"
 #include "platform/store/StoreFailure.h"
 #include "platform/store/StoredObject.h"
+#include "platform/store/StoredRow.h"
 #include "platform/store/ValueSealer.h"
 
 struct sqlite3;
@@ -103,6 +105,24 @@ public:
         }
         return out;
     }
+
+    struct RowsResult {
+        bool ok = false;
+        QList<StoredRow> rows;
+        StoreError error;
+    };
+    // The named attributes of the records fetch() gives for the request: the same records in the same
+    // order, pending changes, deletions and new records included, but no record is made for a stored
+    // row nobody holds (see StoredRow). For a long list that shows a few attributes of each record.
+    // An attribute the type does not have fails the fetch; a read that fails ends as a store failure.
+    RowsResult fetchRows(const FetchRequest& request, const QStringList& attributes);
+    // The full record of a row from fetchRows: the one in memory (the row's own, or one read since),
+    // else the row read again from the file. Null when it was deleted meanwhile or is no longer in the
+    // file. A row id another record has taken since is not told apart here: callers check a key.
+    std::shared_ptr<StoredObject> record(const StoredRow& row);
+    // The full records of the rows, one for each in their order (null where gone, as record()), reading
+    // the file once.
+    FetchResult records(const QList<StoredRow>& rows);
 
     struct MaxResult {
         bool ok = false;

@@ -69,9 +69,11 @@ bool repliesDatedInPersian(const EditionSettings& settings)
 
 bool dateWrittenByClient(const LogInfoPtr& entry)
 {
-    if (!entry)
-        return false;
-    const QByteArray result = entry->result();
+    return entry && dateWrittenByClient(entry->result());
+}
+
+bool dateWrittenByClient(const QByteArray& result)
+{
     return result.isEmpty() || static_cast<quint8>(result.at(0)) == 1;
 }
 

@@ -41,6 +41,8 @@ bool repliesDatedInPersian(const EditionSettings& settings);
 // Whether the client wrote the entry's date itself: no reply has come (result absent) or the request
 // was cancelled on the device (result 1). Such a date is a Persian date already.
 bool dateWrittenByClient(const LogInfoPtr& entry);
+// The same from the entry's result.
+bool dateWrittenByClient(const QByteArray& result);
 
 // The date ("yyyy/MM/dd") and time ("HH:mm:ss") a log entry is shown with. A blank date-time gives
 // the current Persian date and time; a date the client wrote (also the eight-digit date it gives a

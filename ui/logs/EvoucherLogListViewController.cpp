@@ -13,9 +13,9 @@ QString EvoucherLogListViewController::titleKey() const
     return QLatin1String(LogKeys::TITLE_EVOUCHER_LOG_LIST);
 }
 
-QList<LogInfoPtr> EvoucherLogListViewController::loadEntries()
+QList<LogRow> EvoucherLogListViewController::loadRows()
 {
-    return logBC().get3LastEvoucherlogInfoList();
+    return LogRow::of(logBC().get3LastEvoucherlogInfoList());
 }
 
 void EvoucherLogListViewController::tableViewCellDidSelectSecondMenuAtIndex(HalvoraTableViewCell* cell, qint32 index,

@@ -19,7 +19,7 @@ public:
 protected:
     QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
-    QList<LogInfoPtr> loadEntries() override;
+    QList<LogRow> loadRows() override;
     LogRowPresenter::List listKind() const override { return LogRowPresenter::List::evoucherLog; }
 
 private:

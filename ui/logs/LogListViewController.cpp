@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "protocol/LogBC.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
@@ -46,14 +48,20 @@ void LogListViewController::viewWillAppear(bool animated)
     reloadData();
 }
 
-QList<LogInfoPtr> LogListViewController::loadEntries()
+QList<LogRow> LogListViewController::loadRows()
 {
-    return logBC().logInfoList();
+    return logBC().logRows();
+}
+
+QList<LogInfoPtr> LogListViewController::logInfoList()
+{
+    return logBC().logInfosOf(m_rows);
 }
 
 void LogListViewController::reloadData()
 {
-    m_logInfoList = reverseArray(loadEntries());
+    m_rows = loadRows();
+    std::reverse(m_rows.begin(), m_rows.end());
     m_rowHeight = ListScreenBase::heightForRow(tableView(), IndexPath{});
     if (tableView())
         tableView()->reloadData();
@@ -77,7 +85,7 @@ QString LogListViewController::shownText(const QString& rowText)
 int LogListViewController::numberOfSections(TableView* table)
 {
     Q_UNUSED(table);
-    return static_cast<int>(m_logInfoList.size());
+    return static_cast<int>(m_rows.size());
 }
 
 TableViewCell* LogListViewController::cellForRow(TableView* table, const IndexPath& indexPath)
@@ -89,7 +97,7 @@ TableViewCell* LogListViewController::cellForRow(TableView* table, const IndexPa
     cell->setLanguage(language());
     cell->setIndex(indexPath.section);
     cell->setDelegate(this);
-    const LogInfoPtr entry = m_logInfoList.value(indexPath.section);
+    const LogRow entry = m_rows.value(indexPath.section);
     QLabel* label = cell->textLabel();
     label->setText(shownText(presenter().text(entry)));
     label->setWordWrap(true);
@@ -110,12 +118,12 @@ double LogListViewController::heightForRow(TableView* table, const IndexPath& in
 void LogListViewController::didSelectRow(TableView* table, const IndexPath& indexPath)
 {
     Q_UNUSED(table);
-    const LogInfoPtr entry = m_logInfoList.value(indexPath.section);
-    if (!entry || !navigateDelegate())
+    const LogRow entry = m_rows.value(indexPath.section);
+    if (entry.isNull() || !navigateDelegate())
         return;
     navigateDelegate()->navigateToViewController(
         QStringLiteral("LogViewController"), false, false,
-        {{QLatin1String(NavigateParamKey::logid), QString::number(entry->logInfoId())}});
+        {{QLatin1String(NavigateParamKey::logid), QString::number(entry.logInfoId())}});
 }
 
 QString LogListViewController::firstMenuTitle()
@@ -133,7 +141,7 @@ void LogListViewController::tableViewCellDidSelectFirstMenuAtIndex(HalvoraTableV
 {
     Q_UNUSED(cell);
     Q_UNUSED(menuController);
-    if (const LogInfoPtr entry = m_logInfoList.value(index))
+    if (const LogInfoPtr entry = logBC().logInfoOf(m_rows.value(index)))
         deleteLogInfo(entry);
     reloadData();
 }
@@ -158,7 +166,7 @@ bool LogListViewController::deleteLogInfo(const LogInfoPtr& entry)
 
 void LogListViewController::deleteAll()
 {
-    for (const LogInfoPtr& entry : m_logInfoList)
+    for (const LogInfoPtr& entry : logInfoList())
         logBC().managedObjectContext()->remove(entry);
     if (!logBC().saveCurrentContext()) {
         // The entries are still in the file: the list stays and shows what it holds.
@@ -166,7 +174,7 @@ void LogListViewController::deleteAll()
         reloadData();
         return;
     }
-    m_logInfoList.clear();
+    m_rows.clear();
     if (navigateDelegate())
         navigateDelegate()->popCurrentViewController();
 }

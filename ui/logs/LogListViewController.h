@@ -16,7 +16,8 @@ class LogBC;
 // The request log, newest entry first, read again on every appearance: one row per entry with the
 // command's name, the entry's date and, where the edition shows it, the icon of its outcome. A tap
 // opens the entry; a long press deletes the entry or every entry shown, without asking. The rows are
-// made as they are shown, so a log of any length opens at once.
+// made as they are shown, so a log of any length opens at once, and the entries are read as rows of
+// what the list shows (LogRow), an entry read whole only when it is opened or deleted.
 class LogListViewController : public ListScreenBase, public HalvoraTableViewCellDelegate
 {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
     // Reads the entries again and redraws the list.
     void reloadData();
 
-    const QList<LogInfoPtr>& logInfoList() const { return m_logInfoList; }
+    // The entries shown, newest first, read whole on asking.
+    QList<LogInfoPtr> logInfoList();
     LogBC& logBC();
 
     int numberOfSections(TableView* table) override;
@@ -58,7 +60,7 @@ protected:
     QWidget* loadView() override { return setUpLayout(ui); }
     QString titleKey() const override;
     // The entries the list shows, oldest first.
-    virtual QList<LogInfoPtr> loadEntries();
+    virtual QList<LogRow> loadRows();
     virtual LogRowPresenter::List listKind() const { return LogRowPresenter::List::requestLog; }
     // Deletes every entry shown with one save, then returns to the chooser.
     void deleteAll();
@@ -67,7 +69,7 @@ private:
     LogRowPresenter& presenter();
 
     Ui::LogListViewController ui{};
-    QList<LogInfoPtr> m_logInfoList;
+    QList<LogRow> m_rows; // newest first
     std::unique_ptr<LogBC> m_logBC;
     std::unique_ptr<LogRowPresenter> m_presenter;
     QString m_presenterLanguage;

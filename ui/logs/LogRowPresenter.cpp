@@ -9,7 +9,12 @@
 
 LogEntryStatus logEntryStatus(const LogInfoPtr& entry)
 {
-    const QByteArray result = entry ? entry->result() : QByteArray();
+    return logEntryStatus(LogRow::of(entry));
+}
+
+LogEntryStatus logEntryStatus(const LogRow& row)
+{
+    const QByteArray result = row.result();
     const quint8 code = result.isEmpty() ? 0 : static_cast<quint8>(result.at(0));
     if (code == 10)
         return LogEntryStatus::accepted;
@@ -19,7 +24,7 @@ LogEntryStatus logEntryStatus(const LogInfoPtr& entry)
 }
 
 LogRowPresenter::LogRowPresenter(const ApplicationContext& app, QString language, List list)
-    : m_app(app), m_language(std::move(language)), m_list(list), m_logBC(std::make_unique<LogBC>(app))
+    : m_app(app), m_language(std::move(language)), m_list(list)
 {
 }
 
@@ -27,10 +32,15 @@ LogRowPresenter::~LogRowPresenter() = default;
 
 QString LogRowPresenter::commandName(const LogInfoPtr& entry) const
 {
-    if (!entry)
+    return commandName(LogRow::of(entry));
+}
+
+QString LogRowPresenter::commandName(const LogRow& row) const
+{
+    if (row.isNull())
         return QString();
     const CommandRequestTranslator translator(TranslatorContext::of(m_app, m_language),
-                                              m_logBC->getCommandRequestInfoByLogInfo(entry));
+                                              LogBC::getCommandRequestInfoByLogRow(row));
     return translator.getCommandName();
 }
 
@@ -44,16 +54,26 @@ bool LogRowPresenter::repliesDatedInPersian() const
 
 QString LogRowPresenter::date(const LogInfoPtr& entry) const
 {
-    if (!entry)
+    return date(LogRow::of(entry));
+}
+
+QString LogRowPresenter::date(const LogRow& row) const
+{
+    if (row.isNull())
         return QString();
-    return ResultRows::dateOf(entry->receivedDate(), ResultRows::dateWrittenByClient(entry), repliesDatedInPersian(),
-                              m_app.clock);
+    return ResultRows::dateOf(row.receivedDate(), ResultRows::dateWrittenByClient(row.result()),
+                              repliesDatedInPersian(), m_app.clock);
 }
 
 QString LogRowPresenter::text(const LogInfoPtr& entry) const
 {
-    const QString when = date(entry);
-    const QString name = commandName(entry);
+    return text(LogRow::of(entry));
+}
+
+QString LogRowPresenter::text(const LogRow& row) const
+{
+    const QString when = date(row);
+    const QString name = commandName(row);
     return when.trimmed().isEmpty() ? name : name + QStringLiteral(" \n ") + when;
 }
 
@@ -67,9 +87,14 @@ bool LogRowPresenter::iconsByOutcome() const
 
 QString LogRowPresenter::icon(const LogInfoPtr& entry) const
 {
+    return icon(LogRow::of(entry));
+}
+
+QString LogRowPresenter::icon(const LogRow& row) const
+{
     if (!iconsByOutcome())
         return QStringLiteral("hhistory.png");
-    switch (logEntryStatus(entry)) {
+    switch (logEntryStatus(row)) {
     case LogEntryStatus::accepted:
         return QStringLiteral("maccepted.png");
     case LogEntryStatus::waiting:

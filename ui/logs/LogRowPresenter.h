@@ -6,12 +6,12 @@
 
 #include "model/ApplicationContext.h"
 #include "model/LogInfo.h"
-
-class LogBC;
+#include "model/LogRow.h"
 
 // A log entry's state, read from its result byte (0 while it has none).
 enum class LogEntryStatus { accepted, waiting, failed };
 LogEntryStatus logEntryStatus(const LogInfoPtr& entry);
+LogEntryStatus logEntryStatus(const LogRow& row);
 
 // What one row of a log list shows for an entry: the command's name, the entry's date and the icon
 // of its outcome. The request log list and the e-voucher log list draw their rows with it.
@@ -32,6 +32,11 @@ public:
     QString text(const LogInfoPtr& entry) const;
     // By outcome where the edition shows it, else the plain history icon.
     QString icon(const LogInfoPtr& entry) const;
+    // The same from what a list row holds of its entry (an entry's are its row's).
+    QString commandName(const LogRow& row) const;
+    QString date(const LogRow& row) const;
+    QString text(const LogRow& row) const;
+    QString icon(const LogRow& row) const;
 
 private:
     bool iconsByOutcome() const;
@@ -40,5 +45,4 @@ private:
     const ApplicationContext& m_app;
     QString m_language;
     List m_list;
-    std::unique_ptr<LogBC> m_logBC;
 };
