@@ -10,9 +10,9 @@
 #include "protocol/CommandRequestTranslator.h"
 #include "protocol/TranslatorContext.h"
 #include "protocol/LogBC.h"
-#include "tests/ui/settings/SettingsScreenTest.h"
-#include "ui/settings/LogListViewController.h"
-#include "ui/settings/LogRowPresenter.h"
+#include "tests/ui/SettingsScreenTest.h"
+#include "ui/logs/LogListViewController.h"
+#include "ui/logs/LogRowPresenter.h"
 
 namespace
 {
