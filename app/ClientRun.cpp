@@ -30,9 +30,12 @@ int ClientRun::run(int argc, char** argv, const std::function<void(HalvoraAppDel
     // A store that cannot be trusted ends the run with a message the user can read; the window is
     // asked for when that happens.
     HalvoraAppDelegate* running = nullptr;
-    parts.storeFailure = StoreFailure(StoreFailureEnding::handler(
-        {[&running] { return running ? running->window() : nullptr; },
-         [texts = parts.texts] { return texts.get(); }, {}, {}, signalQuit}));
+    parts.storeFailure =
+        StoreFailure(StoreFailureEnding::handler({[&running] { return running ? running->window() : nullptr; },
+                                                  [texts = parts.texts] { return texts.get(); },
+                                                  {},
+                                                  {},
+                                                  signalQuit}));
 
     // The screens' one router; the delegate gives it the window.
     parts.router = std::make_shared<AppRouter>();

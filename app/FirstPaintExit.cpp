@@ -20,8 +20,8 @@ void FirstPaintExit::watch(const QString& resourceRoot, std::function<void()> qu
         if (auto* navigation = qobject_cast<NavigationController*>(top))
             top = navigation->topViewController();
         const QByteArray line = "first screen painted: " + (top ? top->className() : QStringLiteral("none")).toUtf8() +
-                                " from " + resourceRoot.toUtf8() + "\nmodules from " +
-                                ModuleLoader::folder().toUtf8() + '\n';
+                                " from " + resourceRoot.toUtf8() + "\nmodules from " + ModuleLoader::folder().toUtf8() +
+                                '\n';
         std::fputs(line.constData(), stderr);
         quit();
     });

@@ -11,9 +11,9 @@
 #include "platform/ui/Window.h"
 #include "transport/NetworkIndicatorController.h"
 #include "ui/common/AppRouter.h"
-#include "ui/flow/LanguageSelectionViewController.h"
 #include "ui/common/Navigate.h"
 #include "ui/common/ScreenTable.h"
+#include "ui/flow/LanguageSelectionViewController.h"
 
 HalvoraAppDelegate::HalvoraAppDelegate(ApplicationServices& services, QObject* parent)
     : QObject(parent), m_services(services)

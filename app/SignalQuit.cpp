@@ -7,14 +7,14 @@
 #include <QTimer>
 
 #include <csignal>
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -29,7 +29,8 @@ extern "C" void onQuitSignal(int signalNumber)
 {
     const int savedErrno = errno;
     // The next one of these ends the client at once, should the quit itself not end.
-    struct sigaction fallBack {};
+    struct sigaction fallBack {
+    };
     fallBack.sa_handler = SIG_DFL;
     sigemptyset(&fallBack.sa_mask);
     sigaction(signalNumber, &fallBack, nullptr);
@@ -60,7 +61,8 @@ SignalQuit::SignalQuit(QObject* parent) : QObject(parent)
     sigemptyset(&quitSignals);
     for (const int signalNumber : QuitSignals) {
         sigaddset(&quitSignals, signalNumber);
-        struct sigaction action {};
+        struct sigaction action {
+        };
         action.sa_handler = onQuitSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
@@ -73,7 +75,8 @@ SignalQuit::~SignalQuit()
 {
     // What ends the process after this is no longer the main loop's business.
     for (const int signalNumber : QuitSignals) {
-        struct sigaction fallBack {};
+        struct sigaction fallBack {
+        };
         fallBack.sa_handler = SIG_DFL;
         sigemptyset(&fallBack.sa_mask);
         sigaction(signalNumber, &fallBack, nullptr);

@@ -34,8 +34,8 @@ std::unique_ptr<MessageHandler> TransportServices::makeHandler()
         proxyOptions.settings = m_app.settings;
         if (m_app.settings.urlScheme == QLatin1String("https"))
             proxyOptions.credentials = credentials();
-        auto* proxy = new HalvoraServiceProxy(&handler, call.url, call.senderNumber, call.receiverNumber,
-                                              call.command, std::move(proxyOptions));
+        auto* proxy = new HalvoraServiceProxy(&handler, call.url, call.senderNumber, call.receiverNumber, call.command,
+                                              std::move(proxyOptions));
         QObject::connect(proxy, &HalvoraServiceProxy::stopped, proxy, &QObject::deleteLater);
         proxy->SendSMS(call.message);
         return true;

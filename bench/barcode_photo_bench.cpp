@@ -28,8 +28,8 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/BarcodeImages.h"
 #include "tests/support/TestApplication.h"
-#include "ui/common/Navigate.h"
 #include "ui/bills/ReaderSampleViewController.h"
+#include "ui/common/Navigate.h"
 
 namespace
 {
@@ -89,7 +89,8 @@ int readPhoto(const QString& path)
     router->getCommandRequestInfo().setCommand(103);
     reader->setNavigateDelegate(router);
     reader->setCameraSource(nullptr);
-    reader->setFileChooser([path](QWidget*, const QString&, std::function<void(const QString&)> chosen) { chosen(path); });
+    reader->setFileChooser(
+        [path](QWidget*, const QString&, std::function<void(const QString&)> chosen) { chosen(path); });
     screens.navigation->push(reader, false);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -214,8 +215,8 @@ int main(int argc, char** argv)
         }
         const auto [quickest, slowest] = std::minmax_element(seconds.begin(), seconds.end());
         const auto [lowStall, highStall] = std::minmax_element(stalls.begin(), stalls.end());
-        std::printf("%-18s %7.3f (%.2f-%.2f) %9.1f (%.0f-%.0f) %18.0f\n", photos[p].name, median(seconds), *quickest, *slowest,
-                    median(stalls), *lowStall, *highStall, median(peaks));
+        std::printf("%-18s %7.3f (%.2f-%.2f) %9.1f (%.0f-%.0f) %18.0f\n", photos[p].name, median(seconds), *quickest,
+                    *slowest, median(stalls), *lowStall, *highStall, median(peaks));
         if (p > 0 && median(stalls) >= 50)
             withinBars = false;
         if (photos[p].width == 8000 && median(peaks) >= 150)

@@ -2,7 +2,6 @@
 // cipher (against OpenSSL alone enciphering and Base64-encoding the same bytes), decoding a reply,
 // and the request log's writes and look-ups on logs of 10, 1,000 and 10,000 entries.
 #include "edition/EditionSettings.h"
-#include "tests/support/KnownKeys.h"
 #include "model/KeyBC.h"
 #include "model/LogInfo.h"
 #include "protocol/CommandBuilder.h"
@@ -10,6 +9,7 @@
 #include "protocol/LogBC.h"
 #include "protocol/ReplyMessage.h"
 #include "protocol/TripleDesReplyMessage.h"
+#include "tests/support/KnownKeys.h"
 #include "tests/support/TestApplication.h"
 #include "util/Encryptor.h"
 #include "util/Helper.h"

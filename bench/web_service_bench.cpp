@@ -145,12 +145,19 @@ void BM_CurlRoundTrip(benchmark::State& state)
     envelope.open(QIODevice::WriteOnly);
     envelope.write(call.body);
     envelope.close();
-    QStringList args{QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--fail"),
+    QStringList args{QStringLiteral("--silent"),
+                     QStringLiteral("--show-error"),
+                     QStringLiteral("--fail"),
                      QStringLiteral("--no-sessionid"), // a full handshake per post, as the client makes
-                     QStringLiteral("--cacert"), TestCertificates::path(QStringLiteral("test-root.pem")),
-                     QStringLiteral("--cert-type"), QStringLiteral("P12"), QStringLiteral("--cert"),
-                     TestCertificates::path(QStringLiteral("wkMobile.p12")) + QLatin1Char(':') + s.clientCertificatePassphrase,
-                     QStringLiteral("-H"), QStringLiteral("Connection: close")};
+                     QStringLiteral("--cacert"),
+                     TestCertificates::path(QStringLiteral("test-root.pem")),
+                     QStringLiteral("--cert-type"),
+                     QStringLiteral("P12"),
+                     QStringLiteral("--cert"),
+                     TestCertificates::path(QStringLiteral("wkMobile.p12")) + QLatin1Char(':') +
+                         s.clientCertificatePassphrase,
+                     QStringLiteral("-H"),
+                     QStringLiteral("Connection: close")};
     for (const auto& [name, value] : call.headers) {
         if (name != "Content-Length") // curl sets it from the body
             args << QStringLiteral("-H") << QString::fromLatin1(name + ": " + value);
@@ -200,8 +207,8 @@ public:
         if (curlPerPost <= 0)
             return;
         if (readingEachCall > 0)
-            GetOutputStream() << "reading the certificates each call " << readingEachCall << " ms: "
-                              << readingEachCall / curlPerPost << " times curl per post\n";
+            GetOutputStream() << "reading the certificates each call " << readingEachCall
+                              << " ms: " << readingEachCall / curlPerPost << " times curl per post\n";
         if (proxyPerCall > 0)
             GetOutputStream() << "proxy per call " << proxyPerCall << " ms, curl per post " << curlPerPost
                               << " ms: " << proxyPerCall / curlPerPost << " times\n";

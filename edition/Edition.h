@@ -19,15 +19,15 @@ struct EditionTraits {
     const char* name;               // the edition key
     const char* uiDictionaryPrefix; // "<prefix>FarsiStrings" / "<prefix>EnglishStrings"
     const char* resourcesDictionaryPrefix;
-    const char* backgroundImage;    // the screens' pattern background
-    const char* bankLogo;           // the bank's logo beside its name
-    const char* loginLogo;          // the logo of the password screens (first run and login)
-    const char* aboutImage;         // the about image
-    const char* vendorsList;        // the stored list of transfer numbers; empty: the edition has none
-    const char* sendTypeScreen;     // the screen that chooses how requests are sent, at first run and after
-                                    // a failed activation
-    int maxAccountPasswordDigits;   // the longest account password
-    bool lightResponseText;         // the reply screen's texts are white (its background is dark)
+    const char* backgroundImage;  // the screens' pattern background
+    const char* bankLogo;         // the bank's logo beside its name
+    const char* loginLogo;        // the logo of the password screens (first run and login)
+    const char* aboutImage;       // the about image
+    const char* vendorsList;      // the stored list of transfer numbers; empty: the edition has none
+    const char* sendTypeScreen;   // the screen that chooses how requests are sent, at first run and after
+                                  // a failed activation
+    int maxAccountPasswordDigits; // the longest account password
+    bool lightResponseText;       // the reply screen's texts are white (its background is dark)
 };
 
 inline constexpr std::array<EditionTraits, 4> editionTable{{

@@ -34,9 +34,9 @@ bool isHex(const QString& text)
 EditionSettings EditionSettings::forBuild(const Bundle& bundle)
 {
     const QString edition = QString::fromUtf8(HalvoraBuildConfig::edition);
-    return load(edition, QString::fromUtf8(HalvoraBuildConfig::buildType), QString::fromUtf8(HalvoraBuildConfig::version),
-                QString::fromUtf8(HalvoraBuildConfig::cipher), QString::fromUtf8(HalvoraBuildConfig::urlScheme),
-                deploymentFilePath(edition, bundle));
+    return load(edition, QString::fromUtf8(HalvoraBuildConfig::buildType),
+                QString::fromUtf8(HalvoraBuildConfig::version), QString::fromUtf8(HalvoraBuildConfig::cipher),
+                QString::fromUtf8(HalvoraBuildConfig::urlScheme), deploymentFilePath(edition, bundle));
 }
 
 QString EditionSettings::deploymentFilePath(const QString& edition, const Bundle& bundle)

@@ -22,8 +22,7 @@ QList<AccountInfoPtr> AccountBC::byNumber(const QString& accountNumber, FetchReq
 
 QList<AccountInfoPtr> AccountBC::accountInfoListByAccountNumber(const QString& accountNumber, bool saveFromAccounts)
 {
-    return byNumber(accountNumber,
-                    requestFor<AccountInfo>().where(AccountInfo::F::saveFromAccounts, saveFromAccounts));
+    return byNumber(accountNumber, requestFor<AccountInfo>().where(AccountInfo::F::saveFromAccounts, saveFromAccounts));
 }
 
 QList<AccountInfoPtr> AccountBC::accountInfoListBySaveFromAccounts(bool saveFromAccounts)

@@ -19,8 +19,8 @@ public:
         static constexpr StoredField::Flag saveFromAccounts{"saveFromAccounts"};
         static constexpr StoredField::Text services{"services"};
     };
-    static constexpr StoredField::Info fields[] = {F::accountInfoId, F::accountNumber, F::accountTitle,
-                                                   F::accountType, F::saveFromAccounts, F::services};
+    static constexpr StoredField::Info fields[] = {F::accountInfoId, F::accountNumber,    F::accountTitle,
+                                                   F::accountType,   F::saveFromAccounts, F::services};
 
     qint32 accountInfoId() const { return int32(F::accountInfoId); }
     void setAccountInfoId(qint32 v) { setInt32(F::accountInfoId, v); }

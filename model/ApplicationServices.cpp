@@ -15,8 +15,8 @@ ApplicationServices::Parts ApplicationServices::Parts::forProgram()
 
 ApplicationServices::ApplicationServices(Parts parts)
     : m_parts(std::move(parts)), m_store(m_parts.storeDirectory, *m_parts.keychain, m_parts.storeFailure),
-      m_context{m_parts.settings, *m_parts.texts,  m_store,           *m_parts.keychain,
-                m_parts.clock,    m_parts.device, m_parts.bundle,    m_parts.storeFailure,
+      m_context{m_parts.settings,     *m_parts.texts,     m_store,        *m_parts.keychain,
+                m_parts.clock,        m_parts.device,     m_parts.bundle, m_parts.storeFailure,
                 m_parts.router.get(), &m_interbankSecrets}
 {
 }

@@ -22,8 +22,8 @@ public:
         static constexpr StoredField::Flag saveFromCards{"saveFromCards"};
         static constexpr StoredField::Text services{"services"};
     };
-    static constexpr StoredField::Info fields[] = {F::cardInfoId, F::cardNumber, F::cardTitle, F::cardType, F::cvv2,
-                                                   F::expireDate, F::saveFromCards, F::services};
+    static constexpr StoredField::Info fields[] = {F::cardInfoId, F::cardNumber, F::cardTitle,     F::cardType,
+                                                   F::cvv2,       F::expireDate, F::saveFromCards, F::services};
 
     qint32 cardInfoId() const { return int32(F::cardInfoId); }
     void setCardInfoId(qint32 v) { setInt32(F::cardInfoId, v); }

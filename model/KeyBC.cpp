@@ -233,7 +233,8 @@ bool KeyBC::replaceAllKeys(const KeyExchangeReply& reply)
         logFetchError(existing.error);
         return false;
     }
-    const qint32 id = maxIdWithEntityName(QLatin1String(KeyInfo::entityName), QLatin1String(KeyInfo::F::keyInfoId.name)) + 1;
+    const qint32 id =
+        maxIdWithEntityName(QLatin1String(KeyInfo::entityName), QLatin1String(KeyInfo::F::keyInfoId.name)) + 1;
     KeyInfoPtr record = context->insert<KeyInfo>();
     if (!record)
         return false;

@@ -21,8 +21,8 @@ public:
         static constexpr StoredField::Flag actKey{"actKey"};
         static constexpr StoredField::Text deviceId{"deviceId"};
     };
-    static constexpr StoredField::Info fields[] = {F::encKey, F::keyInfoId, F::macKey, F::aesKey, F::mobileNumber,
-                                                   F::actKey, F::deviceId};
+    static constexpr StoredField::Info fields[] = {F::encKey,       F::keyInfoId, F::macKey,  F::aesKey,
+                                                   F::mobileNumber, F::actKey,    F::deviceId};
 
     QString encKey() const { return text(F::encKey); }
     void setEncKey(const QString& v) { setText(F::encKey, v); }

@@ -33,11 +33,10 @@ public:
         static constexpr StoredField::Bytes type{"type"};
         static constexpr StoredField::Bytes paymentType{"paymentType"};
     };
-    static constexpr StoredField::Info fields[] = {F::accountNumber, F::cardNumber, F::chrSpltr, F::command,
-                                                   F::commandName, F::descriptionField, F::destinationType,
-                                                   F::information, F::logInfoId, F::parameters, F::password,
-                                                   F::receivedDate, F::response, F::result, F::trackingCode, F::type,
-                                                   F::paymentType};
+    static constexpr StoredField::Info fields[] = {
+        F::accountNumber,   F::cardNumber,  F::chrSpltr,     F::command,    F::commandName, F::descriptionField,
+        F::destinationType, F::information, F::logInfoId,    F::parameters, F::password,    F::receivedDate,
+        F::response,        F::result,      F::trackingCode, F::type,       F::paymentType};
 
     QString accountNumber() const { return text(F::accountNumber); }
     void setAccountNumber(const QString& v) { setText(F::accountNumber, v); }

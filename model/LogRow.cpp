@@ -3,13 +3,11 @@
 const QStringList& LogRow::attributes()
 {
     // In the order of Column.
-    static const QStringList names{QLatin1String(LogInfo::F::logInfoId.name),
-                                   QLatin1String(LogInfo::F::trackingCode.name),
-                                   QLatin1String(LogInfo::F::command.name),
-                                   QLatin1String(LogInfo::F::type.name),
-                                   QLatin1String(LogInfo::F::parameters.name),
-                                   QLatin1String(LogInfo::F::receivedDate.name),
-                                   QLatin1String(LogInfo::F::result.name)};
+    static const QStringList names{
+        QLatin1String(LogInfo::F::logInfoId.name),  QLatin1String(LogInfo::F::trackingCode.name),
+        QLatin1String(LogInfo::F::command.name),    QLatin1String(LogInfo::F::type.name),
+        QLatin1String(LogInfo::F::parameters.name), QLatin1String(LogInfo::F::receivedDate.name),
+        QLatin1String(LogInfo::F::result.name)};
     return names;
 }
 

@@ -40,8 +40,15 @@ public:
     const StoredRow& storedRow() const { return m_row; }
 
 private:
-    enum Column { logInfoIdColumn, trackingCodeColumn, commandColumn, typeColumn, parametersColumn,
-                  receivedDateColumn, resultColumn };
+    enum Column {
+        logInfoIdColumn,
+        trackingCodeColumn,
+        commandColumn,
+        typeColumn,
+        parametersColumn,
+        receivedDateColumn,
+        resultColumn
+    };
 
     StoredRow m_row;
     LogInfoPtr m_entry;

@@ -42,7 +42,9 @@ bool SmsCenterActivation::activate(const ApplicationContext& app, const QString&
     SmsCenterPhoneBC store(app);
     ObjectContext* context = store.managedObjectContext();
     if (!context || !context->isOpen()) {
-        qWarning().noquote() << "error is" << "the store is not open" << "activate";
+        qWarning().noquote() << "error is"
+                             << "the store is not open"
+                             << "activate";
         return false;
     }
     const QList<SmsCenterPhoneInfoPtr> centers = store.smsCenterList();
@@ -68,7 +70,9 @@ bool SmsCenterActivation::activate(const ApplicationContext& app, const QString&
         if (!added) {
             for (auto& [center, active] : before)
                 center->setIsActive(active);
-            qWarning().noquote() << "error is" << "no record could be made" << "activate";
+            qWarning().noquote() << "error is"
+                                 << "no record could be made"
+                                 << "activate";
             return false;
         }
         added->setSmsCenterPhoneInfoId(id + 1);
@@ -81,6 +85,8 @@ bool SmsCenterActivation::activate(const ApplicationContext& app, const QString&
         center->setIsActive(active);
     if (added)
         context->remove(added);
-    qWarning().noquote() << "error is" << "the active number could not be saved" << "activate";
+    qWarning().noquote() << "error is"
+                         << "the active number could not be saved"
+                         << "activate";
     return false;
 }

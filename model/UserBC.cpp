@@ -30,8 +30,7 @@ void UserBC::setDefaults(UserInfo& info)
     info.setFontSize(2);
     info.setLanguage(QStringLiteral("fa_IR"));
     // The default application password is a deployment setting; only its digest is stored.
-    const QString digest =
-        Helper::byteToHex(Helper::md5ByteWithStringInput(app().settings.defaultApplicationPassword));
+    const QString digest = Helper::byteToHex(Helper::md5ByteWithStringInput(app().settings.defaultApplicationPassword));
     info.setPass(digest);
     info.setRePass(digest);
     info.setSendType(QStringLiteral("webService"));

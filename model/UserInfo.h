@@ -22,8 +22,8 @@ public:
         static constexpr StoredField::Integer userInfoId{"userInfoId"};
         static constexpr StoredField::Text nationalCode{"nationalCode"};
     };
-    static constexpr StoredField::Info fields[] = {F::configs, F::fontSize, F::language, F::pass, F::rePass,
-                                                   F::sendType, F::url, F::userInfoId, F::nationalCode};
+    static constexpr StoredField::Info fields[] = {F::configs,  F::fontSize, F::language,   F::pass,        F::rePass,
+                                                   F::sendType, F::url,      F::userInfoId, F::nationalCode};
 
     QString configs() const { return text(F::configs); }
     void setConfigs(const QString& v) { setText(F::configs, v); }

@@ -8,8 +8,7 @@
 std::unique_ptr<BillAnalysisProviderBase>
 BillAnalysisProviderFactory::getBillAnalysisProvider(quint8 type, const EditionSettings& settings)
 {
-    if (settings.is(Edition::sorbel) && HlvInfo::getVersionMajor(settings) >= 4 &&
-        type == RequestType::cardMode)
+    if (settings.is(Edition::sorbel) && HlvInfo::getVersionMajor(settings) >= 4 && type == RequestType::cardMode)
         return std::make_unique<BillAnalysisProviderFromHlv>();
     return std::make_unique<BillAnalysisProvider>();
 }

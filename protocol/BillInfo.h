@@ -19,13 +19,14 @@ public:
 
     // Analyses the two identifiers with the provider the factory picks for the request type
     // (RequestType); nothing when the analysis fails.
-    static std::optional<BillInfo>
-    createWithAmountIndentityNumber(const QString& amountIdentityNumber, const QString& billIdentityNumber,
-                                    const TranslatorContext& context, quint8 type);
+    static std::optional<BillInfo> createWithAmountIndentityNumber(const QString& amountIdentityNumber,
+                                                                   const QString& billIdentityNumber,
+                                                                   const TranslatorContext& context, quint8 type);
     // The same with the two-letter service code the bank returned.
-    static std::optional<BillInfo>
-    createWithAmountIndentityNumber(const QString& amountIdentityNumber, const QString& billIdentityNumber,
-                                    const TranslatorContext& context, const QString& serviceNumber, quint8 type);
+    static std::optional<BillInfo> createWithAmountIndentityNumber(const QString& amountIdentityNumber,
+                                                                   const QString& billIdentityNumber,
+                                                                   const TranslatorContext& context,
+                                                                   const QString& serviceNumber, quint8 type);
 
     QString amountIdentityNumber() const { return m_amountIdentityNumber; }
     void setAmountIdentityNumber(const QString& v) { m_amountIdentityNumber = v; }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ApplicationContext.h"
-#include "protocol/CommandInfo.h"
 #include "protocol/CommandCode.h"
+#include "protocol/CommandInfo.h"
 
 #include <memory>
 

@@ -129,7 +129,8 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
     // Its reply is matched to it through the log entry: without one the message belongs to nothing.
     if (!log.logRequest(*pushed)) {
         if (failure)
-            *failure = ReplyFailure{QStringLiteral("LogFailed"), QStringLiteral("the pushed message could not be logged")};
+            *failure =
+                ReplyFailure{QStringLiteral("LogFailed"), QStringLiteral("the pushed message could not be logged")};
         return false;
     }
     m_request = pushed;

@@ -113,18 +113,17 @@ DirectNotifyCall DirectNotifyCall::make(const QUrl& url, const QString& serviceN
 {
     DirectNotifyCall call;
     call.url = url;
-    const QString envelope =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                       "<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                       "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                       "<soap:Body><DirectNotify xmlns=\"%1\">"
-                       "<messageBody>%2</messageBody>"
-                       "<senderNumber>%3</senderNumber>"
-                       "<receiverNumber>%4</receiverNumber>"
-                       "</DirectNotify></soap:Body></soap:Envelope>")
-            .arg(xmlEscape(serviceNamespace), xmlEscape(messageBody), xmlEscape(senderNumber),
-                 xmlEscape(receiverNumber));
+    const QString envelope = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                                            "<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                                            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                            "<soap:Body><DirectNotify xmlns=\"%1\">"
+                                            "<messageBody>%2</messageBody>"
+                                            "<senderNumber>%3</senderNumber>"
+                                            "<receiverNumber>%4</receiverNumber>"
+                                            "</DirectNotify></soap:Body></soap:Envelope>")
+                                 .arg(xmlEscape(serviceNamespace), xmlEscape(messageBody), xmlEscape(senderNumber),
+                                      xmlEscape(receiverNumber));
     call.body = envelope.toUtf8();
     call.headers = {
         {"Content-Type", "text/xml; charset=utf-8"},

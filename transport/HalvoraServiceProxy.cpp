@@ -32,9 +32,8 @@ HalvoraServiceProxy::HalvoraServiceProxy(ReceivedMessageHandlerProtocol* delegat
 HalvoraServiceProxy::HalvoraServiceProxy(ReceivedMessageHandlerProtocol* delegate, const QString& url,
                                          const QString& senderNumber, const QString& receiverNumber,
                                          std::uint8_t command, Options options, QObject* parent)
-    : QObject(parent), m_senderNumber(senderNumber), m_receiverNumber(receiverNumber),
-      m_message(QLatin1String("")), m_responseDelegate(delegate), m_webServiceIP(url), m_command(command),
-      m_options(std::move(options))
+    : QObject(parent), m_senderNumber(senderNumber), m_receiverNumber(receiverNumber), m_message(QLatin1String("")),
+      m_responseDelegate(delegate), m_webServiceIP(url), m_command(command), m_options(std::move(options))
 {
     if (!m_options.settings)
         m_options.settings = EditionSettings::forBuild(Bundle());
@@ -76,8 +75,8 @@ void HalvoraServiceProxy::startCall()
         failToStart(QStringLiteral("no web-service address"));
         return;
     }
-    const DirectNotifyCall request = DirectNotifyCall::make(url, settings().webServiceNamespace, m_message,
-                                                            m_senderNumber, m_receiverNumber);
+    const DirectNotifyCall request =
+        DirectNotifyCall::make(url, settings().webServiceNamespace, m_message, m_senderNumber, m_receiverNumber);
     if (!m_options.credentials && url.scheme() == QLatin1String("https"))
         m_options.credentials = TlsCredentials::fromBundle(Bundle(), settings().clientCertificatePassphrase);
 
@@ -86,9 +85,11 @@ void HalvoraServiceProxy::startCall()
     raw->connection = new UrlConnection(m_options.credentials, HlvInfo::GetTrustedhosts(settings()), this);
     connect(raw->connection, &UrlConnection::didReceiveResponse, this,
             [this, raw](int status, qint64 declaredLength) { onResponse(raw, status, declaredLength); });
-    connect(raw->connection, &UrlConnection::didReceiveData, this, [this, raw](const QByteArray& d) { onData(raw, d); });
+    connect(raw->connection, &UrlConnection::didReceiveData, this,
+            [this, raw](const QByteArray& d) { onData(raw, d); });
     connect(raw->connection, &UrlConnection::didFinishLoading, this, [this, raw] { onFinished(raw); });
-    connect(raw->connection, &UrlConnection::didFailWithError, this, [this, raw](const QString& r) { onFailed(raw, r); });
+    connect(raw->connection, &UrlConnection::didFailWithError, this,
+            [this, raw](const QString& r) { onFailed(raw, r); });
     QString reason;
     if (!raw->connection->start(request.url, request.headers, request.body, &reason)) {
         delete raw->connection;

@@ -42,7 +42,7 @@ public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     struct Options {
         std::chrono::milliseconds timeout{60000};
-        std::optional<EditionSettings> settings;             // nothing: the build's settings
+        std::optional<EditionSettings> settings;           // nothing: the build's settings
         std::shared_ptr<const TlsCredentials> credentials; // null: from the bundle with the settings' passphrase
         Clock clock = {};                                  // null: the steady clock
     };

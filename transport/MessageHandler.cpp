@@ -131,7 +131,9 @@ bool MessageHandler::sendCommand(const CommandRequestInfo& request)
     if (!logBC().logRequest(request)) {
         // Its reply is matched through the log entry: sent without one, it could match nothing. Nothing
         // of it is kept, its card secrets neither.
-        qWarning() << "exception is" << "logRequest" << "command" << request.command() << "not logged; not sent";
+        qWarning() << "exception is"
+                   << "logRequest"
+                   << "command" << request.command() << "not logged; not sent";
         showFailureAlert(request.command(), QStringLiteral("REQUEST_NOT_LOGGED_MESSAGE"), true);
         return false;
     }
@@ -150,7 +152,9 @@ void MessageHandler::sendSMSRequest(const CommandRequestInfo& request)
     const QString message = request.getRequestedString(m_app);
     if (message.isEmpty()) {
         // Nothing to send: an empty text would reach the bank as a message it cannot read.
-        qWarning() << "exception is" << "empty command message" << "command" << command;
+        qWarning() << "exception is"
+                   << "empty command message"
+                   << "command" << command;
         errorSendingMessage(command, connectionFailed, false);
         return;
     }
@@ -183,17 +187,20 @@ void MessageHandler::sendWebRequest(const CommandRequestInfo& request)
     call.senderNumber = keyBC().getMobileNumber();
     call.receiverNumber = activeCenterNumber();
     if (call.message.isEmpty()) {
-        qWarning() << "exception is" << "empty command message" << "command" << call.command;
+        qWarning() << "exception is"
+                   << "empty command message"
+                   << "command" << call.command;
         errorSendingMessage(call.command, connectionFailed, false);
         return;
     }
     // No road to the bank: no host stored, or none this edition can address in the build's scheme.
     const QString host = call.url.trimmed();
     if (host.isEmpty() || HlvInfo::getFullPathURL(host, m_settings).isEmpty()) {
-        qWarning().noquote() << "web-service call not started:"
-                             << (host.isEmpty() ? QStringLiteral("no web-service address stored")
-                                                : QStringLiteral("no %1 web-service address in this edition").arg(m_settings.urlScheme))
-                             << "command" << call.command;
+        qWarning().noquote()
+            << "web-service call not started:"
+            << (host.isEmpty() ? QStringLiteral("no web-service address stored")
+                               : QStringLiteral("no %1 web-service address in this edition").arg(m_settings.urlScheme))
+            << "command" << call.command;
         showFailureAlert(call.command, QStringLiteral("CONNECTION_NO_WEB_SERVICE_ADDRESS_MESSAGE"), true);
         return;
     }
@@ -201,7 +208,9 @@ void MessageHandler::sendWebRequest(const CommandRequestInfo& request)
     QTimer::singleShot(0, this, [this, call]() {
         const bool started = m_webCallStarter && m_webCallStarter(*this, call);
         if (!started) {
-            qWarning() << "exception is" << "web-service call not started" << "command" << call.command;
+            qWarning() << "exception is"
+                       << "web-service call not started"
+                       << "command" << call.command;
             errorSendingMessage(call.command, connectionFailed, false);
         }
     });
@@ -245,7 +254,8 @@ void MessageHandler::showFailureAlert(std::uint8_t command, const QString& messa
             navigator->navigateBack(QLatin1String(confirmScreen), false);
     };
     m_navigator.showAlert(title, ResourceManager::getResourceName(m_app.texts, messageKey, lang),
-                          ResourceManager::getResourceName(m_app.texts, QStringLiteral("TITLE_OK"), lang), command, onDismiss);
+                          ResourceManager::getResourceName(m_app.texts, QStringLiteral("TITLE_OK"), lang), command,
+                          onDismiss);
 }
 
 // ---- receiving ----
@@ -286,7 +296,9 @@ LogInfoPtr MessageHandler::fetchRequestResponse(const QString& message, NameValu
     CommandRequestTranslator requestTranslator(context, request);
     entry->setCommandName(requestTranslator.getCommandName());
     if (!logBC().saveCurrentContext())
-        qWarning() << "exception is" << "log entry not saved" << "tracking" << entry->trackingCode();
+        qWarning() << "exception is"
+                   << "log entry not saved"
+                   << "tracking" << entry->trackingCode();
     requestTranslator.fetchMessages(reqMessages);
     CommandResponseTranslator(context, reply).fetchMessage(resMessages, request.get());
     return entry;
@@ -325,9 +337,9 @@ void MessageHandler::processMsg(const QString& message, const QString& address, 
     if (code == CommandCode::BillPaymentVerify && result == success && m_steps.clazz() == QLatin1String(resultScreen))
         result = 0;
     const bool sorbel = m_settings.is(Edition::sorbel);
-    const bool pushed = result == success &&
-                        (isOneOf(code, {CommandCode::fundrequestverify, CommandCode::paymentverify}) ||
-                         (sorbel && isOneOf(code, {CommandCode::billrequest, CommandCode::BillPaymentVerify})));
+    const bool pushed =
+        result == success && (isOneOf(code, {CommandCode::fundrequestverify, CommandCode::paymentverify}) ||
+                              (sorbel && isOneOf(code, {CommandCode::billrequest, CommandCode::BillPaymentVerify})));
     const LogInfoPtr shown = m_steps.clazz() == QLatin1String(resultScreen) ? entry : nullptr;
     if (pushed) {
         m_navigator.pushScreenFromTop(m_steps.clazz(), m_steps.request(), shown);
@@ -340,7 +352,9 @@ void MessageHandler::processMsg(const QString& message, const QString& address, 
 
 void MessageHandler::reportProcessingFailure(quint8 command, bool successful)
 {
-    qWarning() << "exception is" << "reply processing failed" << "command" << command;
+    qWarning() << "exception is"
+               << "reply processing failed"
+               << "command" << command;
     if (command == CommandCode::ActivationKeyExchange)
         m_navigator.navigateBack(m_steps.sendTypeScreen(), false);
     else if (command == CommandCode::KeyExchange)

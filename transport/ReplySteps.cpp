@@ -110,7 +110,7 @@ ReplySteps::Step ReplySteps::stepKeyExchange(bool ok, const CommandResponseInfo&
         return Step::done;
     }
     const bool saved = HlvInfo::GetEncriptionType(m_settings) == aesType ? keyBC().saveAesKey(logged.response())
-                                                                        : keyBC().saveBase64Key(logged.response());
+                                                                         : keyBC().saveBase64Key(logged.response());
     if (!saved)
         return Step::failed;
     m_navigator.replaceStack(QStringLiteral("CommandListViewController"));

@@ -11,7 +11,6 @@ namespace
 
 constexpr quint8 success = 10;
 
-
 QString servicesOf(const QStringList& fields)
 {
     return fields.size() >= 3 ? fields.at(2) : QString(QLatin1String(""));

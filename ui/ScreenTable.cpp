@@ -81,9 +81,8 @@ namespace
 
 template <class T> ScreenTable::Entry screen(const char* className)
 {
-    return {QString::fromLatin1(className), [](const ApplicationContext& app) -> HalvoraViewController* {
-                return new T(app);
-            }};
+    return {QString::fromLatin1(className),
+            [](const ApplicationContext& app) -> HalvoraViewController* { return new T(app); }};
 }
 
 std::vector<ScreenTable::Entry> makeEntries()

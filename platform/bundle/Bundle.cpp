@@ -10,10 +10,10 @@ namespace
 // <prefix>/share/halvora beside <prefix>/bin, a build in <build>/resources beside <build>/<folder>.
 QString besideTheProgram()
 {
-    const QString programDir = QCoreApplication::instance()
-                                   ? QCoreApplication::applicationDirPath()
-                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(
-                                         QLatin1Char('/'), 0, -2);
+    const QString programDir =
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
     const QDir dir(programDir);
     for (const QString& candidate : {QStringLiteral("../share/halvora"), QStringLiteral("../resources")}) {
         if (QFileInfo(dir.filePath(candidate)).isDir())

@@ -111,7 +111,7 @@ QByteArray pemOf(EVP_PKEY* pkey)
 struct Parsed {
     EVP_PKEY* key = nullptr;
     X509* cert = nullptr;
-    STACK_OF(X509)* chain = nullptr;
+    STACK_OF(X509) * chain = nullptr;
     ~Parsed()
     {
         EVP_PKEY_free(key);

@@ -12,9 +12,9 @@
 #include "platform/net/NetModule.h"
 #include "platform/net/TlsCredentials.h"
 
-// One HTTP POST to a web service, on Qt Network (in the network module, loaded by the first call), with the events a delegate needs: the answer's
-// status, its body as it arrives, the end of the answer, or a failure. Over https the server's chain
-// must end in one of the credentials' anchors (nothing else is trusted), its certificate must name the
+// One HTTP POST to a web service, on Qt Network (in the network module, loaded by the first call), with the events a
+// delegate needs: the answer's status, its body as it arrives, the end of the answer, or a failure. Over https the
+// server's chain must end in one of the credentials' anchors (nothing else is trusted), its certificate must name the
 // host, and the host must be on the trusted-host list, checked before any connection is made. The
 // client identity, when there is one, answers the server's certificate request. Redirects are never
 // followed: a 3xx answer is reported like any other status. Events arrive on the thread that owns the

@@ -5,8 +5,8 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QDebug>
-#include <QXmlStreamReader>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 namespace
 {
@@ -48,9 +48,9 @@ void ModemManagerSmsService::withModem(std::function<void(bool found)> next)
         return;
     }
     // The modems are the child nodes of ModemManager's modem folder.
-    QDBusMessage introspect =
-        QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(modemFolder),
-                                       QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    QDBusMessage introspect = QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(modemFolder),
+                                                             QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                             QStringLiteral("Introspect"));
     whenAnswered(m_bus.asyncCall(introspect), this, [this, next = std::move(next)](const QDBusMessage& reply) {
         if (m_modemPath.isEmpty() && !failed(reply) && !reply.arguments().isEmpty()) {
             QXmlStreamReader xml(reply.arguments().constFirst().toString());
@@ -88,9 +88,9 @@ void ModemManagerSmsService::listen()
 {
     if (m_listening)
         return;
-    m_listening = m_bus.connect(QLatin1String(service), m_modemPath, QLatin1String(messagingInterface),
-                                QStringLiteral("Added"), QStringLiteral("ob"), this,
-                                SLOT(onAdded(QDBusObjectPath, bool)));
+    m_listening =
+        m_bus.connect(QLatin1String(service), m_modemPath, QLatin1String(messagingInterface), QStringLiteral("Added"),
+                      QStringLiteral("ob"), this, SLOT(onAdded(QDBusObjectPath, bool)));
     if (!m_listening)
         qWarning() << "cannot listen to ModemManager's messages:" << m_bus.lastError().message();
 }
@@ -112,8 +112,8 @@ void ModemManagerSmsService::sendSms(const QString& number, const QString& text,
             finish(false);
             return;
         }
-        QDBusMessage create = QDBusMessage::createMethodCall(QLatin1String(service), m_modemPath,
-                                                             QLatin1String(messagingInterface), QStringLiteral("Create"));
+        QDBusMessage create = QDBusMessage::createMethodCall(
+            QLatin1String(service), m_modemPath, QLatin1String(messagingInterface), QStringLiteral("Create"));
         QVariantMap properties;
         properties.insert(QStringLiteral("number"), number);
         properties.insert(QStringLiteral("text"), text);
@@ -129,8 +129,8 @@ void ModemManagerSmsService::sendSms(const QString& number, const QString& text,
                 finish(false);
                 return;
             }
-            QDBusMessage send = QDBusMessage::createMethodCall(QLatin1String(service), path, QLatin1String(smsInterface),
-                                                               QStringLiteral("Send"));
+            QDBusMessage send = QDBusMessage::createMethodCall(QLatin1String(service), path,
+                                                               QLatin1String(smsInterface), QStringLiteral("Send"));
             whenAnswered(m_bus.asyncCall(send), this, [finish](const QDBusMessage& sent) {
                 if (failed(sent))
                     qWarning() << "ModemManager refused to send the message:" << sent.errorName();
@@ -151,8 +151,8 @@ void ModemManagerSmsService::readMessage(const QString& path)
 {
     if (m_delivered.contains(path))
         return;
-    QDBusMessage getAll = QDBusMessage::createMethodCall(QLatin1String(service), path, propertiesInterface,
-                                                         QStringLiteral("GetAll"));
+    QDBusMessage getAll =
+        QDBusMessage::createMethodCall(QLatin1String(service), path, propertiesInterface, QStringLiteral("GetAll"));
     getAll << QString::fromLatin1(smsInterface);
     whenAnswered(m_bus.asyncCall(getAll), this, [this, path](const QDBusMessage& reply) {
         if (failed(reply) || reply.arguments().isEmpty()) {

@@ -29,9 +29,10 @@ std::unique_ptr<SmsService> TelephonySettings::createService() const
         service->connectSoon();
         return service;
     }
-    QDBusConnection connection = bus == QLatin1String("system")    ? QDBusConnection::systemBus()
-                                 : bus == QLatin1String("session") ? QDBusConnection::sessionBus()
-                                                                   : QDBusConnection::connectToBus(bus, QStringLiteral("halvora-sms"));
+    QDBusConnection connection = bus == QLatin1String("system") ? QDBusConnection::systemBus()
+                                 : bus == QLatin1String("session")
+                                     ? QDBusConnection::sessionBus()
+                                     : QDBusConnection::connectToBus(bus, QStringLiteral("halvora-sms"));
     auto service = std::make_unique<ModemManagerSmsService>(connection, modemPath);
     service->start();
     return service;

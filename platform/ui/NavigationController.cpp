@@ -465,8 +465,8 @@ void NavigationController::fitButton(QPushButton* button, const QString& caption
     const QFontMetrics metrics = button->fontMetrics();
     const int widest = Bar::buttonMaxWidth - 2 * Bar::buttonPadding;
     const QString shown = metrics.elidedText(caption, Qt::ElideRight, widest);
-    const int width = std::clamp(metrics.horizontalAdvance(shown) + 2 * Bar::buttonPadding, Bar::buttonWidth,
-                                 Bar::buttonMaxWidth);
+    const int width =
+        std::clamp(metrics.horizontalAdvance(shown) + 2 * Bar::buttonPadding, Bar::buttonWidth, Bar::buttonMaxWidth);
     button->setText(withoutMnemonic(shown));
     const int x = atLeft ? Bar::buttonInset : m_bar->width() - width - Bar::buttonInset;
     button->setGeometry(x, Bar::buttonTop, width, BarHeight - 2 * Bar::buttonTop);
@@ -480,7 +480,8 @@ void NavigationController::layoutTitle()
     fitButton(m_rightButton, m_rightCaption, false);
     // The room between the shown buttons (the whole bar when none flanks the title).
     const int barWidth = m_bar->width();
-    const int left = m_backButton->isHidden() ? Bar::titleMargin : m_backButton->geometry().right() + 1 + Bar::titleMargin;
+    const int left =
+        m_backButton->isHidden() ? Bar::titleMargin : m_backButton->geometry().right() + 1 + Bar::titleMargin;
     const int right = m_rightButton->isHidden() ? barWidth - Bar::titleMargin : m_rightButton->x() - Bar::titleMargin;
     const bool busy = networkActivity();
     const int signRoom = busy ? Bar::activitySignSize + 4 : 0;
@@ -491,7 +492,7 @@ void NavigationController::layoutTitle()
     // Centred on the bar when it fits there; else over all the room the buttons leave.
     const int inset = std::max(left, barWidth - right);
     QRect area = wanted <= barWidth - 2 * inset ? QRect(inset, 0, barWidth - 2 * inset, BarHeight)
-                                                 : QRect(left, 0, std::max(0, right - left), BarHeight);
+                                                : QRect(left, 0, std::max(0, right - left), BarHeight);
     const QRect titleArea = area.adjusted(0, 0, -signRoom, 0);
     const QString shown = metrics.elidedText(m_titleText, Qt::ElideRight, titleArea.width());
     m_titleLabel->setGeometry(titleArea);

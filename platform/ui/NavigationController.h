@@ -29,8 +29,8 @@ class QPushButton;
 // animated or not (as a layer transition is). Like a layer transition it lasts for the current turn of
 // the event loop only: set and then followed by no change (a pop of the root), it does not linger to
 // animate some later change. An animated change without one uses the platform's
-// default (push from the right forward, from the left back, TransitionSeconds::platformPush). A change that starts while a
-// transition is running first ends that one.
+// default (push from the right forward, from the left back, TransitionSeconds::platformPush). A change that starts
+// while a transition is running first ends that one.
 class NavigationController : public ViewController
 {
     Q_OBJECT
@@ -128,7 +128,7 @@ private:
     QString m_titleText; // the top screen's whole title; the label may show it shortened
     QPushButton* m_backButton = nullptr;
     QPushButton* m_rightButton = nullptr;
-    QString m_backCaption;  // the buttons' whole captions; a button may show one shortened
+    QString m_backCaption; // the buttons' whole captions; a button may show one shortened
     QString m_rightCaption;
     QWidget* m_activitySign = nullptr;
 };

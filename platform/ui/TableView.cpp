@@ -153,7 +153,8 @@ void TableView::fillShownRows()
     // Rows lie top to bottom: the first row reaching into the band, then every row starting in it.
     const auto first = std::partition_point(m_rows.begin(), m_rows.end(),
                                             [top](const Row& row) { return row.rect.y() + row.rect.height() <= top; });
-    const auto last = std::partition_point(first, m_rows.end(), [bottom](const Row& row) { return row.rect.y() < bottom; });
+    const auto last =
+        std::partition_point(first, m_rows.end(), [bottom](const Row& row) { return row.rect.y() < bottom; });
     const qsizetype begin = first - m_rows.begin();
     const qsizetype end = last - m_rows.begin();
     for (qsizetype i = m_shownBegin; i < m_shownEnd && i < m_rows.size(); ++i) {

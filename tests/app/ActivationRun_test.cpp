@@ -17,7 +17,8 @@ struct RunCase {
 
 void PrintTo(const RunCase& c, std::ostream* os)
 {
-    *os << QString(editionName(c.edition)).toStdString() << " " << c.cipher << " " << (*c.urlScheme ? c.urlScheme : "(build's scheme)");
+    *os << QString(editionName(c.edition)).toStdString() << " " << c.cipher << " "
+        << (*c.urlScheme ? c.urlScheme : "(build's scheme)");
 }
 
 std::string nameOf(const ::testing::TestParamInfo<RunCase>& info)
@@ -108,7 +109,8 @@ TEST(ActivationRunCases, AnAesClientWithoutADefaultKeyIsRefused)
     for (Edition edition : editions) {
         for (const char* cipher : {"AES", "3DES"}) {
             SCOPED_TRACE(QString(editionName(edition)).toStdString() + " " + cipher);
-            const QStringList problems = DeploymentCheck::problems(TestApplication::buildOf(edition, QLatin1String(cipher)));
+            const QStringList problems =
+                DeploymentCheck::problems(TestApplication::buildOf(edition, QLatin1String(cipher)));
             const bool refused = edition != Edition::sorbel && QLatin1String(cipher) == QLatin1String("AES");
             EXPECT_EQ(!problems.isEmpty(), refused) << problems.join(QLatin1Char('|')).toStdString();
             if (refused) {
@@ -123,7 +125,8 @@ TEST(ActivationRunCases, AnAesClientWithoutADefaultKeyIsRefused)
 TEST_P(SmsActivationRunTest, AFirstRunBySmsEndsOnTheMainMenuAndALaterStartAsksThePassword)
 {
     ASSERT_TRUE(app().settings.is(GetParam().edition));
-    ASSERT_EQ(HlvInfo::GetEncriptionType(app().settings) == aesType, QLatin1String(GetParam().cipher) == QLatin1String("AES"));
+    ASSERT_EQ(HlvInfo::GetEncriptionType(app().settings) == aesType,
+              QLatin1String(GetParam().cipher) == QLatin1String("AES"));
     activateBySms();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(delegateStack()->viewControllers().size(), 1) << "the main menu is the root of a new stack";

@@ -3,10 +3,10 @@
 #include "app/AppScreenNavigator.h"
 #include "platform/ui/AlertView.h"
 #include "tests/ui/ScreenTestFixture.h"
+#include "ui/common/ScreenTable.h"
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/ResponseViewController.h"
-#include "ui/common/ScreenTable.h"
 
 namespace
 {
@@ -53,8 +53,11 @@ TEST_F(AppScreenNavigatorTest, theNextStepIsPushedFromTheTopAndAnUnknownScreenCh
     settle();
     ASSERT_EQ(stack()->viewControllers().size(), 2);
     EXPECT_TRUE(stack()->isNavigationBarHidden());
-    EXPECT_EQ(static_cast<HalvoraViewController*>(stack()->topViewController())->navigateDelegate()
-                  ->getCommandRequestInfo().command(), 105);
+    EXPECT_EQ(static_cast<HalvoraViewController*>(stack()->topViewController())
+                  ->navigateDelegate()
+                  ->getCommandRequestInfo()
+                  .command(),
+              105);
 
     // A name the screen table has no screen for.
     const QString unknown = QStringLiteral("NoSuchViewController");
@@ -69,7 +72,7 @@ TEST_F(AppScreenNavigatorTest, anAlertsButtonHandsBackItsCommandCode)
 {
     int told = -1;
     nav().showAlert(QStringLiteral("Key exchange"), QStringLiteral("No answer"), QStringLiteral("OK"), 100,
-                        [&](std::uint8_t code) { told = code; });
+                    [&](std::uint8_t code) { told = code; });
     ASSERT_EQ(AlertView::shownAlerts().size(), 1);
     AlertView* alert = AlertView::shownAlerts().constFirst();
     EXPECT_EQ(alert->buttonTitles(), QStringList{QStringLiteral("OK")});

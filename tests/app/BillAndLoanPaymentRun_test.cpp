@@ -2,14 +2,14 @@
 // activation: the real screens from the service menu of an account, the real message handler, the
 // loopback SMS service and the test bank.
 #include "tests/app/ClientRunFixture.h"
-#include "ui/flow/PasswordViewController.h"
-#include "ui/menus/ServicesListViewController.h"
 #include "ui/bills/BillPaymentViewController.h"
 #include "ui/bills/ChoosePaymentTypeViewController.h"
 #include "ui/bills/PaymentCardViewController.h"
 #include "ui/bills/PaymentViewController.h"
 #include "ui/bills/PaymentsCardsListViewController.h"
 #include "ui/bills/SelectTypeBillpaymentViewController.h"
+#include "ui/flow/PasswordViewController.h"
+#include "ui/menus/ServicesListViewController.h"
 
 namespace
 {
@@ -127,7 +127,8 @@ TEST_F(BillAndLoanPaymentRunTest, ABillIsPaidFromAnAccountWithItsCheckDigitsAndT
     EXPECT_EQ(bill->number, account);
     EXPECT_EQ(bill->password, accountPin);
     EXPECT_EQ(bill->parameters.mid(0, 2), (QStringList{"1234567890125", "2530495"}));
-    const auto logged = LogBC(app()).getCommandResponseInfoByLogInfo(LogBC(app()).getLogInfoByTrackNumber(bill->trackingCode));
+    const auto logged =
+        LogBC(app()).getCommandResponseInfoByLogInfo(LogBC(app()).getLogInfoByTrackNumber(bill->trackingCode));
     ASSERT_TRUE(logged);
     EXPECT_EQ(logged->result(), 10) << "the reply is stored with its request";
 }
@@ -135,8 +136,9 @@ TEST_F(BillAndLoanPaymentRunTest, ABillIsPaidFromAnAccountWithItsCheckDigitsAndT
 TEST_F(BillAndLoanPaymentRunTest, ALoanIsAskedAboutThenPaidWithTheProposedAmount)
 {
     TestBank::Answer inquiry;
-    inquiry.response = app().settings.is(Edition::sorbel) ? QStringLiteral("Ali Rezaei~1500000000~2000000000~1")
-                                                         : QStringLiteral("0~Ali Rezaei~90000000~3500000000~14030101~2000000000");
+    inquiry.response = app().settings.is(Edition::sorbel)
+                           ? QStringLiteral("Ali Rezaei~1500000000~2000000000~1")
+                           : QStringLiteral("0~Ali Rezaei~90000000~3500000000~14030101~2000000000");
     m_bank->scriptNext(111, inquiry);
     TestBank::Answer paidAnswer;
     paidAnswer.response = QStringLiteral("998877~123456");
@@ -148,7 +150,8 @@ TEST_F(BillAndLoanPaymentRunTest, ALoanIsAskedAboutThenPaidWithTheProposedAmount
     if (!tapItem(menu, "TITLE_PAYMENT")) {
         // The edition's account menu has no payment item: its screens open as the item would open them.
         menu->navigateDelegate()->getCommandRequestInfo().setCommand(111);
-        menu->navigateDelegate()->navigateToViewController(QStringLiteral("ChoosePaymentTypeViewController"), false, true);
+        menu->navigateDelegate()->navigateToViewController(QStringLiteral("ChoosePaymentTypeViewController"), false,
+                                                           true);
     }
     QString kind = QStringLiteral("2");
     if (auto* choice = topAs<ChoosePaymentTypeViewController>()) {

@@ -26,9 +26,9 @@
 #include "tests/support/bank/SmsGatewayServer.h"
 #include "tests/support/bank/TestBank.h"
 #include "tests/ui/ScreenTestFixture.h"
+#include "ui/common/CommandSender.h"
 #include "ui/flow/ChooseSMSSendTypeViewController.h"
 #include "ui/flow/CommandListViewController.h"
-#include "ui/common/CommandSender.h"
 #include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
 #include "ui/flow/GetMobileNumberViewController.h"
@@ -79,8 +79,9 @@ protected:
     QString editionCentre() const
     {
         const EditionSettings& edition = app().settings;
-        return HlvInfo::getVersionType(edition) == QLatin1String("product") ? HlvInfo::getSMSProviderProductionNumber(edition)
-                                                                            : HlvInfo::getSMSProviderTestNumber(edition);
+        return HlvInfo::getVersionType(edition) == QLatin1String("product")
+                   ? HlvInfo::getSMSProviderProductionNumber(edition)
+                   : HlvInfo::getSMSProviderTestNumber(edition);
     }
     // The number stored as an active SMS centre.
     void storeCentre(const QString& number)
@@ -140,8 +141,9 @@ protected:
     bool bankKeysInstalled()
     {
         KeyBC keys = KeyBC::initForApplicationLaunching(app());
-        return HlvInfo::GetEncriptionType(app().settings) == aesType ? keys.getAesEncKey() != keys.defaultAesKeyText()
-                                                                     : keys.getEncKey() != keys.defaultTripleDesKeyHex();
+        return HlvInfo::GetEncriptionType(app().settings) == aesType
+                   ? keys.getAesEncKey() != keys.defaultAesKeyText()
+                   : keys.getEncKey() != keys.defaultTripleDesKeyHex();
     }
     static OverlayPanel* lastPanel()
     {
@@ -313,7 +315,8 @@ protected:
              !listening && tries < 200; ++port, ++tries)
             listening = m_web->listen(port);
         ASSERT_TRUE(listening);
-        m_web->setHandler([this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
+        m_web->setHandler(
+            [this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
     }
     // sorbel's address field holds a host name: a dotted address loses anything after its fourth
     // number (the field's normalisation), so the bank is reached by name with its port.

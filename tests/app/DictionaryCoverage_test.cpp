@@ -47,8 +47,9 @@ bool hasText(const QVariantMap& dictionary, const QString& key)
 
 QString dictionaryName(Dictionary d)
 {
-    return d == Dictionary::UI ? QStringLiteral("UI") : d == Dictionary::Resources ? QStringLiteral("resources")
-                                                                                  : QStringLiteral("UI or resources");
+    return d == Dictionary::UI          ? QStringLiteral("UI")
+           : d == Dictionary::Resources ? QStringLiteral("resources")
+                                        : QStringLiteral("UI or resources");
 }
 
 // Writes a small source tree in a temporary folder.
@@ -132,9 +133,10 @@ TEST_F(DictionaryCoverageTest, EveryKeyTheCodeAsksForHasATextInBothLanguagesOfEv
         const QList<Edition> editions = only.contains(a.key) ? only.value(a.key) : allEditions();
         for (const Edition e : editions) {
             for (const bool english : {false, true}) {
-                const bool ui = hasText(dictionaries.value({int(e), int(DictionaryNames::Kind::UI), int(english)}), a.key);
-                const bool resources = hasText(
-                    dictionaries.value({int(e), int(DictionaryNames::Kind::Resources), int(english)}), a.key);
+                const bool ui =
+                    hasText(dictionaries.value({int(e), int(DictionaryNames::Kind::UI), int(english)}), a.key);
+                const bool resources =
+                    hasText(dictionaries.value({int(e), int(DictionaryNames::Kind::Resources), int(english)}), a.key);
                 const bool found = a.dictionary == Dictionary::UI          ? ui
                                    : a.dictionary == Dictionary::Resources ? resources
                                                                            : ui || resources;
@@ -160,11 +162,11 @@ TEST(SourceKeyScan, FindsTheKeysTheClientAsksForAndTheirDictionaries)
         const char* key;
         Dictionary dictionary;
     } expected[] = {
-        {"TITLE_OK", Dictionary::UI},                       // uiText(QLatin1String(FlowKeys::TITLE_OK))
-        {"TITLE_GET_TRANSACTIONS", Dictionary::UI},         // the translator's UI lookup, through an alias
+        {"TITLE_OK", Dictionary::UI},                        // uiText(QLatin1String(FlowKeys::TITLE_OK))
+        {"TITLE_GET_TRANSACTIONS", Dictionary::UI},          // the translator's UI lookup, through an alias
         {"CONNECTION_ERROR_MESSAGE", Dictionary::Resources}, // a text handed to showFailureAlert
-        {"cardnumber", Dictionary::Resources},              // a reply line's label, put(K::cardnumber, ...)
-        {"ERROR_TITLE", Dictionary::UI},                    // ResourceManager::getUIResourceName(source, key, language)
+        {"cardnumber", Dictionary::Resources},               // a reply line's label, put(K::cardnumber, ...)
+        {"ERROR_TITLE", Dictionary::UI}, // ResourceManager::getUIResourceName(source, key, language)
     };
     for (const auto& e : expected) {
         bool found = false;

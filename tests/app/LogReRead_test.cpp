@@ -86,7 +86,8 @@ TEST_F(LogReReadTest, ReReadAsksTheBankWithTheEntrysTrackingCodeAndItsReplyFills
 
     // The bank's answer is a reply to the entry's tracking code, shown as any reply is.
     ASSERT_TRUE(RecordingNavigator::runUntil([this] {
-        return qobject_cast<ResponseViewController*>(m_window->rootViewController()->presentedViewController()) != nullptr;
+        return qobject_cast<ResponseViewController*>(m_window->rootViewController()->presentedViewController()) !=
+               nullptr;
     }));
     reopen();
     const LogInfoPtr answered = LogBC(app()).getLogInfoByTrackNumber(entry->trackingCode());

@@ -5,12 +5,12 @@
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "tests/app/ClientRunFixture.h"
-#include "ui/flow/AgreementViewController.h"
-#include "ui/flow/PasswordViewController.h"
 #include "ui/cards/AccountListViewController.h"
 #include "ui/cards/AccountViewController.h"
 #include "ui/cards/CardListViewController.h"
 #include "ui/cards/CardViewController.h"
+#include "ui/flow/AgreementViewController.h"
+#include "ui/flow/PasswordViewController.h"
 #include "ui/menus/ServiceListItemProviderFactory.h"
 
 namespace

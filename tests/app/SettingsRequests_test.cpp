@@ -3,9 +3,9 @@
 // from the e-mail list in send mode, through the PIN step and the confirmation.
 #include "model/EmailBC.h"
 #include "tests/app/ClientRunFixture.h"
+#include "ui/common/SendMode.h"
 #include "ui/flow/LoginKeys.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/common/SendMode.h"
 #include "ui/menus/ServiceActionTable.h"
 #include "ui/menus/ServiceMenuKeys.h"
 #include "ui/settings/ConfigurationsListViewController.h"
@@ -96,7 +96,8 @@ TEST_F(SettingsRequestsTest, TheVersionCheckIsConfirmedSentAndAnsweredBackOnTheS
 TEST_F(SettingsRequestsTest, AStatementGoesToTheAddressPickedInSendModeThroughThePinAndTheConfirmation)
 {
     activated();
-    ASSERT_TRUE(EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@bank.com")));
+    ASSERT_TRUE(
+        EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@bank.com")));
     ASSERT_TRUE(EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("Home"), QStringLiteral("me@home.com")));
 
     // What the card menu's "send to mail" does, for a card: the command, then the picker in send mode.
@@ -106,8 +107,8 @@ TEST_F(SettingsRequestsTest, AStatementGoesToTheAddressPickedInSendModeThroughTh
     request.setType(8);
     request.setCardNumber(QStringLiteral("6037991234567890"));
     const ServiceAction action = ServiceActionTable::dispatch(
-        uiText(ServiceMenuKeys::TITLE_SEND_TO_MAIL), [this](const QString& key) { return uiText(key); },
-        app().settings, request);
+        uiText(ServiceMenuKeys::TITLE_SEND_TO_MAIL), [this](const QString& key) { return uiText(key); }, app().settings,
+        request);
     ASSERT_EQ(action.kind, ServiceAction::Kind::open);
     ASSERT_TRUE(action.params);
     router->navigateToViewController(action.nextScreen, false, action.copy, *action.params);
@@ -127,7 +128,8 @@ TEST_F(SettingsRequestsTest, AStatementGoesToTheAddressPickedInSendModeThroughTh
     EXPECT_EQ(sent.command, CommandCode::sendtomail);
     EXPECT_EQ(sent.number, QStringLiteral("6037991234567890"));
     EXPECT_EQ(sent.password, QStringLiteral("54321"));
-    EXPECT_EQ(sent.parameters, (QStringList{QStringLiteral("me@home.com"), QString::number(request.cardAccountType())}));
+    EXPECT_EQ(sent.parameters,
+              (QStringList{QStringLiteral("me@home.com"), QString::number(request.cardAccountType())}));
     EXPECT_FALSE(sent.underDefaultKey);
     EXPECT_FALSE(waitingForItsReply(CommandCode::sendtomail));
     closeResult();

@@ -43,7 +43,8 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus")));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HALVORA_SMS_BACKEND"), QStringLiteral("loopback"));
         env.remove(QStringLiteral("HALVORA_EXIT_AFTER_FIRST_PAINT"));
@@ -110,7 +111,8 @@ TEST(SignalQuit, TheFirstPaintExitSeesAPaintMadeDuringTheLaunch)
     ASSERT_TRUE(client.process.waitForFinished(60000)) << "the first paint was never seen";
     EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.process.exitCode(), 0);
-    EXPECT_TRUE(client.process.readAllStandardError().contains("first screen painted: LanguageSelectionViewController"));
+    EXPECT_TRUE(
+        client.process.readAllStandardError().contains("first screen painted: LanguageSelectionViewController"));
 }
 
 // While the store-failure message waits for its answer there is nothing left to save: either signal

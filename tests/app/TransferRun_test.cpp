@@ -78,7 +78,8 @@ TEST_F(TransferRunTest, InterbankCardTransferInquiresConfirmsSendsWithTheCvv2And
     chosen.setCardNumber(QLatin1String(sourceCard));
     chosen.setDestinationType(QStringLiteral("2"));
     chosen.setCommand(106);
-    menu->navigateDelegate()->navigateToViewController(QStringLiteral("TransferMoneyShetabViewController"), false, true);
+    menu->navigateDelegate()->navigateToViewController(QStringLiteral("TransferMoneyShetabViewController"), false,
+                                                       true);
     auto* form = topAs<TransferMoneyShetabViewController>();
     ASSERT_NE(form, nullptr);
     typeInto(form->destinationCardTextField(), QLatin1String(destinationCard));
@@ -109,8 +110,7 @@ TEST_F(TransferRunTest, InterbankCardTransferInquiresConfirmsSendsWithTheCvv2And
     ASSERT_EQ(m_bank->requests().size(), before + 1);
     const TestBank::Request inquiry = m_bank->requests().last();
     EXPECT_EQ(inquiry.command, 106);
-    EXPECT_EQ(inquiry.parameters.mid(0, 5),
-              (QStringList{destinationCard, "1500000", "2", cvv2, expiry}));
+    EXPECT_EQ(inquiry.parameters.mid(0, 5), (QStringList{destinationCard, "1500000", "2", cvv2, expiry}));
     const QString tracking = inquiry.trackingCode;
     {
         LogBC log(app());

@@ -126,10 +126,11 @@ TEST_F(TransportServicesTest, webServiceCallsAreMadeUnderTheContextsSettings)
         settings.urlScheme = row.scheme;
         settings.webServiceTestHost = row.trustedTestHost;
         BankWebServer server(row.scheme == QLatin1String("https") ? BankWebServer::Options{}
-                                                                   : BankWebServer::Options::plainHttp());
+                                                                  : BankWebServer::Options::plainHttp());
         ASSERT_TRUE(server.listen());
         install(settings, QStringLiteral("webService"), server.address());
-        server.setHandler([this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
+        server.setHandler(
+            [this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
 
         const CommandRequestInfo exchange = keyExchange();
         ASSERT_TRUE(m_services->sendCommand(exchange));
@@ -173,7 +174,8 @@ TEST_F(TransportServicesTest, theCertificatesAreReadOnceForTheRun)
         ++reads;
         return TlsCredentials::fromBundle(app().bundle, app().settings.clientCertificatePassphrase);
     });
-    server.setHandler([this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
+    server.setHandler(
+        [this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
     EXPECT_EQ(reads, 0) << "nothing is read before the first call";
 
     QSignalSpy received(&server, &BankWebServer::requestReceived);

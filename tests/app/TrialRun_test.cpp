@@ -31,7 +31,8 @@ void PrintTo(const TrialCase& c, std::ostream* os)
 
 std::string nameOf(const ::testing::TestParamInfo<TrialCase>& info)
 {
-    return QString(editionName(info.param.edition)).toStdString() + "_" + info.param.cipher + "_" + info.param.urlScheme;
+    return QString(editionName(info.param.edition)).toStdString() + "_" + info.param.cipher + "_" +
+           info.param.urlScheme;
 }
 
 QString deploymentSource(const QString& file)
@@ -52,9 +53,10 @@ QString trialDeployment(Edition edition, const QString& folder)
     for (const QByteArray& line : own.readAll().split('\n')) {
         const qsizetype equals = line.indexOf('=');
         const QByteArray key = equals > 0 ? line.left(equals) : QByteArray();
-        if (key.isEmpty() || !QRegularExpression(QStringLiteral("(^|\\n)") + QString::fromLatin1(key) + QStringLiteral("="))
-                                  .match(QString::fromUtf8(trialValues))
-                                  .hasMatch())
+        if (key.isEmpty() ||
+            !QRegularExpression(QStringLiteral("(^|\\n)") + QString::fromLatin1(key) + QStringLiteral("="))
+                 .match(QString::fromUtf8(trialValues))
+                 .hasMatch())
             merged += line + '\n';
     }
     merged += trialValues;
@@ -70,7 +72,8 @@ EditionSettings trialSettings(const TrialCase& c, const QString& folder)
 {
     const EditionSettings own = TestApplication::buildOf(c.edition);
     return EditionSettings::load(editionName(c.edition), QStringLiteral("localTest"), own.version,
-                                 QLatin1String(c.cipher), QLatin1String(c.urlScheme), trialDeployment(c.edition, folder));
+                                 QLatin1String(c.cipher), QLatin1String(c.urlScheme),
+                                 trialDeployment(c.edition, folder));
 }
 
 // The SMS-centre number the trial's file for the edition gives, read as the file stands.
@@ -115,9 +118,8 @@ protected:
         bank.activationKey = QLatin1String(activationKey);
         bank.stateFile = m_bankState.filePath(QStringLiteral("bank.json"));
         m_bank = std::make_unique<TestBank>(bank);
-        m_gateway = std::make_unique<SmsGatewayServer>(m_centre, m_centre, [this](const QString& phone, const QString& t) {
-            return m_bank->handle(phone, t);
-        });
+        m_gateway = std::make_unique<SmsGatewayServer>(
+            m_centre, m_centre, [this](const QString& phone, const QString& t) { return m_bank->handle(phone, t); });
         m_gateway->setStateFile(m_bankState.filePath(QStringLiteral("phones")));
         ASSERT_TRUE(m_gateway->listen(qEnvironmentVariable("HALVORA_SMS_GATEWAY")));
     }
@@ -183,7 +185,8 @@ TEST(TrialRunCases, EveryEditionStartsInTheTrialAndHasTheTrialsCentreNumber)
         EXPECT_FALSE(number.isEmpty()) << "the trial's file gives the edition a centre number";
         EXPECT_EQ(HlvInfo::getSMSProviderTestNumber(trialSettings({edition, "3DES", "https"}, folder.path())), number);
         // Outside the trial the edition's own file answers as before.
-        EXPECT_EQ(HlvInfo::getSMSProviderTestNumber(TestApplication::buildOf(edition)).isEmpty(), edition != Edition::sorbel);
+        EXPECT_EQ(HlvInfo::getSMSProviderTestNumber(TestApplication::buildOf(edition)).isEmpty(),
+                  edition != Edition::sorbel);
     }
 }
 
@@ -307,7 +310,8 @@ TEST_P(TrialRunTest, ASecondKeyExchangeUnderTheClientsKeysIsAnswered)
 
     // The client asks for new keys; it sends under the ones it has and reads the reply under them.
     app().router->commandSender()->sendCommand(keyExchange());
-    ASSERT_TRUE(RecordingNavigator::runUntil([this] { return onTheMainMenuWithTheResult() || lastPanel(); })) << topName();
+    ASSERT_TRUE(RecordingNavigator::runUntil([this] { return onTheMainMenuWithTheResult() || lastPanel(); }))
+        << topName();
     ASSERT_EQ(lastPanel(), nullptr) << lastPanel()->message().toStdString();
     ASSERT_EQ(m_bank->requests().size(), 2);
     EXPECT_FALSE(m_bank->requests().constLast().underDefaultKey);

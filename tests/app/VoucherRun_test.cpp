@@ -5,15 +5,15 @@
 #include "model/EtcBC.h"
 #include "protocol/CommandRequestInfo.h"
 #include "tests/app/ClientRunFixture.h"
+#include "ui/common/TopUpOperatorCode.h"
 #include "ui/flow/PasswordViewController.h"
-#include "ui/tolltags/TollTagKeys.h"
 #include "ui/menus/ServicesListViewController.h"
 #include "ui/tolltags/EtcViewController.h"
 #include "ui/tolltags/EvoucherRFIDCardChargeViewController.h"
 #include "ui/tolltags/EvoucherRFIDSerialListViewController.h"
 #include "ui/tolltags/EvoucherRFIDServiceListViewController.h"
+#include "ui/tolltags/TollTagKeys.h"
 #include "ui/vouchers/EvoucherViewController.h"
-#include "ui/common/TopUpOperatorCode.h"
 
 namespace
 {

@@ -202,8 +202,8 @@ TEST(DeploymentCheck, EveryValueIsCheckedForItsForm)
         const QString what = QStringLiteral("%1=%2").arg(c.key, c.value ? QString::fromUtf8(c.value) : "(none)");
         const QStringList problems = problemsOf(dir, "sorbel", "AES", file);
         ASSERT_EQ(problems.size(), 1) << what.toStdString() << ": " << problems.join('|').toStdString();
-        EXPECT_TRUE(problems[0].startsWith(QLatin1String(c.problem))) << what.toStdString() << ": "
-                                                                       << problems[0].toStdString();
+        EXPECT_TRUE(problems[0].startsWith(QLatin1String(c.problem)))
+            << what.toStdString() << ": " << problems[0].toStdString();
         // The refusal names the setting; a value that may be secret never shows.
         EXPECT_FALSE(DeploymentCheck::refusal(problems).contains("61425")) << what.toStdString();
     }
@@ -231,8 +231,9 @@ TEST(DeploymentCheck, AValueTheEditionsFilesLeaveEmptyStaysAllowedButIsCheckedWh
             << edition;
     }
     // An empty excluded-card prefix means no card is excluded.
-    EXPECT_EQ(problemsOf(dir, "sorbel", "AES", withValues(shippedFile("sorbel"), {{"excludedTransferCardPrefix", "\"\""}})),
-              QStringList());
+    EXPECT_EQ(
+        problemsOf(dir, "sorbel", "AES", withValues(shippedFile("sorbel"), {{"excludedTransferCardPrefix", "\"\""}})),
+        QStringList());
 }
 
 // What scripts/run starts the trial with: the trial's values laid over the edition's file.

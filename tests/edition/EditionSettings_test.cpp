@@ -173,7 +173,8 @@ TEST(EditionSettings, ALocalTestCentreNumberServesEveryEditionInALocalTestBuildO
                 const EditionSettings s = EditionSettings::load(QString::fromLatin1(e.edition), buildType,
                                                                 "7.2.1.32250", "3DES", "https", path);
                 const bool local = withNumber && QLatin1String(buildType) == QLatin1String("localTest");
-                EXPECT_EQ(HlvInfo::getSMSProviderTestNumber(s), local ? QLatin1String("TESTSMS9") : QLatin1String(e.smsTest));
+                EXPECT_EQ(HlvInfo::getSMSProviderTestNumber(s),
+                          local ? QLatin1String("TESTSMS9") : QLatin1String(e.smsTest));
                 EXPECT_EQ(HlvInfo::getSMSProviderProductionNumber(s), QLatin1String(e.smsProduction));
             }
         }

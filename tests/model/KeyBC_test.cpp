@@ -56,8 +56,11 @@ TEST_F(KeyBCTest, DefaultRecordIsInsertedOnceAndLaunchingInsertsNothing)
     const struct {
         Edition edition;
         const char* cipher;
-    } builds[] = {{Edition::sorbel, "AES"}, {Edition::sorbel, "3DES"}, {Edition::tarvin, "3DES"},
-                  {Edition::welkarin, "3DES"}, {Edition::kestrin, "3DES"}};
+    } builds[] = {{Edition::sorbel, "AES"},
+                  {Edition::sorbel, "3DES"},
+                  {Edition::tarvin, "3DES"},
+                  {Edition::welkarin, "3DES"},
+                  {Edition::kestrin, "3DES"}};
     for (const auto& b : builds) {
         SCOPED_TRACE(std::string(traitsOf(b.edition).name) + " " + b.cipher);
         test.settings = TestApplication::buildOf(b.edition, QLatin1String(b.cipher));
@@ -251,16 +254,16 @@ TEST_F(KeyBCTest, MobileNumberRoundTripsAndIsTheSameBytesOnEveryDevice)
     const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
     if (!openssl.isEmpty()) {
         QProcess p;
-        p.start(openssl,
-                {"enc", "-des-ede-cbc", "-K", QString::fromLatin1(app().settings.tripleDesKey.toHex()),
-                 "-iv", "0000000000000000"});
+        p.start(openssl, {"enc", "-des-ede-cbc", "-K", QString::fromLatin1(app().settings.tripleDesKey.toHex()), "-iv",
+                          "0000000000000000"});
         p.write("09121234567");
         p.closeWriteChannel();
         ASSERT_TRUE(p.waitForFinished(10000));
         EXPECT_EQ(keys.keyInfoList()[0]->mobileNumber(), p.readAllStandardOutput());
     }
     EXPECT_EQ(keys.keyInfoList()[0]->mobileNumber().size(), 16);
-    EXPECT_EQ(KeyBC::initForApplicationLaunching(app()).getDecryptedMobileNumber(KeyBC::initForApplicationLaunching(app()).getEncryptedMobileNumber(QStringLiteral("0912"))),
+    EXPECT_EQ(KeyBC::initForApplicationLaunching(app()).getDecryptedMobileNumber(
+                  KeyBC::initForApplicationLaunching(app()).getEncryptedMobileNumber(QStringLiteral("0912"))),
               QStringLiteral("0912"));
     EXPECT_TRUE(KeyBC::initForApplicationLaunching(app()).saveMobileNumber(QStringLiteral("x")));
 }
@@ -366,7 +369,8 @@ TEST_F(KeyBCTest, StoreFileHoldsNoKeyMaterialAndNoClearCardNumberAfterAKeyExchan
 
     // And the program reads them back.
     context(); // opens the file again
-    expectSame(current(app()), {"BankAesKey2026", "BankEncKey2026", "BankMacKey2026", "09121234567", deviceId}, "reread");
+    expectSame(current(app()), {"BankAesKey2026", "BankEncKey2026", "BankMacKey2026", "09121234567", deviceId},
+               "reread");
     EXPECT_EQ(CardBC(app()).cardInfoList().value(0)->cvv2(), QStringLiteral("987"));
 }
 

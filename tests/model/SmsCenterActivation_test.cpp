@@ -123,7 +123,8 @@ TEST_F(SmsCenterActivationTest, NumberListOfAnEmptyStoreFollowsTheScreensRule)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buildType);
-        EXPECT_EQ(SmsCenterActivation::numberList(appWith(edition(c.buildType, c.test, "3000222")), c.rule), c.expected);
+        EXPECT_EQ(SmsCenterActivation::numberList(appWith(edition(c.buildType, c.test, "3000222")), c.rule),
+                  c.expected);
     }
     EXPECT_TRUE(SmsCenterPhoneBC(app()).smsCenterList().isEmpty()) << "listing stores nothing";
     EXPECT_EQ(SmsCenterActivation::activeIndex(app()), 0);

@@ -41,11 +41,8 @@ void rawExec(const QString& path, const char* sql)
 TEST_F(StoredTextsTest, ATextIsReadBackCharacterForCharacterWhateverItBeginsWith)
 {
     const QString texts[] = {
-        bom + QStringLiteral("Key1Text2Abc34"),
-        QString(bom) + bom + QStringLiteral("x"),
-        QString(bom),
-        QStringLiteral("a") + bom + QStringLiteral("b"),
-        bom + QString::fromUtf8("۱۲۳۴ مانده"),
+        bom + QStringLiteral("Key1Text2Abc34"),          QString(bom) + bom + QStringLiteral("x"), QString(bom),
+        QStringLiteral("a") + bom + QStringLiteral("b"), bom + QString::fromUtf8("۱۲۳۴ مانده"),
     };
     for (const QString& written : texts) {
         SCOPED_TRACE(written.toUtf8().toHex().toStdString());
@@ -86,7 +83,8 @@ TEST_F(StoredTextsTest, ATextIsReadBackCharacterForCharacterWhateverItBeginsWith
 
 TEST_F(StoredTextsTest, TheLogsReplyAndPasswordAreSealedAndAClearStoreOfAnEarlierReleaseIsSealedOnOpening)
 {
-    const QString keys = QStringLiteral("SESSIONKEYTEXT1&00112233445566778899AABBCCDDEEFF#FFEEDDCCBBAA99887766554433221100");
+    const QString keys =
+        QStringLiteral("SESSIONKEYTEXT1&00112233445566778899AABBCCDDEEFF#FFEEDDCCBBAA99887766554433221100");
     const QString password = QStringLiteral("TRANSFERPW4417");
     auto entry = context()->insert<LogInfo>();
     entry->setLogInfoId(1);
@@ -134,8 +132,10 @@ TEST_F(StoredTextsTest, TheLogsReplyAndPasswordAreSealedAndAClearStoreOfAnEarlie
 TEST_F(StoredTextsTest, EveryClearValueOfALongLogIsSealedOnOpeningWhateverItBeginsWith)
 {
     const QString clear[] = {
-        QStringLiteral("hlv1"),   QStringLiteral("hlv"),     QStringLiteral("HLV1:5521"), QStringLiteral("hlv2:77"),
-        QStringLiteral(" hlv1:x"), QStringLiteral("xhlv1:y-"), QStringLiteral("h"),         QStringLiteral(""),
+        QStringLiteral("hlv1"),        QStringLiteral("hlv"),
+        QStringLiteral("HLV1:5521"),   QStringLiteral("hlv2:77"),
+        QStringLiteral(" hlv1:x"),     QStringLiteral("xhlv1:y-"),
+        QStringLiteral("h"),           QStringLiteral(""),
         QString::fromUtf8("۱۲۳۴ رمز"), bom + QStringLiteral("hlv1:z"),
     };
     const int rows = 300;
@@ -152,10 +152,10 @@ TEST_F(StoredTextsTest, EveryClearValueOfALongLogIsSealedOnOpeningWhateverItBegi
     QByteArray sql;
     for (int k = 0; k < int(std::size(clear)); ++k) {
         const QByteArray value = clear[k].toUtf8().replace('\'', "''");
-        sql += "UPDATE \"LogInfo\" SET \"response\" = '" + value + "' WHERE \"logInfoId\" = " +
-               QByteArray::number(1 + 29 * k) + ";";
-        sql += "UPDATE \"LogInfo\" SET \"password\" = '" + value + "' WHERE \"logInfoId\" = " +
-               QByteArray::number(rows - 13 * k) + ";";
+        sql += "UPDATE \"LogInfo\" SET \"response\" = '" + value +
+               "' WHERE \"logInfoId\" = " + QByteArray::number(1 + 29 * k) + ";";
+        sql += "UPDATE \"LogInfo\" SET \"password\" = '" + value +
+               "' WHERE \"logInfoId\" = " + QByteArray::number(rows - 13 * k) + ";";
     }
     rawExec(storeFile(), sql.constData());
     ASSERT_TRUE(fileBytes().contains("HLV1:5521"));

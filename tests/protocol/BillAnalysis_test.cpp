@@ -42,7 +42,8 @@ protected:
     BillInfo local(const QString& payment, const QString& bill, const char* language = "en_US")
     {
         const EditionSettings tarvin = settings("tarvin", "7.2.1.1");
-        return *BillInfo::createWithAmountIndentityNumber(payment, bill, TranslatorContext{language, tarvin, source}, 12);
+        return *BillInfo::createWithAmountIndentityNumber(payment, bill, TranslatorContext{language, tarvin, source},
+                                                          12);
     }
 
     MapResourceSource source;
@@ -156,8 +157,9 @@ TEST_F(BillAnalysisTest, ServerCodeNamesTheKind)
         EXPECT_EQ(info->priceNumber(), 0); // the server-code provider reads only the kind
     }
     // Without a service code a sorbel card request is "type8".
-    EXPECT_EQ(BillInfo::createWithAmountIndentityNumber("2530495", "1234567812339", {"en_US", sorbel, source}, 8)->billType(),
-              "en:type8");
+    EXPECT_EQ(
+        BillInfo::createWithAmountIndentityNumber("2530495", "1234567812339", {"en_US", sorbel, source}, 8)->billType(),
+        "en:type8");
 }
 
 TEST_F(BillAnalysisTest, FactoryChoosesByEditionVersionAndType)

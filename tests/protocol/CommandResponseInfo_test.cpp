@@ -118,15 +118,16 @@ TEST_F(CommandResponseInfoTest, FieldsThatAreMissingKeepTheirValues)
 TEST_F(CommandResponseInfoTest, AResultThatIsNoWholeNumberUpTo255RefusesTheReply)
 {
     logRequest("176609729600001", 101, "");
-    const char* results[] = {"266", "10abc", "abc", "-1", "1.5", "+10", " 10", "10 ", "", "0x0A", "99999999999",
-                             "1000", "\u06f1\u06f0"};
+    const char* results[] = {"266", "10abc", "abc",  "-1",          "1.5",  "+10",         " 10",
+                             "10 ", "",      "0x0A", "99999999999", "1000", "\u06f1\u06f0"};
     for (const char* result : results) {
-        for (const QString& tail : {QStringLiteral("|5000|14050927102040"), QStringLiteral("|5000|14050927102040|101")}) {
+        for (const QString& tail :
+             {QStringLiteral("|5000|14050927102040"), QStringLiteral("|5000|14050927102040|101")}) {
             const QString fields = QStringLiteral("176609729600001|") + QString::fromUtf8(result) + tail;
             CommandResponseInfo reply;
             ReplyFailure failure;
-            EXPECT_FALSE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()),
-                                                    &failure))
+            EXPECT_FALSE(
+                reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()), &failure))
                 << fields.toStdString();
             EXPECT_EQ(failure.name, "InvalidReply") << fields.toStdString();
             EXPECT_EQ(reply.trackingCode(), "") << fields.toStdString();
@@ -171,7 +172,8 @@ TEST_F(CommandResponseInfoTest, APushThatCannotBeLoggedIsRefused)
 {
     for (const bool locked : {false, true}) {
         SCOPED_TRACE(locked ? "store takes no writes" : "no tracking code");
-        const QString fields = QLatin1String(locked ? "176609729600005" : "") + QStringLiteral("|10|x|14050927102040|108");
+        const QString fields =
+            QLatin1String(locked ? "176609729600005" : "") + QStringLiteral("|10|x|14050927102040|108");
         CommandResponseInfo reply;
         ReplyFailure failure;
         {
@@ -179,8 +181,8 @@ TEST_F(CommandResponseInfoTest, APushThatCannotBeLoggedIsRefused)
             if (locked) {
                 ASSERT_TRUE(lock.emplace(context()).locked());
             }
-            EXPECT_FALSE(reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()),
-                                                    &failure));
+            EXPECT_FALSE(
+                reply.initWithResponseInfo(BankCodec::encodeAesReply(fields, aesKeyText), appWith(aes()), &failure));
             EXPECT_EQ(fatalCount, locked ? 1 : 0);
             fatalCount = 0;
         }
@@ -283,12 +285,14 @@ TEST_F(CommandResponseInfoTest, TheDefaultKeyReadsAReplyOnlyWhileTheKeyRecordHol
         bool read;
     };
     const Row rows[] = {
-        {"before the key exchange", [](KeyBC& keys) {
+        {"before the key exchange",
+         [](KeyBC& keys) {
              for (const KeyInfoPtr& record : keys.keyInfoList())
                  keys.managedObjectContext()->remove(record);
              ASSERT_TRUE(keys.saveCurrentContext());
              KeyBC fresh(keys.app()); // the default record again
-         }, true},
+         },
+         true},
         {"after the key exchange", [&](KeyBC& keys) { ASSERT_TRUE(keys.saveBase64Key(exchange)); }, false},
         {"after an activation put the default key back",
          [](KeyBC& keys) { ASSERT_TRUE(keys.saveActivationKey("1", "09121234567", tripleDesType)); }, true},

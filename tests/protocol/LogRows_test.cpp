@@ -25,15 +25,16 @@ protected:
     }
     static QString shown(const LogRow& row)
     {
-        return QStringList{QString::number(row.logInfoId()), row.trackingCode(), QString::fromLatin1(row.command().toHex()),
-                           QString::fromLatin1(row.type().toHex()), QString::fromLatin1(row.result().toHex()),
-                           row.parameters(), row.receivedDate()}
+        return QStringList{QString::number(row.logInfoId()),
+                           row.trackingCode(),
+                           QString::fromLatin1(row.command().toHex()),
+                           QString::fromLatin1(row.type().toHex()),
+                           QString::fromLatin1(row.result().toHex()),
+                           row.parameters(),
+                           row.receivedDate()}
             .join('|');
     }
-    static QString shown(const LogInfoPtr& entry)
-    {
-        return shown(LogRow::of(entry));
-    }
+    static QString shown(const LogInfoPtr& entry) { return shown(LogRow::of(entry)); }
 };
 
 } // namespace

@@ -98,7 +98,8 @@ TEST(ReplyMessage, TripleDesFormCases)
     }
     // While the stored encryption key is the default key itself, the default key reads the reply.
     const QString defaultHex = QString::fromLatin1(defaultKey.toHex().toUpper());
-    const DecipheredReply beforeExchange = TripleDesReplyMessage::decipher(byDefault, defaultHex, macKeyHex, defaultKey);
+    const DecipheredReply beforeExchange =
+        TripleDesReplyMessage::decipher(byDefault, defaultHex, macKeyHex, defaultKey);
     EXPECT_FALSE(beforeExchange.failure);
     EXPECT_EQ(beforeExchange.text, replyText);
     const auto mismatch =

@@ -41,9 +41,8 @@ protected:
     {
         const ApplicationContext& a = app();
         const EditionSettings& kept = m_otherSettings.emplace_back(settings);
-        return m_otherContexts.emplace_back(
-            ApplicationContext{kept, a.texts, a.store, a.keychain, a.clock, a.device, a.bundle, a.storeFailure, a.router,
-                               a.interbankSecrets});
+        return m_otherContexts.emplace_back(ApplicationContext{kept, a.texts, a.store, a.keychain, a.clock, a.device,
+                                                               a.bundle, a.storeFailure, a.router, a.interbankSecrets});
     }
     ObjectContext* context() { return test.store().managedObjectContext(); }
     quint64 statements() { return context()->statementsRun(); }

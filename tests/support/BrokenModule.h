@@ -15,7 +15,7 @@
 // has loaded a module keeps it, so tests of a missing module run in programs that never load it.
 struct BrokenModule {
     const char* name;
-    bool file; // a file of the module's name that is no library; else no file at all
+    bool file;          // a file of the module's name that is no library; else no file at all
     const char* reason; // what the loader's reason says
 };
 

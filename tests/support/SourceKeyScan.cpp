@@ -18,9 +18,9 @@ namespace
 struct Lookup {
     const char* name;
     Dictionary dictionary;
-    QList<int> keyArguments;    // which arguments are keys
-    int argumentsWithSource;    // a call with this many arguments takes (source, key, language): key is 1
-    const char* onlyUnder;      // where the name is a lookup; empty: everywhere
+    QList<int> keyArguments; // which arguments are keys
+    int argumentsWithSource; // a call with this many arguments takes (source, key, language): key is 1
+    const char* onlyUnder;   // where the name is a lookup; empty: everywhere
 };
 
 // The lookups of the tree, and the functions that hand a key on to one.
@@ -50,8 +50,8 @@ struct Constant {
 };
 
 struct Source {
-    QString path;   // relative to the root
-    QString code;   // comments blanked, texts kept, line breaks kept
+    QString path; // relative to the root
+    QString code; // comments blanked, texts kept, line breaks kept
     QSet<QString> usedNamespaces;
 };
 
@@ -191,7 +191,8 @@ private:
     {
         const QDir root(m_root);
         for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            if (folder == QLatin1String("tests") || !QFile::exists(root.filePath(folder + QStringLiteral("/CMakeLists.txt"))))
+            if (folder == QLatin1String("tests") ||
+                !QFile::exists(root.filePath(folder + QStringLiteral("/CMakeLists.txt"))))
                 continue;
             QDirIterator files(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                                QDirIterator::Subdirectories);
@@ -217,8 +218,9 @@ private:
             R"re(QLatin1String\s+(\w+)\s*\{)\s*"((?:[^"\\]|\\.)*)")re"));
         static const QRegularExpression opening(QStringLiteral(R"re(\bnamespace\s+(\w+)\s*\{)re"));
         for (const auto& m : constant.globalMatch(source.code)) {
-            const QString name = !m.captured(1).isEmpty() ? m.captured(1) : !m.captured(2).isEmpty() ? m.captured(2)
-                                                                                                       : m.captured(3);
+            const QString name = !m.captured(1).isEmpty()   ? m.captured(1)
+                                 : !m.captured(2).isEmpty() ? m.captured(2)
+                                                            : m.captured(3);
             QString nameSpace;
             for (const auto& n : opening.globalMatch(source.code.left(m.capturedStart()))) {
                 const qsizetype open = n.capturedEnd() - 1;
@@ -243,7 +245,8 @@ private:
             if (!key.isEmpty() && !key.contains(u'%') && !compared(expression, m.capturedStart(), m.capturedEnd()))
                 keys << key;
         }
-        static const QRegularExpression name(QStringLiteral(R"re(((?:\w+\s*::\s*)*)\b([A-Za-z_]\w*)\b(?!\s*(?:\(|::|")))re"));
+        static const QRegularExpression name(
+            QStringLiteral(R"re(((?:\w+\s*::\s*)*)\b([A-Za-z_]\w*)\b(?!\s*(?:\(|::|")))re"));
         for (const auto& m : name.globalMatch(blankTexts(expression))) {
             const qsizetype before = m.capturedStart() - 1;
             if (before >= 0 && (expression.at(before) == u'.' || expression.at(before) == u'>'))
@@ -263,9 +266,9 @@ private:
     // The names that only wrap a text; any other call's arguments are blanked.
     static QString blankInnerCalls(const QString& expression)
     {
-        static const QSet<QString> wrappers{QStringLiteral("QLatin1String"), QStringLiteral("QStringLiteral"),
+        static const QSet<QString> wrappers{QStringLiteral("QLatin1String"),     QStringLiteral("QStringLiteral"),
                                             QStringLiteral("QLatin1StringView"), QStringLiteral("QStringView"),
-                                            QStringLiteral("QString"), QStringLiteral("fromLatin1"),
+                                            QStringLiteral("QString"),           QStringLiteral("fromLatin1"),
                                             QStringLiteral("fromUtf8")};
         QString out = expression;
         static const QRegularExpression call(QStringLiteral(R"re(\b([A-Za-z_]\w*)\s*\()re"));

@@ -44,7 +44,8 @@ public:
     // The settings another build would have: this build's values with that edition, its deployment
     // file from the bundle, and the cipher word and URL scheme given (empty: this build's). For tests
     // that check one edition's, cipher's or scheme's behaviour whatever the suite is built for.
-    static EditionSettings buildOf(Edition edition, const QString& cipher = QString(), const QString& urlScheme = QString())
+    static EditionSettings buildOf(Edition edition, const QString& cipher = QString(),
+                                   const QString& urlScheme = QString())
     {
         const Bundle bundle;
         const EditionSettings own = EditionSettings::forBuild(bundle);

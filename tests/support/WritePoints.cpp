@@ -87,9 +87,9 @@ int fileCharacteristics(sqlite3_file* f)
 
 // Version 1: no shared memory (the store keeps a rollback journal) and no memory mapping.
 const sqlite3_io_methods fileMethods = {
-    1,         fileClose, fileRead,         fileWrite,   fileTruncate,   fileSync,           fileSize,
-    fileLock,  fileUnlock, fileCheckReserved, fileControl, fileSectorSize, fileCharacteristics,
-    nullptr,   nullptr,    nullptr,           nullptr,     nullptr,        nullptr,
+    1,          fileClose,         fileRead,    fileWrite,      fileTruncate,        fileSync, fileSize, fileLock,
+    fileUnlock, fileCheckReserved, fileControl, fileSectorSize, fileCharacteristics, nullptr,  nullptr,  nullptr,
+    nullptr,    nullptr,           nullptr,
 };
 
 int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags)

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExtractCase{"plain", "<a><DirectNotifyResult>1|10|x</DirectNotifyResult></a>", QStringLiteral("1|10|x")},
         ExtractCase{"empty", "<DirectNotifyResult></DirectNotifyResult>", QString()},
-        ExtractCase{"firstOfTwo", "<DirectNotifyResult>1</DirectNotifyResult><DirectNotifyResult>2</DirectNotifyResult>",
+        ExtractCase{"firstOfTwo",
+                    "<DirectNotifyResult>1</DirectNotifyResult><DirectNotifyResult>2</DirectNotifyResult>",
                     QStringLiteral("1")},
         ExtractCase{"entities", "<DirectNotifyResult>a&lt;b&gt;&amp;&quot;&apos;&#65;&#x42;</DirectNotifyResult>",
                     QStringLiteral("a<b>&\"'AB")},

@@ -1,9 +1,9 @@
 #include "transport/HalvoraServiceProxy.h"
 
-#include "transport/NetworkIndicatorController.h"
-#include "transport/ReceivedMessageHandlerProtocol.h"
 #include "tests/support/bank/BankWebServer.h"
 #include "tests/support/bank/TestCertificates.h"
+#include "transport/NetworkIndicatorController.h"
+#include "transport/ReceivedMessageHandlerProtocol.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -130,7 +130,7 @@ std::vector<FaultCase> faultCases()
     }));
     cases.push_back(reply("firstOfTwoResults", QStringLiteral("one"), [](BankWebServer& s) {
         s.enqueue(Answer::withBody(QByteArray("<r><DirectNotifyResult>one</DirectNotifyResult>"
-                                      "<DirectNotifyResult>two</DirectNotifyResult></r>")));
+                                              "<DirectNotifyResult>two</DirectNotifyResult></r>")));
     }));
     cases.push_back(reply("slowAnswerInTime", QStringLiteral("late but in time"), [](BankWebServer& s) {
         s.setHandler([](const BankWebServer::Request&) { return QStringLiteral("late but in time"); });
@@ -256,7 +256,9 @@ TEST(HalvoraServiceProxy, TakesItsCertificatesFromTheBundle)
 {
     BankWebServer server;
     ASSERT_TRUE(server.listen());
-    server.setHandler([](const BankWebServer::Request& r) { return QStringLiteral("echo ") + r.messageBody + QLatin1Char(' ') + r.senderNumber; });
+    server.setHandler([](const BankWebServer::Request& r) {
+        return QStringLiteral("echo ") + r.messageBody + QLatin1Char(' ') + r.senderNumber;
+    });
     RecordingHandler handler;
     HalvoraServiceProxy::Options o{std::chrono::seconds(20), settings("sorbel"), nullptr};
     HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, o);
@@ -512,7 +514,8 @@ TEST(HalvoraServiceProxy, AnErrorStatusIsReportedWithoutAWarning)
         capturedWarnings = &warnings;
         const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
         {
-            HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance, options(settings("sorbel")));
+            HalvoraServiceProxy proxy(&handler, server.address(), sender, receiver, balance,
+                                      options(settings("sorbel")));
             proxy.SendSMS(QStringLiteral("13#QUJD"));
             const bool reported = waitForReport(handler);
             settle(server);
@@ -554,7 +557,8 @@ TEST_P(ProxyTimeOutByTheClock, NeverEndsBeforeItsTime)
     const steady_clock::time_point start = steady_clock::now();
     auto clock = [start] { return start + duration_cast<steady_clock::duration>((steady_clock::now() - start) * 0.8); };
     const milliseconds timeout(150);
-    HalvoraServiceProxy::Options o = options(settings(c.edition, c.scheme), https ? Identity::modern : Identity::none, timeout);
+    HalvoraServiceProxy::Options o =
+        options(settings(c.edition, c.scheme), https ? Identity::modern : Identity::none, timeout);
     std::optional<steady_clock::time_point> firstRead; // when the proxy first read the clock
     o.clock = [&] {
         const steady_clock::time_point t = clock();

@@ -97,8 +97,8 @@ QString integrity(const QString& path)
 {
     sqlite3* db = nullptr;
     QString verdict = QStringLiteral("no store");
-    if (QFile::exists(path) && sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
-                                               nullptr) == SQLITE_OK) {
+    if (QFile::exists(path) &&
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
         verdict = QStringLiteral("unreadable");
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
@@ -243,7 +243,8 @@ QStringList replyState(Run& r)
     const LogInfoPtr entry = log.getLogInfoByTrackNumber(trackingCode);
     KeyBC keys = KeyBC::initForApplicationLaunching(app);
     QStringList state{QString::number(log.logInfoList().size()),
-                      entry ? QString::number(log.getCommandResponseInfoByLogInfo(entry)->result()) : QStringLiteral("-"),
+                      entry ? QString::number(log.getCommandResponseInfoByLogInfo(entry)->result())
+                            : QStringLiteral("-"),
                       entry ? entry->commandName() : QStringLiteral("-"),
                       entry ? entry->response() : QStringLiteral("-"),
                       QString::number(keys.keyInfoList().size()),
@@ -253,7 +254,8 @@ QStringList replyState(Run& r)
                       keys.getMobileNumber(),
                       keys.getDeviceId()};
     for (const CardInfoPtr& card : CardBC(app).cardInfoList())
-        state << QStringLiteral("card ") + card->cardTitle() + QLatin1Char(' ') + QString::number(card->saveFromCards());
+        state << QStringLiteral("card ") + card->cardTitle() + QLatin1Char(' ') +
+                     QString::number(card->saveFromCards());
     state << QStringLiteral("accounts ") + QString::number(AccountBC(app).accountInfoList().size());
     // Whatever the store holds, a command can be enciphered with it.
     CommandRequestInfo balance;
@@ -267,9 +269,9 @@ Scenario replyScenario(const char* name, const EditionSettings& settings, const 
                        const QString& response)
 {
     TestBank bank(bankOf(settings));
-    const QString reply = bank.encodeReply(QStringLiteral("phone"),
-                                           BankCodec::replyFields(request.trackingCode(), 10, response,
-                                                                  QStringLiteral("20261219101500")));
+    const QString reply =
+        bank.encodeReply(QStringLiteral("phone"), BankCodec::replyFields(request.trackingCode(), 10, response,
+                                                                         QStringLiteral("20261219101500")));
     Scenario s;
     s.name = name;
     s.prepare = [request](Run& r) {
@@ -349,8 +351,9 @@ Scenario firstStart()
         if (!QFile::exists(file))
             return QString();
         if (QFileInfo(file).size() == 0)
-            return QStringLiteral("an empty store file") +
-                   (QFile::exists(file + QLatin1String("-journal")) ? QStringLiteral(" beside its journal") : QString());
+            return QStringLiteral("an empty store file") + (QFile::exists(file + QLatin1String("-journal"))
+                                                                ? QStringLiteral(" beside its journal")
+                                                                : QString());
         QTemporaryDir look(QDir(parentFolder()).filePath(QStringLiteral("hlv-look-XXXXXX")));
         copyFolder(QDir(folder).filePath(QStringLiteral("data")), look.path());
         const int tables = tableCount(QDir(look.path()).filePath(QStringLiteral("Halvora.sqlite")));

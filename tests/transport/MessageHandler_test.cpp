@@ -8,8 +8,8 @@
 #include "model/SmsCenterPhoneBC.h"
 #include "platform/telephony/LoopbackSmsService.h"
 #include "protocol/CommandTranslator.h"
-#include "tests/support/bank/BankCodec.h"
 #include "tests/support/StoreWriteLock.h"
+#include "tests/support/bank/BankCodec.h"
 #include "tests/support/bank/SmsGatewayServer.h"
 #include "tests/transport/TransportFixture.h"
 
@@ -133,8 +133,8 @@ TEST_F(MessageHandlerTest, transfersHaveABlankTitleAndOnlyActivationAlertsLeadBa
 TEST_F(MessageHandlerTest, aRefusedSmsLeavesTheRequestLoggedAndWaiting)
 {
     // No gateway listening: the service refuses.
-    const CommandRequestInfo balance = cardRequest(CommandCode::balance, QStringLiteral("6037991234567890"),
-                                                   QStringLiteral("4321"));
+    const CommandRequestInfo balance =
+        cardRequest(CommandCode::balance, QStringLiteral("6037991234567890"), QStringLiteral("4321"));
     EXPECT_TRUE(handler->sendCommand(balance));
     EXPECT_TRUE(waiting(balance.trackingCode()));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); }));
@@ -167,10 +167,11 @@ TEST_F(MessageHandlerTest, anEmptyCommandMessageIsNeverSent)
         CommandRequestInfo silent = request(CommandCode::balance);
         silent.setEncrypt(false); // builds no message
         bool webStarted = false;
-        MessageHandler web(app(), navigator, &connected, [&](ReceivedMessageHandlerProtocol&, const MessageHandler::WebCall&) {
-            webStarted = true;
-            return true;
-        });
+        MessageHandler web(app(), navigator, &connected,
+                           [&](ReceivedMessageHandlerProtocol&, const MessageHandler::WebCall&) {
+                               webStarted = true;
+                               return true;
+                           });
         (sendType == QLatin1String("sms") ? viaGateway : web).sendCommand(silent);
         RecordingNavigator::runUntil([&] { return !navigator.alerts.isEmpty(); });
         ASSERT_EQ(navigator.alerts.size(), 1);
@@ -194,10 +195,10 @@ TEST_F(MessageHandlerTest, aWebServiceSendStartsOneTurnLaterWithTheCallsFields)
     bool start = true;
     MessageHandler web(appWithWebAddress(QStringLiteral("127.0.0.1:4443")), navigator, nullptr,
                        [&](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
-        EXPECT_EQ(&to, static_cast<ReceivedMessageHandlerProtocol*>(&web));
-        calls.append(call);
-        return start;
-    });
+                           EXPECT_EQ(&to, static_cast<ReceivedMessageHandlerProtocol*>(&web));
+                           calls.append(call);
+                           return start;
+                       });
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
     web.sendCommand(exchange);
     EXPECT_TRUE(calls.isEmpty()); // not yet: the next turn of the loop starts it
@@ -361,7 +362,8 @@ TEST_F(MessageHandlerTest, aRequestWhoseLogEntryCannotBeWrittenIsNotSent)
         EXPECT_EQ(navigator.alerts.constFirst().button, text("TITLE_OK", QLatin1String(row.language)));
         EXPECT_EQ(navigator.alerts.constFirst().commandCode, row.command);
         navigator.dismissAlert();
-        const bool activation = row.command == CommandCode::KeyExchange || row.command == CommandCode::ActivationKeyExchange;
+        const bool activation =
+            row.command == CommandCode::KeyExchange || row.command == CommandCode::ActivationKeyExchange;
         EXPECT_EQ(navigator.moveList(),
                   activation ? QStringList{QStringLiteral("back:ConfirmSendViewController")} : QStringList{});
         // The next save writes nothing of the refused request.
@@ -393,11 +395,16 @@ TEST(SmsCenterSender, prefixesAreNormalisedAndAnEmptyCentreMatchesNobody)
         const char* centre;
         bool matches;
     } rows[] = {
-        {"+98300000001", "300000001", true},   {"0098300000001", "300000001", true},
-        {"0098300000001", "+98300000001", true}, {"+98300000001", "0098300000001", true},
-        {"300000001", "300000001", true},      {"300000002", "300000001", false},
-        {"+98300000001", "", false},           {"", "", false},
-        {"", "300000001", false},              {"98300000001", "+98300000001", true},
+        {"+98300000001", "300000001", true},
+        {"0098300000001", "300000001", true},
+        {"0098300000001", "+98300000001", true},
+        {"+98300000001", "0098300000001", true},
+        {"300000001", "300000001", true},
+        {"300000002", "300000001", false},
+        {"+98300000001", "", false},
+        {"", "", false},
+        {"", "300000001", false},
+        {"98300000001", "+98300000001", true},
         {"+9830000000", "300000001", false},
     };
     for (const Row& row : rows)
@@ -424,34 +431,45 @@ TEST_F(MessageHandlerTest, activationRepliesMoveTheFlowOnOrBack)
         QStringList moves;
         const char* alertKey; // nullptr: no alert
     };
-    const QString goodKeys = aesBuild() ? QStringLiteral("NEWKEYTEXT12345&00112233445566778899AABBCCDDEEFF#FFEEDDCCBBAA99887766554433221100")
-                                        : QString::fromLatin1(QByteArray(16, 'k').toBase64() + '&' +
-                                                              QByteArray(16, 'm').toBase64());
+    const QString goodKeys =
+        aesBuild() ? QStringLiteral("NEWKEYTEXT12345&00112233445566778899AABBCCDDEEFF#FFEEDDCCBBAA99887766554433221100")
+                   : QString::fromLatin1(QByteArray(16, 'k').toBase64() + '&' + QByteArray(16, 'm').toBase64());
     const QString edition = HlvInfo::getBankName(app().settings);
     const QString sendTypeBack = edition == QLatin1String("welkarin") || edition == QLatin1String("kestrin")
                                      ? QStringLiteral("back:WKChooseSMSSendTypeViewController")
                                      : QStringLiteral("back:ChooseSMSSendTypeViewController");
     const Row rows[] = {
-        {CommandCode::KeyExchange, 10, goodKeys,
+        {CommandCode::KeyExchange,
+         10,
+         goodKeys,
          {QStringLiteral("replace:CommandListViewController"), QStringLiteral("present:ResponseViewController")},
          nullptr},
-        {CommandCode::KeyExchange, 11, QString(),
+        {CommandCode::KeyExchange,
+         11,
+         QString(),
          {QStringLiteral("back:GetMobileNumberViewController"), QStringLiteral("present:ResponseViewController")},
          nullptr},
         // Key material that cannot be used: the user is told, and the flow leaves the wait screen.
-        {CommandCode::KeyExchange, 10, QStringLiteral("not-a-key"), {QStringLiteral("back:GetMobileNumberViewController")},
+        {CommandCode::KeyExchange,
+         10,
+         QStringLiteral("not-a-key"),
+         {QStringLiteral("back:GetMobileNumberViewController")},
          "CONNECTION_ERROR_MESSAGE"},
-        {CommandCode::ActivationKeyExchange, 10, QStringLiteral("1~09121234567"),
+        {CommandCode::ActivationKeyExchange,
+         10,
+         QStringLiteral("1~09121234567"),
          {QStringLiteral("replace:SwitchExitViewController"), QStringLiteral("present:ResponseViewController")},
          nullptr},
-        {CommandCode::ActivationKeyExchange, 12, QString(),
+        {CommandCode::ActivationKeyExchange,
+         12,
+         QString(),
          {sendTypeBack, QStringLiteral("present:ResponseViewController")},
          nullptr},
-        {CommandCode::ActivationKeyExchange, 10, QStringLiteral("1"),
-         {sendTypeBack}, "CONNECTION_ERROR_MESSAGE"},
+        {CommandCode::ActivationKeyExchange, 10, QStringLiteral("1"), {sendTypeBack}, "CONNECTION_ERROR_MESSAGE"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << int(row.command) << " result " << row.result << " " << row.response.toStdString());
+        SCOPED_TRACE(testing::Message() << int(row.command) << " result " << row.result << " "
+                                        << row.response.toStdString());
         navigator.moves.clear();
         navigator.alerts.clear();
         const QString keyBefore = KeyBC(app()).getAesEncKey() + KeyBC(app()).getEncKey();
@@ -542,10 +560,11 @@ TEST_F(MessageHandlerTest, anInterbankInquiryKeepsItsCardSecretsInMemoryForItsTr
 {
     const QString otherIssuer = QStringLiteral("6219861234567890");
     auto inquiry = [this](const QString& destination, const QString& cvv2, const QString& expiry) {
-        CommandRequestInfo r = cardRequest(CommandCode::fundrequestverify, QStringLiteral("6037991234567890"),
-                                           QStringLiteral("73917391"));
+        CommandRequestInfo r =
+            cardRequest(CommandCode::fundrequestverify, QStringLiteral("6037991234567890"), QStringLiteral("73917391"));
         r.setDestinationType(QStringLiteral("2"));
-        r.setParameters(destination + QStringLiteral("#1500000#2#") + cvv2 + QLatin1Char('#') + expiry + QLatin1Char('#'));
+        r.setParameters(destination + QStringLiteral("#1500000#2#") + cvv2 + QLatin1Char('#') + expiry +
+                        QLatin1Char('#'));
         r.setExpireDate(expiry);
         return r;
     };

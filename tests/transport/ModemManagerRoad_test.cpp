@@ -41,7 +41,8 @@ public slots:
     void Send()
     {
         if (m_onSend && !m_onSend(*this))
-            sendErrorReply(QStringLiteral("org.freedesktop.ModemManager1.Error.Core.Failed"), QStringLiteral("no network"));
+            sendErrorReply(QStringLiteral("org.freedesktop.ModemManager1.Error.Core.Failed"),
+                           QStringLiteral("no network"));
     }
 
 private:
@@ -57,7 +58,9 @@ class FakeMessaging : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ModemManager1.Modem.Messaging")
 public:
-    FakeMessaging(QDBusConnection bus, std::function<bool(FakeSms&)> onSend) : m_bus(bus), m_onSend(std::move(onSend)) {}
+    FakeMessaging(QDBusConnection bus, std::function<bool(FakeSms&)> onSend) : m_bus(bus), m_onSend(std::move(onSend))
+    {
+    }
 
     // A message arrives from the network.
     void receive(const QString& number, const QString& text)
@@ -98,9 +101,8 @@ private:
     QString add(const QString& number, const QString& text, uint state)
     {
         const QString path = QStringLiteral("/org/freedesktop/ModemManager1/SMS/%1").arg(m_next++);
-        auto sms = std::make_unique<FakeSms>(number, text, state, [this](FakeSms& s) {
-            return !refuseSends && (!m_onSend || m_onSend(s));
-        });
+        auto sms = std::make_unique<FakeSms>(number, text, state,
+                                             [this](FakeSms& s) { return !refuseSends && (!m_onSend || m_onSend(s)); });
         m_bus.registerObject(path, sms.get(), QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
         m_messages.push_back(std::move(sms));
         return path;
@@ -131,8 +133,8 @@ public:
                        .arg(m_dir.path())
                        .toUtf8());
         file.close();
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--config-file=") + config, QStringLiteral("--print-address"), QStringLiteral("--nofork")});
+        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
+                                                       QStringLiteral("--print-address"), QStringLiteral("--nofork")});
         if (!m_daemon.waitForStarted(10000) || !m_daemon.waitForReadyRead(10000))
             return false;
         address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -157,8 +159,10 @@ protected:
     {
         TransportFixture::SetUp();
         ASSERT_TRUE(bus.start()) << "dbus-daemon did not start";
-        modemSide = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address, QStringLiteral("modem")));
-        clientSide = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address, QStringLiteral("client")));
+        modemSide =
+            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address, QStringLiteral("modem")));
+        clientSide =
+            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address, QStringLiteral("client")));
         ASSERT_TRUE(modemSide->isConnected());
         ASSERT_TRUE(clientSide->isConnected());
         messaging = std::make_unique<FakeMessaging>(*modemSide, [this](FakeSms& sms) {
@@ -187,10 +191,11 @@ protected:
         ASSERT_TRUE(RecordingNavigator::runUntil([&] { return done; }));
         ASSERT_TRUE(found);
         handler = std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
-        observer = std::make_unique<IncomingSmsObserver>(app(), *sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
-            ++handlersMade;
-            return std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
-        });
+        observer = std::make_unique<IncomingSmsObserver>(
+            app(), *sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
+                ++handlersMade;
+                return std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
+            });
     }
     void TearDown() override
     {
@@ -241,13 +246,15 @@ TEST_F(ModemManagerRoadTest, aMessageFromAnotherSenderIsLeftAloneAndARefusedSend
 {
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
     ASSERT_TRUE(LogBC(app()).logRequest(exchange));
-    const QString reply = bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
+    const QString reply =
+        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
     messaging->receive(QStringLiteral("+98300000999"), reply);
     // A message from the centre, sent after it, is taken: by then the first one has been looked at.
     const CommandRequestInfo other = request(CommandCode::KeyExchange);
     ASSERT_TRUE(LogBC(app()).logRequest(other));
-    messaging->receive(QStringLiteral("0098") + centreNumber(),
-                       bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
+    messaging->receive(
+        QStringLiteral("0098") + centreNumber(),
+        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 1; }));
     EXPECT_TRUE(waiting(exchange.trackingCode()));
     EXPECT_FALSE(waiting(other.trackingCode()));
@@ -265,13 +272,15 @@ TEST_F(ModemManagerRoadTest, aMessageInSeveralPartsIsReadOnceItIsComplete)
 {
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
     ASSERT_TRUE(LogBC(app()).logRequest(exchange));
-    const QString reply = bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
+    const QString reply =
+        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(exchange.trackingCode(), 11, QString()));
     const QString path = messaging->announce(QStringLiteral("+98") + centreNumber(), reply);
     // Announced but still arriving: nothing is handed on while a later whole message is.
     const CommandRequestInfo other = request(CommandCode::KeyExchange);
     ASSERT_TRUE(LogBC(app()).logRequest(other));
-    messaging->receive(QStringLiteral("+98") + centreNumber(),
-                       bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
+    messaging->receive(
+        QStringLiteral("+98") + centreNumber(),
+        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 1; }));
     EXPECT_TRUE(waiting(exchange.trackingCode()));
 
@@ -280,8 +289,9 @@ TEST_F(ModemManagerRoadTest, aMessageInSeveralPartsIsReadOnceItIsComplete)
     EXPECT_FALSE(waiting(exchange.trackingCode()));
     // Read once only, however often its properties change afterwards.
     messaging->complete(path);
-    messaging->receive(QStringLiteral("+98") + centreNumber(),
-                       bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
+    messaging->receive(
+        QStringLiteral("+98") + centreNumber(),
+        bank.encodeReply(QStringLiteral("modem"), BankCodec::replyFields(other.trackingCode(), 11, QString())));
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 3; }));
     RecordingNavigator::drain();
     EXPECT_EQ(handlersMade, 3);

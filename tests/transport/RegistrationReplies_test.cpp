@@ -25,8 +25,8 @@ protected:
     {
         EditionSettings edition = settings();
         edition.edition = QLatin1String(row.edition);
-        const ApplicationContext other{edition,         app().texts,  app().store,  app().keychain,
-                                       app().clock,     app().device, app().bundle, app().storeFailure};
+        const ApplicationContext other{edition,     app().texts,  app().store,  app().keychain,
+                                       app().clock, app().device, app().bundle, app().storeFailure};
         ReplySteps steps(other, navigator);
 
         if (row.savedFromPaymentsBefore) {

@@ -37,9 +37,9 @@ protected:
     QString underDefaultKey(const QString& fields)
     {
         const TestBank::Settings keys = bankSettings();
-        return keys.aes ? BankCodec::encodeAesReply(fields, keys.defaultAesKeyText)
-                        : BankCodec::encodeTripleDesReply(fields, 0x00, keys.defaultTripleDesKey,
-                                                          keys.defaultTripleDesKey);
+        return keys.aes
+                   ? BankCodec::encodeAesReply(fields, keys.defaultAesKeyText)
+                   : BankCodec::encodeTripleDesReply(fields, 0x00, keys.defaultTripleDesKey, keys.defaultTripleDesKey);
     }
     // The reply fields enciphered under the bank's keys of a key exchange reply.
     QString underExchangedKeys(const QString& fields, const QString& aesKeyText, const QByteArray& enc,
@@ -200,9 +200,9 @@ TEST_F(ReplyMeaningTest, AReplyUnderTheDefaultKeyIsReadOnlyWhileTheKeyRecordHold
 
     // The bank's own keys read it.
     navigator.alerts.clear();
-    handler->processMsg(underExchangedKeys(fields(forged, QStringLiteral("10"), QStringLiteral("777")), aesKeyText, enc,
-                                           mac),
-                        QString(), 0);
+    handler->processMsg(
+        underExchangedKeys(fields(forged, QStringLiteral("10"), QStringLiteral("777")), aesKeyText, enc, mac),
+        QString(), 0);
     EXPECT_TRUE(navigator.alerts.isEmpty());
     EXPECT_EQ(loggedResult(forged), 10);
 }
@@ -211,10 +211,10 @@ TEST_F(ReplyMeaningTest, TheBanksKeysAndATransferPasswordInTheLogAreSealedAtRest
 {
     const QString keyText = QStringLiteral("KEYTEXTSECRET77");
     const QString encHex = QStringLiteral("5A5A5A5A0123456789ABCDEF5A5A5A5A");
-    const QString keys = aesBuild()
-                             ? keyText + QStringLiteral("&") + encHex + QStringLiteral("#A5A5A5A5FEDCBA9876543210A5A5A5A5")
-                             : QString::fromLatin1(QByteArray::fromHex(encHex.toLatin1()).toBase64() + '&' +
-                                                   QByteArray::fromHex("A5A5A5A5FEDCBA9876543210A5A5A5A5").toBase64());
+    const QString keys =
+        aesBuild() ? keyText + QStringLiteral("&") + encHex + QStringLiteral("#A5A5A5A5FEDCBA9876543210A5A5A5A5")
+                   : QString::fromLatin1(QByteArray::fromHex(encHex.toLatin1()).toBase64() + '&' +
+                                         QByteArray::fromHex("A5A5A5A5FEDCBA9876543210A5A5A5A5").toBase64());
     const CommandRequestInfo exchange = request(CommandCode::KeyExchange);
     logRequest(exchange);
     send(exchange, QStringLiteral("10"), keys);
@@ -222,15 +222,16 @@ TEST_F(ReplyMeaningTest, TheBanksKeysAndATransferPasswordInTheLogAreSealedAtRest
 
     // A transfer inquiry whose reply carries the transfer's password (read again under the bank's keys).
     const QString password = QStringLiteral("TRPASS5519");
-    CommandRequestInfo inquiry = cardRequest(CommandCode::fundrequestverify, QStringLiteral("6037991234567890"),
-                                             QStringLiteral("1234"));
+    CommandRequestInfo inquiry =
+        cardRequest(CommandCode::fundrequestverify, QStringLiteral("6037991234567890"), QStringLiteral("1234"));
     inquiry.setParameters(app().settings.ownCardIssuerPrefix + QStringLiteral("0000000001#1500000#"));
     logRequest(inquiry);
     const QByteArray enc = QByteArray::fromHex(encHex.toLatin1());
     const QByteArray mac = QByteArray::fromHex("A5A5A5A5FEDCBA9876543210A5A5A5A5");
-    handler->processMsg(underExchangedKeys(fields(inquiry, QStringLiteral("10"), QStringLiteral("ALI REZAEI~") + password),
-                                           keyText, enc, mac),
-                        QString(), 0);
+    handler->processMsg(
+        underExchangedKeys(fields(inquiry, QStringLiteral("10"), QStringLiteral("ALI REZAEI~") + password), keyText,
+                           enc, mac),
+        QString(), 0);
     ASSERT_EQ(logged(inquiry.trackingCode())->password(), password);
 
     reopen();

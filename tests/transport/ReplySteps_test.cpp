@@ -21,10 +21,10 @@ TEST_F(ReplyStepsTest, aFailedActivationKeySaveBreaksOffLikeAFailedKeyExchangeSa
 {
     CommandResponseInfo exchange;
     exchange.setResult(10);
-    exchange.setResponse(aesBuild() ? QStringLiteral("NEWKEYTEXT12345&00112233445566778899AABBCCDDEEFF#"
-                                                     "FFEEDDCCBBAA99887766554433221100")
-                                    : QString::fromLatin1(QByteArray(16, 'k').toBase64() + '&' +
-                                                          QByteArray(16, 'm').toBase64()));
+    exchange.setResponse(
+        aesBuild() ? QStringLiteral("NEWKEYTEXT12345&00112233445566778899AABBCCDDEEFF#"
+                                    "FFEEDDCCBBAA99887766554433221100")
+                   : QString::fromLatin1(QByteArray(16, 'k').toBase64() + '&' + QByteArray(16, 'm').toBase64()));
     const QStringList activation{QStringLiteral("1"), QStringLiteral("09121234567")};
     struct Row {
         const char* name;

@@ -51,10 +51,11 @@ protected:
         sms = std::make_unique<LoopbackSmsService>(name);
         ASSERT_TRUE(sms->connectToGateway());
         handler = std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
-        observer = std::make_unique<IncomingSmsObserver>(app(), *sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
-            ++handlersMade;
-            return std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
-        });
+        observer = std::make_unique<IncomingSmsObserver>(
+            app(), *sms, [this]() -> std::unique_ptr<ReceivedMessageHandlerProtocol> {
+                ++handlersMade;
+                return std::make_unique<MessageHandler>(app(), navigator, sms.get(), nullptr);
+            });
         ASSERT_TRUE(RecordingNavigator::runUntil([&] { return gateway->phones().size() == 1; }));
         phone = gateway->phones().constFirst();
     }
@@ -67,7 +68,10 @@ protected:
         TransportFixture::TearDown();
     }
 
-    bool presented(int count) { return navigator.moveList().count(QStringLiteral("present:ResponseViewController")) == count; }
+    bool presented(int count)
+    {
+        return navigator.moveList().count(QStringLiteral("present:ResponseViewController")) == count;
+    }
 
     TestBank bank{bankSettings()};
     std::unique_ptr<SmsGatewayServer> gateway;
@@ -118,29 +122,32 @@ TEST_F(SmsRoadTest, aKeyExchangeInstallsTheBanksKeysAndTheBalanceThatFollowsRead
         // default key does not give the text the bank's key gives.
         const auto underBank = BankCodec::decodeAesCommand(sent, keys->aesKeyText);
         ASSERT_TRUE(underBank);
-        const auto underDefault = BankCodec::decodeAesCommand(sent, KeyBC::initForApplicationLaunching(app()).defaultAesKeyText());
+        const auto underDefault =
+            BankCodec::decodeAesCommand(sent, KeyBC::initForApplicationLaunching(app()).defaultAesKeyText());
         EXPECT_TRUE(!underDefault || underDefault->plain != underBank->plain);
     } else {
         EXPECT_FALSE(BankCodec::decodeTripleDesCommand(sent, settings().tripleDesKey, settings().tripleDesKey));
     }
     // And a reply under the default key no longer reads on the client.
-    const QString stale = aesBuild() ? BankCodec::encodeAesReply(BankCodec::replyFields(balance.trackingCode(), 10,
-                                                                                          QStringLiteral("999")),
-                                                                 KeyBC::initForApplicationLaunching(app()).defaultAesKeyText())
-                                     : BankCodec::encodeTripleDesReply(
-                                           BankCodec::replyFields(balance.trackingCode(), 10, QStringLiteral("999")), 0x05,
-                                           settings().tripleDesKey, settings().tripleDesKey);
+    const QString stale =
+        aesBuild()
+            ? BankCodec::encodeAesReply(BankCodec::replyFields(balance.trackingCode(), 10, QStringLiteral("999")),
+                                        KeyBC::initForApplicationLaunching(app()).defaultAesKeyText())
+            : BankCodec::encodeTripleDesReply(BankCodec::replyFields(balance.trackingCode(), 10, QStringLiteral("999")),
+                                              0x05, settings().tripleDesKey, settings().tripleDesKey);
     navigator.alerts.clear();
     gateway->deliver(phone, QStringLiteral("+98") + centreNumber(), stale);
     ASSERT_TRUE(RecordingNavigator::runUntil([&] { return handlersMade == 3; }));
-    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(), QStringLiteral("1250000"));
+    EXPECT_EQ(LogBC(app()).getCommandResponseInfoByLogInfo(logged(balance.trackingCode()))->response(),
+              QStringLiteral("1250000"));
     EXPECT_TRUE(presented(2));
 
     // Neither the client nor the test bank wrote a secret to the log on the way.
     ASSERT_FALSE(log.lines.isEmpty());
-    for (const QString& secret : {QStringLiteral("4321"), QStringLiteral("6037991234567890"), keys->aesKeyText,
-                                  QString::fromLatin1(keys->encKey.toHex().toUpper()),
-                                  QString::fromLatin1(keys->macKey.toHex().toUpper()), KeyBC(app()).defaultAesKeyText()}) {
+    for (const QString& secret :
+         {QStringLiteral("4321"), QStringLiteral("6037991234567890"), keys->aesKeyText,
+          QString::fromLatin1(keys->encKey.toHex().toUpper()), QString::fromLatin1(keys->macKey.toHex().toUpper()),
+          KeyBC(app()).defaultAesKeyText()}) {
         if (!secret.isEmpty()) {
             EXPECT_FALSE(log.all().contains(secret)) << secret.toStdString();
         }

@@ -18,9 +18,8 @@ protected:
     void SetUp() override
     {
         TransportFixture::SetUp();
-        server.setHandler([this](const BankWebServer::Request& call) {
-            return bank.handle(call.senderNumber, call.messageBody);
-        });
+        server.setHandler(
+            [this](const BankWebServer::Request& call) { return bank.handle(call.senderNumber, call.messageBody); });
         ASSERT_TRUE(server.listen());
         setSendType(QStringLiteral("webService"));
         UserBC users(app());
@@ -34,7 +33,8 @@ protected:
         proxySettings.urlScheme = QStringLiteral("https");
         proxySettings.webServiceTestHost = QStringLiteral("127.0.0.1");
         handler = std::make_unique<MessageHandler>(
-            appWithWebAddress(server.address()), navigator, nullptr, [this](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
+            appWithWebAddress(server.address()), navigator, nullptr,
+            [this](ReceivedMessageHandlerProtocol& to, const MessageHandler::WebCall& call) {
                 HalvoraServiceProxy::Options options{timeout, proxySettings, TestCertificates::clientCredentials()};
                 auto* proxy = new HalvoraServiceProxy(&to, call.url, call.senderNumber, call.receiverNumber,
                                                       call.command, options);

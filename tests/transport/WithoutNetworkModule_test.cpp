@@ -2,15 +2,15 @@
 // SMS send fails with the reason, as a connection that cannot be made does; nothing crashes and
 // nothing is reported as sent. (Nothing in this program loads the module, so each test meets the
 // folder it names.)
-#include "tests/support/EventLoop.h"
 #include "platform/net/UrlConnection.h"
 #include "platform/telephony/LoopbackSmsService.h"
-#include "transport/HalvoraServiceProxy.h"
-#include "transport/ReceivedMessageHandlerProtocol.h"
 #include "tests/support/BrokenModule.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/bank/BankWebServer.h"
 #include "tests/support/bank/SmsGatewayServer.h"
 #include "tests/support/bank/TestCertificates.h"
+#include "transport/HalvoraServiceProxy.h"
+#include "transport/ReceivedMessageHandlerProtocol.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,16 +76,16 @@ TEST_P(WithoutNetworkModule, AWebServiceSendFailsAsAFailedConnection)
     EXPECT_EQ(handler.failures, QList<int>{ReceivedMessageHandlerProtocol::connectionFailed});
     EXPECT_EQ(handler.replies, 0);
     ASSERT_TRUE(proxy.getException().has_value());
-    EXPECT_TRUE(proxy.getException()->contains(QLatin1String("no network module"))) << proxy.getException()->toStdString();
+    EXPECT_TRUE(proxy.getException()->contains(QLatin1String("no network module")))
+        << proxy.getException()->toStdString();
     EXPECT_TRUE(proxy.isStopped());
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }
 
 TEST_P(WithoutNetworkModule, AnSmsIsNotAcceptedAndTheGatewayIsNeverReached)
 {
-    SmsGatewayServer gateway(QStringLiteral("3000"), QStringLiteral("+983000"), [](const QString&, const QString&) {
-        return std::optional<QString>();
-    });
+    SmsGatewayServer gateway(QStringLiteral("3000"), QStringLiteral("+983000"),
+                             [](const QString&, const QString&) { return std::optional<QString>(); });
     const QString name = QStringLiteral("halvora-nomodule-") + QUuid::createUuid().toString(QUuid::Id128);
     ASSERT_TRUE(gateway.listen(name));
     LoopbackSmsService sms(name);

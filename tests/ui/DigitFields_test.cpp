@@ -48,7 +48,8 @@ const QSet<QString>& notSwept()
 const QMap<QString, QVariantMap>& alsoOpenedWith()
 {
     static const QMap<QString, QVariantMap> screens{
-        {QStringLiteral("GetMobileNumberViewController"), {{QStringLiteral("ShowOnlyMobileNumber"), QStringLiteral("NO")}}},
+        {QStringLiteral("GetMobileNumberViewController"),
+         {{QStringLiteral("ShowOnlyMobileNumber"), QStringLiteral("NO")}}},
     };
     return screens;
 }
@@ -190,11 +191,13 @@ TEST_F(DigitFieldsTest, EveryDigitFieldOfEveryScreenTakesPersianAndArabicIndicDi
         const char* name;
         std::function<void(CommandRequestInfo&)> request;
     } requests[] = {
-        {"card", [](CommandRequestInfo& r) {
+        {"card",
+         [](CommandRequestInfo& r) {
              r.setType(8);
              r.setCardNumber(QStringLiteral("6037991234567890"));
          }},
-        {"account", [](CommandRequestInfo& r) {
+        {"account",
+         [](CommandRequestInfo& r) {
              r.setType(12);
              r.setAccountNumber(QStringLiteral("1234-567-12345678-123"));
          }},
@@ -214,7 +217,8 @@ TEST_F(DigitFieldsTest, EveryDigitFieldOfEveryScreenTakesPersianAndArabicIndicDi
                     paramSets.push_back(*more);
                 for (const auto& request : requests) {
                     for (const auto& params : paramSets) {
-                        SCOPED_TRACE(table.className.toStdString() + " " + request.name + (params ? " with parameters" : ""));
+                        SCOPED_TRACE(table.className.toStdString() + " " + request.name +
+                                     (params ? " with parameters" : ""));
                         HalvoraViewController* screen = open(table.className, request.request, params);
                         if (!screen)
                             continue;

@@ -141,7 +141,6 @@ protected:
         return message;
     }
 
-
     // The application password stored as set-up stores it.
     void storePassword(const QString& password)
     {

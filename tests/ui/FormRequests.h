@@ -37,7 +37,7 @@ struct Written {
 
 inline Written written(const CommandRequestInfo& r)
 {
-    return {r.command(),      r.type(),       r.parameters(), r.cardNumber(), r.cardTitle(),
+    return {r.command(),       r.type(),         r.parameters(), r.cardNumber(), r.cardTitle(),
             r.accountNumber(), r.accountTitle(), r.cvv2(),       r.expireDate(), r.password()};
 }
 

@@ -77,11 +77,13 @@ TEST_F(ImageNamesTest, EveryMenuIconOfEveryEditionIsAnImageOfTheResources)
              r.setAccountNumber(QStringLiteral("1234-567-12345678-123"));
              r.setServices(everyCode);
          }},
-        {"TarvinLastCardListViewController", [everyCode](CommandRequestInfo& r) {
+        {"TarvinLastCardListViewController",
+         [everyCode](CommandRequestInfo& r) {
              r.setType(8);
              r.setServices(everyCode);
          }},
-        {"TarvinLastAccountListViewController", [everyCode](CommandRequestInfo& r) {
+        {"TarvinLastAccountListViewController",
+         [everyCode](CommandRequestInfo& r) {
              r.setType(12);
              r.setServices(everyCode);
          }},
@@ -130,8 +132,8 @@ TEST_F(ImageNamesTest, EveryImageAnEditionOrTheCodeNamesIsAnImageOfTheResources)
             for (auto match = literal.globalMatch(code); match.hasNext();) {
                 const QString name = match.next().captured(1);
                 ++found;
-                EXPECT_FALSE(ScreenLook::image(name).isNull()) << "no image " << name.toStdString() << " in "
-                                                              << file.fileName().toStdString();
+                EXPECT_FALSE(ScreenLook::image(name).isNull())
+                    << "no image " << name.toStdString() << " in " << file.fileName().toStdString();
             }
         }
     }

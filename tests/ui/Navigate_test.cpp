@@ -202,7 +202,8 @@ TEST_F(NavigateTest, UnknownNamesYieldNothing)
     // The language screen is made only at start-up; the other name is no screen at all.
     EXPECT_FALSE(ScreenTable::contains("LanguageSelectionViewController"));
     EXPECT_FALSE(ScreenTable::contains("NoSuchViewController"));
-    for (const QString& name : {QStringLiteral("NoSuchViewController"), QStringLiteral("LanguageSelectionViewController")}) {
+    for (const QString& name :
+         {QStringLiteral("NoSuchViewController"), QStringLiteral("LanguageSelectionViewController")}) {
         routerOf(root).navigateToViewController(name, false, true);
         routerOf(root).moveToViewController(name, false);
         EXPECT_EQ(routerOf(root).prepareViewController(name, true, nullptr), nullptr) << qPrintable(name);
@@ -417,7 +418,8 @@ TEST_F(NavigateTest, EveryNameOfTheTableOpensItsOwnScreen)
         seen.insert(entry.className);
         EXPECT_TRUE(ScreenTable::contains(entry.className));
         // The router makes a screen of that very class (which loads the layout of that name).
-        std::unique_ptr<HalvoraViewController> screen(routerOf(root).prepareViewController(entry.className, true, nullptr));
+        std::unique_ptr<HalvoraViewController> screen(
+            routerOf(root).prepareViewController(entry.className, true, nullptr));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->className(), entry.className);
     }
@@ -447,8 +449,9 @@ TEST_F(NavigateTest, BackMoveTargetsInEitherLanguage)
     for (const auto& c : cases) {
         setSettings(c.language);
         std::vector<ViewController*> screens = {
-            screenWithRouter<StackScreenC>(app()), screenWithRouter<StackScreenA>(app()), screenWithRouter<StackScreenAChild>(app()),
-            screenWithRouter<StackScreenB>(app()), screenWithRouter<StackScreenA>(app()), screenWithRouter<StackScreenB>(app())};
+            screenWithRouter<StackScreenC>(app()),      screenWithRouter<StackScreenA>(app()),
+            screenWithRouter<StackScreenAChild>(app()), screenWithRouter<StackScreenB>(app()),
+            screenWithRouter<StackScreenA>(app()),      screenWithRouter<StackScreenB>(app())};
         NavigationController* navigation = installStack(screens.front());
         for (size_t i = 1; i < screens.size(); ++i)
             navigation->push(screens[i], false);

@@ -2,13 +2,13 @@
 // 4.5:1), long values are shown whole in either language at every font size, a row that is not shown
 // draws nothing, and the layouts leave no gaps or cut captions. Measured on the pixels the screens
 // draw, in every edition.
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QAbstractTextDocumentLayout>
 
 #include <cmath>
 #include <optional>
@@ -19,9 +19,9 @@
 #include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/GetMobileNumberViewController.h"
 #include "ui/flow/ResponseViewController.h"
-#include "ui/settings/ChangeFontSizeViewController.h"
 #include "ui/logs/HelpViewController.h"
 #include "ui/logs/LogViewController.h"
+#include "ui/settings/ChangeFontSizeViewController.h"
 
 namespace
 {
@@ -212,14 +212,8 @@ TEST_F(ScreenLegibilityTest, EveryTextOfTheResultLogEntryAndHelpScreensStandsOut
         const char* name;
         std::function<HalvoraViewController*()> make;
     } screens[] = {
-        {"result",
-         [this] {
-             return resultScreen(logEntry(CommandCode::balance, 8, 10, QStringLiteral("1250000")));
-         }},
-        {"log entry",
-         [this] {
-             return logScreen(logEntry(CommandCode::balance, 8, 10, QStringLiteral("1250000")));
-         }},
+        {"result", [this] { return resultScreen(logEntry(CommandCode::balance, 8, 10, QStringLiteral("1250000"))); }},
+        {"log entry", [this] { return logScreen(logEntry(CommandCode::balance, 8, 10, QStringLiteral("1250000"))); }},
         {"help", [this] { return helpScreen(); }},
     };
     for (const char* edition : editions) {
@@ -259,12 +253,11 @@ TEST_F(ScreenLegibilityTest, ALongValueIsShownWholeOnTheConfirmAndResultScreensA
                         r.setDestinationType(QStringLiteral("3"));
                         r.setAccountNumber(QStringLiteral("0101234567"));
                         r.setParameters(QStringLiteral("%1#5000000").arg(QLatin1String(iban)));
-                    })->tableView();
+                    })
+                 ->tableView();
          }},
         {"IBAN lookup result",
-         [this] {
-             return resultScreen(logEntry(CommandCode::shebacode, 12, 10, QLatin1String(iban)))->tableView();
-         }},
+         [this] { return resultScreen(logEntry(CommandCode::shebacode, 12, 10, QLatin1String(iban)))->tableView(); }},
     };
     for (const auto& s : screens) {
         for (const char* language : languages) {

@@ -58,7 +58,10 @@ protected:
     ViewController* top() const { return stack() ? stack()->topViewController() : nullptr; }
 
     // The English text of a UI key.
-    QString text(const char* key) { return ResourceManager::getUIResourceName(app().texts, QLatin1String(key), "en_US"); }
+    QString text(const char* key)
+    {
+        return ResourceManager::getUIResourceName(app().texts, QLatin1String(key), "en_US");
+    }
 
     static OverlayPanel* lastPanel()
     {

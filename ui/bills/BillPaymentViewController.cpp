@@ -2,12 +2,12 @@
 
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
+#include "ui/bills/BillPaymentForm.h"
+#include "ui/bills/BillPaymentKeys.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
-#include "ui/bills/BillPaymentForm.h"
-#include "ui/bills/BillPaymentKeys.h"
 #include "util/Strings.h"
 
 BillPaymentViewController::BillPaymentViewController(const ApplicationContext& app, QObject* parent)

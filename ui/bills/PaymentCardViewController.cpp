@@ -3,12 +3,12 @@
 #include "edition/EditionSettings.h"
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/FlowKeys.h"
-#include "ui/common/RequestHandOver.h"
-#include "ui/common/ScreenLook.h"
 #include "ui/bills/PaymentPayee.h"
 #include "ui/bills/PurchaseAndPaymentKeys.h"
 #include "ui/bills/PurchaseForm.h"
+#include "ui/common/FlowKeys.h"
+#include "ui/common/RequestHandOver.h"
+#include "ui/common/ScreenLook.h"
 
 PaymentCardViewController::PaymentCardViewController(const ApplicationContext& app, QObject* parent)
     : ServiceFormScreen(app, parent)
@@ -31,7 +31,8 @@ void PaymentCardViewController::viewDidLoad()
     ScreenLook::captionOverButton(ui.okButtonLabel);
     connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
     ui.cardNumberTextField->setShouldChange([](TextField* field, int start, int length, const QString& replacement) {
-        return PurchaseForm::acceptsReplacement(replacement) && lengthAllowed(field, start, length, replacement, MaxLength);
+        return PurchaseForm::acceptsReplacement(replacement) &&
+               lengthAllowed(field, start, length, replacement, MaxLength);
     });
     // Digits from a Persian keyboard are the ASCII ones before the digit check sees them.
     ui.cardNumberTextField->setNormalizesDigits(true);
@@ -65,12 +66,13 @@ void PaymentCardViewController::okButtonTapped()
             QLatin1String(FlowKeys::TITLE_OK), nullptr);
         return;
     }
-    auto* question = new AlertView(
-        QString(),
-        uiText(QLatin1String(card ? PurchaseAndPaymentKeys::MSG_ALLOW_SAVING_PAYMENT_CARD
-                                  : PurchaseAndPaymentKeys::MSG_ALLOW_SAVING_PAYMENT_ACCOUNT)),
-        {uiText(QLatin1String(PurchaseAndPaymentKeys::TITLE_NO)), uiText(QLatin1String(PurchaseAndPaymentKeys::TITLE_YES))},
-        this);
+    auto* question =
+        new AlertView(QString(),
+                      uiText(QLatin1String(card ? PurchaseAndPaymentKeys::MSG_ALLOW_SAVING_PAYMENT_CARD
+                                                : PurchaseAndPaymentKeys::MSG_ALLOW_SAVING_PAYMENT_ACCOUNT)),
+                      {uiText(QLatin1String(PurchaseAndPaymentKeys::TITLE_NO)),
+                       uiText(QLatin1String(PurchaseAndPaymentKeys::TITLE_YES))},
+                      this);
     question->show();
 }
 
@@ -89,7 +91,8 @@ void PaymentCardViewController::handOver()
 {
     NavigateDelegate* router = navigateDelegate();
     CommandRequestInfo& request = router->getCommandRequestInfo();
-    const QString kind = edition().is(Edition::sorbel) ? PaymentPayee::kindOf(12) : PaymentPayee::kindOf(request.paymentType());
+    const QString kind =
+        edition().is(Edition::sorbel) ? PaymentPayee::kindOf(12) : PaymentPayee::kindOf(request.paymentType());
     PaymentPayee::writeParameters(request, ui.cardNumberTextField->text(), kind);
     RequestHandOver::handOver(router, RequestHandOver::Next::ConfirmScreen);
 }

@@ -72,7 +72,9 @@ bool save(const ApplicationContext& app, const QString& number, bool card)
             return true;
         dropIfPending(app, payee);
     }
-    qWarning().noquote() << "error is" << "the payee could not be saved" << "savePayment";
+    qWarning().noquote() << "error is"
+                         << "the payee could not be saved"
+                         << "savePayment";
     return false;
 }
 

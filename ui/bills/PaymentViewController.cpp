@@ -13,13 +13,13 @@
 #include "protocol/CommandResponseTranslator.h"
 #include "protocol/LogBC.h"
 #include "protocol/TranslatorContext.h"
+#include "ui/bills/LoanPaymentForm.h"
+#include "ui/bills/PurchaseAndPaymentKeys.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/GroupedAmountField.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UserSettings.h"
-#include "ui/bills/LoanPaymentForm.h"
-#include "ui/bills/PurchaseAndPaymentKeys.h"
 
 namespace
 {
@@ -170,14 +170,14 @@ TableViewCell* PaymentViewController::cellForRow(TableView* table, const IndexPa
     labelView->setText(label);
     labelView->setFont(labelFont);
     labelView->setStyleSheet(persian ? QStringLiteral("color: black;")
-                                     : QStringLiteral("color: %1;").arg(ScreenLook::legibleOn(
-                                           Configuration::getResponseTextColor(edition()),
-                                           HlvInfo::backGroundImageName(edition())).name()));
+                                     : QStringLiteral("color: %1;")
+                                           .arg(ScreenLook::legibleOn(Configuration::getResponseTextColor(edition()),
+                                                                      HlvInfo::backGroundImageName(edition()))
+                                                    .name()));
     valueView->setText(item.value());
     valueView->setFont(valueFont);
     valueView->setStyleSheet(QStringLiteral("color: #404040;"));
-    const Qt::Alignment alignment =
-        (persian ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+    const Qt::Alignment alignment = (persian ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
     main->setAlignment(alignment);
     detail->setAlignment(alignment);
     return cell;
@@ -207,16 +207,16 @@ void PaymentViewController::okButtonTapped()
     request.setParameters(
         LoanPaymentForm::parameters(m_paymentId, ui.loanAmountTextField->text(), request.type(), m_payeeKind));
     const bool cardSource = request.isCardMode();
-    router->navigateToViewController(
-        QStringLiteral("PasswordViewController"), false, true,
-        {{QLatin1String(NavigateParamKey::TITLE_ACCOUNT_PASSWORD), cardSource ? QStringLiteral("NO") : QStringLiteral("YES")}});
+    router->navigateToViewController(QStringLiteral("PasswordViewController"), false, true,
+                                     {{QLatin1String(NavigateParamKey::TITLE_ACCOUNT_PASSWORD),
+                                       cardSource ? QStringLiteral("NO") : QStringLiteral("YES")}});
 }
 
 void PaymentViewController::cancelButtonTapped()
 {
-    auto* alert = new AlertView(QString(), uiText(QLatin1String(PurchaseAndPaymentKeys::TITLE_ARE_YOU_SURE)),
-                                {uiText(QLatin1String(FlowKeys::BTN_CANCEL)), uiText(QLatin1String(FlowKeys::BTN_OK))},
-                                this);
+    auto* alert =
+        new AlertView(QString(), uiText(QLatin1String(PurchaseAndPaymentKeys::TITLE_ARE_YOU_SURE)),
+                      {uiText(QLatin1String(FlowKeys::BTN_CANCEL)), uiText(QLatin1String(FlowKeys::BTN_OK))}, this);
     alert->show();
 }
 

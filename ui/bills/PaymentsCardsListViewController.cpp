@@ -6,9 +6,9 @@
 #include "model/CardBC.h"
 #include "model/RecordStore.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/RequestHandOver.h"
 #include "ui/bills/PaymentPayee.h"
 #include "ui/bills/PurchaseAndPaymentKeys.h"
+#include "ui/common/RequestHandOver.h"
 
 PaymentsCardsListViewController::PaymentsCardsListViewController(const ApplicationContext& app, QObject* parent)
     : StoredItemListScreen(app, parent)

@@ -37,12 +37,29 @@ inline constexpr char TITLE_ARE_YOU_SURE[] = "TITLE_ARE_YOU_SURE";
 inline QStringList uiKeys()
 {
     QStringList keys;
-    for (const char* key :
-         {TITLE_PURCHASE, TITLE_MERCHANT_ID, TXT_AMOUNT, TITLE_PAYMENT, TITLE_CHOOSE_PAYMENT_TYPE, paymentAccount,
-          paymentCard, TITLE_ADD_CARD, TITLE_ADD_ACCOUNT, MENU_DELETE_CARD, MENU_DELETE_ACCOUNT, MENU_EDIT_CARD,
-          MENU_EDIT_ACCOUNT, TITLE_NEW_CARD_PAYMENT, TITLE_NEW_ACCOUNT_PAYMENT, MSG_CARD_NUMBER_EMPTY,
-          MSG_ACCOUNT_NUMBER_EMPTY, MSG_ALLOW_SAVING_PAYMENT_CARD, MSG_ALLOW_SAVING_PAYMENT_ACCOUNT, TITLE_NO,
-          TITLE_YES, TXT_LOAN_AMOUNT, TITLE_ARE_YOU_SURE})
+    for (const char* key : {TITLE_PURCHASE,
+                            TITLE_MERCHANT_ID,
+                            TXT_AMOUNT,
+                            TITLE_PAYMENT,
+                            TITLE_CHOOSE_PAYMENT_TYPE,
+                            paymentAccount,
+                            paymentCard,
+                            TITLE_ADD_CARD,
+                            TITLE_ADD_ACCOUNT,
+                            MENU_DELETE_CARD,
+                            MENU_DELETE_ACCOUNT,
+                            MENU_EDIT_CARD,
+                            MENU_EDIT_ACCOUNT,
+                            TITLE_NEW_CARD_PAYMENT,
+                            TITLE_NEW_ACCOUNT_PAYMENT,
+                            MSG_CARD_NUMBER_EMPTY,
+                            MSG_ACCOUNT_NUMBER_EMPTY,
+                            MSG_ALLOW_SAVING_PAYMENT_CARD,
+                            MSG_ALLOW_SAVING_PAYMENT_ACCOUNT,
+                            TITLE_NO,
+                            TITLE_YES,
+                            TXT_LOAN_AMOUNT,
+                            TITLE_ARE_YOU_SURE})
         keys << QLatin1String(key);
     return keys;
 }

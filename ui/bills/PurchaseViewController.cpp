@@ -2,12 +2,12 @@
 
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
+#include "ui/bills/PurchaseAndPaymentKeys.h"
+#include "ui/bills/PurchaseForm.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/GroupedAmountField.h"
 #include "ui/common/RequestHandOver.h"
 #include "ui/common/ScreenLook.h"
-#include "ui/bills/PurchaseAndPaymentKeys.h"
-#include "ui/bills/PurchaseForm.h"
 
 PurchaseViewController::PurchaseViewController(const ApplicationContext& app, QObject* parent)
     : ServiceFormScreen(app, parent)

@@ -13,10 +13,10 @@
 #include "platform/ui/barcode/CameraBarcodeSource.h"
 #include "platform/ui/barcode/ImageFileBarcodeSource.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/NavigateParamKey.h"
-#include "ui/common/ScreenLook.h"
 #include "ui/bills/BillBarcode.h"
 #include "ui/bills/BillPaymentKeys.h"
+#include "ui/common/NavigateParamKey.h"
+#include "ui/common/ScreenLook.h"
 
 namespace
 {
@@ -225,8 +225,9 @@ bool ReaderSampleViewController::barcodeRead(const QString& data)
     ui.resultText->setPlainText(data);
     ui.resultImage->setVisible(false);
     navigateDelegate()->getCommandRequestInfo().setParameters(barcode->parameters());
-    navigateDelegate()->navigateToViewController(QStringLiteral("BillPaymentViewController"), false, true,
-                                                 {{QLatin1String(NavigateParamKey::UseBarcode), QStringLiteral("Yes")}});
+    navigateDelegate()->navigateToViewController(
+        QStringLiteral("BillPaymentViewController"), false, true,
+        {{QLatin1String(NavigateParamKey::UseBarcode), QStringLiteral("Yes")}});
     return true;
 }
 

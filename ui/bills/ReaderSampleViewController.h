@@ -20,8 +20,8 @@ class ReaderSampleViewController : public HalvoraViewController
 public:
     // Asks the user for an image file over the parent and calls back with its path (never when he
     // cancels).
-    using FileChooser = std::function<void(QWidget* parent, const QString& title,
-                                           std::function<void(const QString& path)> chosen)>;
+    using FileChooser =
+        std::function<void(QWidget* parent, const QString& title, std::function<void(const QString& path)> chosen)>;
 
     explicit ReaderSampleViewController(const ApplicationContext& app, QObject* parent = nullptr);
     ~ReaderSampleViewController() override;

@@ -2,8 +2,7 @@
 
 #include "ui/bills/BillPaymentKeys.h"
 
-SelectTypeBillpaymentViewController::SelectTypeBillpaymentViewController(const ApplicationContext& app,
-                                                                         QObject* parent)
+SelectTypeBillpaymentViewController::SelectTypeBillpaymentViewController(const ApplicationContext& app, QObject* parent)
     : ChoiceButtonsScreen(app, parent)
 {
 }

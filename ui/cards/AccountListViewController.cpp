@@ -6,9 +6,9 @@
 #include "edition/EditionSettings.h"
 #include "model/AccountBC.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/ScreenLook.h"
 #include "ui/cards/CardsKeys.h"
 #include "ui/cards/StoredRows.h"
+#include "ui/common/ScreenLook.h"
 
 namespace
 {
@@ -30,8 +30,8 @@ QString AccountListViewController::titleKey() const
 int AccountListViewController::loadRecords()
 {
     AccountBC accounts(app());
-    m_accountInfoList = edition().is(Edition::sorbel) ? accounts.accountInfoList()
-                                                      : accounts.accountInfoListBySaveFromAccounts(true);
+    m_accountInfoList =
+        edition().is(Edition::sorbel) ? accounts.accountInfoList() : accounts.accountInfoListBySaveFromAccounts(true);
     const int count = static_cast<int>(m_accountInfoList.size());
     m_wkMaxRow = edition().is(Edition::welkarin) && count > 0 ? count + 2 : 0;
     return count;
@@ -71,10 +71,9 @@ TableViewCell* AccountListViewController::cellForRow(TableView* table, const Ind
     if (!row || indexPath.section == 0)
         return cell;
     const AccountInfoPtr account = m_accountInfoList.value(indexPath.section - 1);
-    const QString icon =
-        account ? StoredRows::accountIcon(edition(), account->accountType(),
-                                          account->value(QStringLiteral("saveFromAccounts")).isValid())
-                : QString();
+    const QString icon = account ? StoredRows::accountIcon(edition(), account->accountType(),
+                                                           account->value(QStringLiteral("saveFromAccounts")).isValid())
+                                 : QString();
     if (icon.isEmpty()) {
         // An account of a type this edition does not show keeps its place but shows nothing.
         row->textLabel()->setText(QString());
@@ -125,7 +124,8 @@ void AccountListViewController::setAccountRequestInfo(const AccountInfoPtr& acco
 
 StoredItemListScreen::RowTexts AccountListViewController::rowTexts() const
 {
-    return {"maccounts.png", CardsKeys::TITLE_ADD_ACCOUNT, CardsKeys::MENU_DELETE_ACCOUNT, CardsKeys::MENU_EDIT_ACCOUNT};
+    return {"maccounts.png", CardsKeys::TITLE_ADD_ACCOUNT, CardsKeys::MENU_DELETE_ACCOUNT,
+            CardsKeys::MENU_EDIT_ACCOUNT};
 }
 
 void AccountListViewController::openEditor()

@@ -8,10 +8,10 @@
 #include "model/AccountBC.h"
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/ScreenLook.h"
-#include "ui/common/UITextFieldGrouped.h"
 #include "ui/cards/CardsKeys.h"
 #include "ui/common/FormAlertPresenter.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UITextFieldGrouped.h"
 
 namespace
 {
@@ -47,11 +47,10 @@ void AccountViewController::viewDidLoad()
     // Digits and the "-" between the number's groups, Persian digits taken as theirs.
     ui.accountNumberTextField->setKeyboardType(TextField::KeyboardType::NumbersAndPunctuation);
     ui.accountNumberTextField->setNormalizesDigits(true);
-    ui.accountNumberTextField->setShouldChange(
-        [](TextField* field, int start, int length, const QString& replacement) {
-            return digitsAndDashes(replacement) &&
-                   lengthAllowed(field, start, length, replacement, AccountEditorForm::MaxNumberLength);
-        });
+    ui.accountNumberTextField->setShouldChange([](TextField* field, int start, int length, const QString& replacement) {
+        return digitsAndDashes(replacement) &&
+               lengthAllowed(field, start, length, replacement, AccountEditorForm::MaxNumberLength);
+    });
     ui.accountTitleTextField->setNextField(ui.accountNumberTextField);
     ui.accountNumberTextField->setReturnHandler([this](TextField*) { ui.okButton->setFocus(); });
 }
@@ -107,7 +106,9 @@ bool AccountViewController::updateAccountInfo()
     if (AccountBC(app()).saveCurrentContext())
         return true;
     account->setAccountTitle(before);
-    qWarning().noquote() << "error is" << "the account title could not be saved" << "updateAccountInfo";
+    qWarning().noquote() << "error is"
+                         << "the account title could not be saved"
+                         << "updateAccountInfo";
     return false;
 }
 

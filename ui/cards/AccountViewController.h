@@ -2,8 +2,8 @@
 
 #include "model/AccountInfo.h"
 #include "platform/ui/AlertView.h"
-#include "ui/common/ServiceFormScreen.h"
 #include "ui/cards/AccountEditorForm.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_AccountViewController.h"
 
 // The account editor: renames a stored account on the device or starts the registration of a new

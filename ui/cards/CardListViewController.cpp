@@ -5,9 +5,9 @@
 
 #include "model/CardBC.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/ScreenLook.h"
 #include "ui/cards/CardsKeys.h"
 #include "ui/cards/StoredRows.h"
+#include "ui/common/ScreenLook.h"
 
 namespace
 {

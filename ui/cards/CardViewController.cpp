@@ -7,12 +7,14 @@
 #include "model/CardBC.h"
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/ScreenLook.h"
-#include "ui/common/UITextFieldGrouped.h"
 #include "ui/cards/CardsKeys.h"
 #include "ui/common/FormAlertPresenter.h"
+#include "ui/common/ScreenLook.h"
+#include "ui/common/UITextFieldGrouped.h"
 
-CardViewController::CardViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+CardViewController::CardViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent)
+{
+}
 
 QString CardViewController::titleKey() const
 {
@@ -79,7 +81,9 @@ bool CardViewController::updateCardInfo()
         return true;
     // The list goes on showing the title the file holds.
     card->setCardTitle(before);
-    qWarning().noquote() << "error is" << "the card title could not be saved" << "updateCardInfo";
+    qWarning().noquote() << "error is"
+                         << "the card title could not be saved"
+                         << "updateCardInfo";
     return false;
 }
 

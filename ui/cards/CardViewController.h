@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/AlertView.h"
-#include "ui/common/ServiceFormScreen.h"
 #include "ui/cards/CardEditorForm.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui_CardViewController.h"
 
 // The card editor: a number already in the user's list renames that card on the device; a new one

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The resource keys of the card and account lists and editors. The key-coverage test reads uiKeys(), so a key used here and
-// missing from a dictionary fails the tests instead of showing a blank.
+// The resource keys of the card and account lists and editors. The key-coverage test reads uiKeys(), so a key used here
+// and missing from a dictionary fails the tests instead of showing a blank.
 namespace CardsKeys
 {
 
@@ -47,14 +47,35 @@ inline constexpr char MSG_ACCOUNT_SAVED[] = "MSG_ACCOUNT_SAVED";
 // The text keys (arrays are checked on their own).
 inline QStringList uiKeys()
 {
-    const char* const keys[] = {ERROR_TITLE, BTN_CARD_OK, TITLE_CARDS_LIST, TITLE_ACCOUNTS_LIST,
-                                TITLE_CHANGE_WK_PASS_ACCOUNT, MSG_CHANGE_SAVE_FAILED, TITLE_ADD_CARD,
-                                MENU_DELETE_CARD, MENU_EDIT_CARD, TITLE_CARD_MENU, TXT_CARD_TITLE, TXT_CARD_NUMBER,
-                                MSG_CARD_NUMBER_EMPTY, MSG_CARD_TITLE_EMPTY, MSG_CARD_NUMBER_IS_TOO_SHORT,
-                                MSG_CARD_SAVED, MSG_SUCCESS_CARD_EDIT, DublicateCardName, TITLE_ADD_ACCOUNT,
-                                MENU_DELETE_ACCOUNT, MENU_EDIT_ACCOUNT, TITLE_ACCOUNT_MENU, TXT_ACCOUNT_TITLE,
-                                TXT_ACCOUNT_NUMBER, MSG_CARD_NUMBER_ISEMPTY, MSG_ACCOUNT_TITLE_EMPTY,
-                                ACCOUNT_NUMBER_INVALID, DublicateAccountName, MSG_SUCCESS_ACCOUNT_EDIT,
+    const char* const keys[] = {ERROR_TITLE,
+                                BTN_CARD_OK,
+                                TITLE_CARDS_LIST,
+                                TITLE_ACCOUNTS_LIST,
+                                TITLE_CHANGE_WK_PASS_ACCOUNT,
+                                MSG_CHANGE_SAVE_FAILED,
+                                TITLE_ADD_CARD,
+                                MENU_DELETE_CARD,
+                                MENU_EDIT_CARD,
+                                TITLE_CARD_MENU,
+                                TXT_CARD_TITLE,
+                                TXT_CARD_NUMBER,
+                                MSG_CARD_NUMBER_EMPTY,
+                                MSG_CARD_TITLE_EMPTY,
+                                MSG_CARD_NUMBER_IS_TOO_SHORT,
+                                MSG_CARD_SAVED,
+                                MSG_SUCCESS_CARD_EDIT,
+                                DublicateCardName,
+                                TITLE_ADD_ACCOUNT,
+                                MENU_DELETE_ACCOUNT,
+                                MENU_EDIT_ACCOUNT,
+                                TITLE_ACCOUNT_MENU,
+                                TXT_ACCOUNT_TITLE,
+                                TXT_ACCOUNT_NUMBER,
+                                MSG_CARD_NUMBER_ISEMPTY,
+                                MSG_ACCOUNT_TITLE_EMPTY,
+                                ACCOUNT_NUMBER_INVALID,
+                                DublicateAccountName,
+                                MSG_SUCCESS_ACCOUNT_EDIT,
                                 MSG_ACCOUNT_SAVED};
     QStringList list;
     for (const char* key : keys)

@@ -99,7 +99,7 @@ RequestFormOutcome bookStep(const QString& branchCode, const ListChoice& bookSiz
 {
     if (branchCode.trimmed().isEmpty() || !bookSizes.chosen())
         return incomplete();
-    const QString size = bookSizes.index == 2 ? QStringLiteral("50")
+    const QString size = bookSizes.index == 2   ? QStringLiteral("50")
                          : bookSizes.index == 1 ? QStringLiteral("25")
                                                 : QStringLiteral("10");
     return RequestFormOutcome::handOver(branchCode + QLatin1Char('#') + size);

@@ -1,11 +1,11 @@
 #include "ui/cheques/ChequeIssueRequestViewController.h"
 
 #include "platform/ui/TextField.h"
+#include "ui/cheques/ChequeForm.h"
+#include "ui/cheques/ChequeKeys.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
-#include "ui/cheques/ChequeForm.h"
-#include "ui/cheques/ChequeKeys.h"
 
 ChequeIssueRequestViewController::ChequeIssueRequestViewController(const ApplicationContext& app, QObject* parent)
     : VoucherFormScreen(app, parent)

@@ -2,12 +2,12 @@
 
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
+#include "ui/cheques/ChequeForm.h"
+#include "ui/cheques/ChequeKeys.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/GroupedAmountField.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
-#include "ui/cheques/ChequeForm.h"
-#include "ui/cheques/ChequeKeys.h"
 
 namespace
 {

@@ -3,10 +3,10 @@
 #include "edition/EditionSettings.h"
 #include "protocol/CommandCode.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/common/SendMode.h"
-#include "ui/common/RequestCopy.h"
 #include "ui/cheques/ChequeForm.h"
 #include "ui/cheques/ChequeKeys.h"
+#include "ui/common/RequestCopy.h"
+#include "ui/common/SendMode.h"
 
 ChequeServicesListViewController::ChequeServicesListViewController(const ApplicationContext& app, QObject* parent)
     : ServiceMenuScreen(app, parent)

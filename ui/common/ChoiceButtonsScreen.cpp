@@ -3,7 +3,10 @@
 #include "edition/HlvInfo.h"
 #include "ui/common/ScreenLook.h"
 
-ChoiceButtonsScreen::ChoiceButtonsScreen(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+ChoiceButtonsScreen::ChoiceButtonsScreen(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 void ChoiceButtonsScreen::viewDidLoad()
 {

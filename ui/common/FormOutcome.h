@@ -5,11 +5,11 @@
 // What a form decides when OK is tapped, as plain data (keys and class names, no widgets), so that
 // the rules of a form can be checked edition by edition without a window.
 struct FormAlert {
-    QString titleKey;                            // "ERROR_TITLE" for input errors, "" for results
+    QString titleKey; // "ERROR_TITLE" for input errors, "" for results
     QString messageKey;
     QString buttonKey = QStringLiteral("TITLE_OK");
-    int focusField = -1;                         // the form's field that takes the focus; -1 none
-    bool closesForm = false;                     // dismissing it closes the form
+    int focusField = -1;     // the form's field that takes the focus; -1 none
+    bool closesForm = false; // dismissing it closes the form
 
     bool operator==(const FormAlert&) const = default;
 };
@@ -29,7 +29,8 @@ struct FormOutcome {
     static FormOutcome handingOver(QString next) { return {Action::HandOver, {}, std::move(next)}; }
     static FormAlert inputError(const char* messageKey, int focusField)
     {
-        return {QStringLiteral("ERROR_TITLE"), QLatin1String(messageKey), QStringLiteral("TITLE_OK"), focusField, false};
+        return {QStringLiteral("ERROR_TITLE"), QLatin1String(messageKey), QStringLiteral("TITLE_OK"), focusField,
+                false};
     }
     static FormAlert result(const char* messageKey, bool closesForm = false)
     {

@@ -6,7 +6,8 @@
 // What list and menu screens share: a table (the layout's "tableView", bound with
 // `return setUpList(ui);` in loadView(), else one filling the view)
 // with one row per section, its background clear over the edition's table background, row heights
-// from the router (higher where a row's title needs more lines); like every screen it has its fonts scaled each time it comes to the top.
+// from the router (higher where a row's title needs more lines); like every screen it has its fonts scaled each time it
+// comes to the top.
 class ListScreenBase : public HalvoraViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "edition/ResourceManager.h"
-#include "ui/common/AppRouter.h"
 #include "model/UserBC.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Animator.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/MainLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "ui/common/AppRouter.h"
 #include "ui/common/CommandSender.h"
 #include "ui/common/DeviceIdCheck.h"
 #include "ui/common/DwComboBox.h"
@@ -142,8 +142,9 @@ void Navigate::navigateForward(const QString& className, bool hideBackButton, bo
         return;
     const QList<ViewController*> stack = moves->stack()->viewControllers();
     const QString below = stack.size() >= 2 ? stack.at(stack.size() - 2)->title() : QString();
-    const QString title = rightBackButtonTitle(
-        below, params != nullptr, ResourceManager::getResourceName(m_app.texts, QLatin1String(FlowKeys::buttonback), lang));
+    const QString title =
+        rightBackButtonTitle(below, params != nullptr,
+                             ResourceManager::getResourceName(m_app.texts, QLatin1String(FlowKeys::buttonback), lang));
     // The new screen's router pops it: it lives exactly as long as the button's screen.
     std::weak_ptr<NavigateDelegate> router = screen->sharedNavigateDelegate();
     screen->navigationItem()->setRightBarButton(title, [router]() {
@@ -227,8 +228,8 @@ void Navigate::sendCommandAndSwitch(ViewController* caller)
 void Navigate::showLanguageBasedAlert(const QString& titleKey, const QString& messageKey, const QString& buttonTextKey,
                                       AlertViewDelegate* delegate)
 {
-    showLanguageBasedMessage(titleKey, ResourceManager::getUIResourceName(m_app.texts, messageKey, language()), buttonTextKey,
-                             delegate);
+    showLanguageBasedMessage(titleKey, ResourceManager::getUIResourceName(m_app.texts, messageKey, language()),
+                             buttonTextKey, delegate);
 }
 
 void Navigate::showLanguageBasedMessage(const QString& titleKey, const QString& message, const QString& buttonTextKey,

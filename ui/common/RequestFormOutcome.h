@@ -12,8 +12,8 @@ class CommandRequestInfo;
 // key and the field that takes the focus) or the request fields to write and the screen to hand
 // the request to. The parameters are always replaced whole, never appended to.
 struct RequestFormOutcome {
-    QString alertKey;   // the failing check's message key; empty when every check passed
-    QString focusField; // the name of the field that takes the focus with the alert; empty for none
+    QString alertKey;     // the failing check's message key; empty when every check passed
+    QString focusField;   // the name of the field that takes the focus with the alert; empty for none
     bool ignored = false; // OK does nothing at all, without an alert
 
     std::optional<quint8> command;

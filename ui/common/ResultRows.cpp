@@ -154,8 +154,10 @@ TableViewCell* cellFor(TableView* table, const ListItemInfo& row, const Look& lo
     cell->setReadsRightToLeft(look.persian);
     const QString label = row.title().trimmed().isEmpty() ? QString() : QStringLiteral("%1:").arg(row.title());
     const int cellType = static_cast<int>(style);
-    const QFont labelFont = look.router ? look.router->retrieveFontForTableViewCell(cellType, true, true) : main->font();
-    const QFont valueFont = look.router ? look.router->retrieveFontForTableViewCell(cellType, false, true) : main->font();
+    const QFont labelFont =
+        look.router ? look.router->retrieveFontForTableViewCell(cellType, true, true) : main->font();
+    const QFont valueFont =
+        look.router ? look.router->retrieveFontForTableViewCell(cellType, false, true) : main->font();
     const QString labelColour = QStringLiteral("color: %1;").arg(look.labelColour.name());
     // The editions' backgrounds are light: white values would not be read, so they take the bar's dark blue.
     const QString valueColour = QStringLiteral("color: #1c355e;");

@@ -9,7 +9,10 @@
 #include "ui/common/FlowKeys.h"
 #include "ui/common/ScreenLook.h"
 
-ServiceFormScreen::ServiceFormScreen(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+ServiceFormScreen::ServiceFormScreen(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 void ServiceFormScreen::viewDidLoad()
 {

@@ -10,8 +10,9 @@ class TextField;
 
 // A form: a scroll view filling the screen with its labels, fields and an OK button whose caption is
 // a label laid over it. A form whose layout holds a ScrollView named "scrollView" binds it with
-// `return setUpForm(ui);` in loadView(); a form without one (a short form) is laid on the view itself. Each appearance observes the keyboard (the scroll view ends at the keyboard's
-// top while it shows), runs setUp() and scales the fonts; disappearing stops observing.
+// `return setUpForm(ui);` in loadView(); a form without one (a short form) is laid on the view itself. Each appearance
+// observes the keyboard (the scroll view ends at the keyboard's top while it shows), runs setUp() and scales the fonts;
+// disappearing stops observing.
 class ServiceFormScreen : public HalvoraViewController
 {
     Q_OBJECT

@@ -58,7 +58,8 @@ TableViewCell* ServiceMenuScreen::cellForRow(TableView* table, const IndexPath& 
     cell->setImage(ScreenLook::image(item.value()));
     if (navigateDelegate())
         cell->textLabel()->setFont(navigateDelegate()->retrieveFontForTableViewCell(0, true, false));
-    cell->setAccessory(showsDisclosure() ? TableViewCell::Accessory::DisclosureIndicator : TableViewCell::Accessory::None);
+    cell->setAccessory(showsDisclosure() ? TableViewCell::Accessory::DisclosureIndicator
+                                         : TableViewCell::Accessory::None);
     return cell;
 }
 

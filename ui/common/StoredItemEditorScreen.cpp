@@ -2,7 +2,10 @@
 
 #include "ui/common/SendMode.h"
 
-StoredItemEditorScreen::StoredItemEditorScreen(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+StoredItemEditorScreen::StoredItemEditorScreen(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 void StoredItemEditorScreen::viewDidLoad()
 {

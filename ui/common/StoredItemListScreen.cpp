@@ -8,7 +8,9 @@
 #include "ui/common/ScreenLook.h"
 #include "ui/common/SendMode.h"
 
-StoredItemListScreen::StoredItemListScreen(const ApplicationContext& app, QObject* parent) : ListScreenBase(app, parent) {}
+StoredItemListScreen::StoredItemListScreen(const ApplicationContext& app, QObject* parent) : ListScreenBase(app, parent)
+{
+}
 
 void StoredItemListScreen::viewDidLoad()
 {
@@ -106,6 +108,7 @@ bool StoredItemListScreen::removeAndSave(const std::shared_ptr<StoredObject>& re
     app().store.managedObjectContext()->remove(record);
     if (app().store.saveContext())
         return true;
-    qWarning().noquote() << "error is" << "the deletion could not be saved" << operation;
+    qWarning().noquote() << "error is"
+                         << "the deletion could not be saved" << operation;
     return false;
 }

@@ -40,8 +40,7 @@ protected:
     virtual int loadRecords() = 0;
     virtual QString recordTitle(int position) = 0;
     // What the rows show: the image of a record row, and the keys of the add row and of the two menu items.
-    struct RowTexts
-    {
+    struct RowTexts {
         const char* recordIcon;
         const char* addKey;
         const char* deleteMenuKey;

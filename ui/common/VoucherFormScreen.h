@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "edition/Edition.h"
-#include "ui/common/ServiceFormScreen.h"
 #include "ui/common/RequestFormOutcome.h"
+#include "ui/common/ServiceFormScreen.h"
 #include "ui/common/TopUpOperatorCode.h"
 
 // What the e-voucher, top-up, cheque and toll-tag forms share over a plain form: the edition as a

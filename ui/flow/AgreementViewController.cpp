@@ -5,7 +5,10 @@
 #include "ui/common/FlowKeys.h"
 #include "ui/common/ScreenLook.h"
 
-AgreementViewController::AgreementViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+AgreementViewController::AgreementViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 void AgreementViewController::viewDidLoad()
 {

@@ -11,15 +11,18 @@
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
 #include "ui/common/UserSettings.h"
+#include "ui/flow/LoginKeys.h"
 #include "util/Helper.h"
 #include "util/InputValidator.h"
 
-ChooseSMSSendTypeViewController::ChooseSMSSendTypeViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+ChooseSMSSendTypeViewController::ChooseSMSSendTypeViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 ChooseSMSSendTypeViewController::Address ChooseSMSSendTypeViewController::splitUrl(const QString& url,
                                                                                    const QString& urlScheme)

@@ -34,8 +34,7 @@ public:
     // Where the first run goes once a send type is saved (both send-type screens): back when not in the
     // first run; to the mobile number for the web service; else to the national code where the edition
     // asks it first, or to the confirmation of the activation request.
-    static void continueAfterSendType(NavigateDelegate* router, bool webService, bool nationalCodeFirst,
-                                      bool firstRun);
+    static void continueAfterSendType(NavigateDelegate* router, bool webService, bool nationalCodeFirst, bool firstRun);
 
     explicit ChooseSMSSendTypeViewController(const ApplicationContext& app, QObject* parent = nullptr);
     // The compiled layout's widgets.

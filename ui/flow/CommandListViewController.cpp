@@ -7,9 +7,9 @@
 #include "edition/HlvInfo.h"
 #include "model/RecordStore.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/Navigate.h"
 #include "ui/common/ScreenLook.h"
+#include "ui/flow/LoginKeys.h"
 
 namespace
 {
@@ -22,7 +22,10 @@ std::function<void()>& quitHandler()
 
 } // namespace
 
-CommandListViewController::CommandListViewController(const ApplicationContext& app, QObject* parent) : ServiceMenuScreen(app, parent) {}
+CommandListViewController::CommandListViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceMenuScreen(app, parent)
+{
+}
 
 void CommandListViewController::setQuitHandler(std::function<void()> handler)
 {

@@ -16,10 +16,10 @@
 #include "protocol/LogBC.h"
 #include "protocol/NameValueList.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
-#include "ui/flow/PasswordViewController.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UserSettings.h"
+#include "ui/flow/LoginKeys.h"
+#include "ui/flow/PasswordViewController.h"
 #include "util/DateHelper.h"
 #include "util/Helper.h"
 
@@ -43,7 +43,10 @@ QColor titleColour(const EditionSettings& settings)
 
 } // namespace
 
-ConfirmSendViewController::ConfirmSendViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+ConfirmSendViewController::ConfirmSendViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 ConfirmSendViewController::~ConfirmSendViewController() = default;
 
@@ -146,8 +149,7 @@ QString ConfirmSendViewController::commandName()
     if (!navigateDelegate())
         return QString();
     auto request = std::make_shared<const CommandRequestInfo>(navigateDelegate()->getCommandRequestInfo());
-    const CommandRequestTranslator translator(TranslatorContext::of(app(), language()),
-                                              request);
+    const CommandRequestTranslator translator(TranslatorContext::of(app(), language()), request);
     return translator.getCommandName();
 }
 
@@ -243,7 +245,8 @@ void ConfirmSendViewController::MakeCancellRequestLnlog()
         return;
     reply->setResult(1);
     reply->setTrackingCode(request.trackingCode());
-    reply->setResponseDateTime(compactDateTime(DateHelper::getCurrentShamsiDate(app().clock), DateHelper::getCurrentTime(app().clock)));
+    reply->setResponseDateTime(
+        compactDateTime(DateHelper::getCurrentShamsiDate(app().clock), DateHelper::getCurrentTime(app().clock)));
     logBC().logResponse(*reply);
 }
 
@@ -260,8 +263,7 @@ void ConfirmSendViewController::createResponseTable()
     if (!navigateDelegate())
         return;
     auto request = std::make_shared<const CommandRequestInfo>(navigateDelegate()->getCommandRequestInfo());
-    const CommandRequestTranslator translator(TranslatorContext::of(app(), language()),
-                                              request);
+    const CommandRequestTranslator translator(TranslatorContext::of(app(), language()), request);
     NameValueList lines;
     translator.fetchMessages(lines);
     *m_items = rowsOf(lines);

@@ -15,7 +15,10 @@
 #include "ui/common/UITextFieldGrouped.h"
 #include "util/Helper.h"
 
-FirstLoginViewController::FirstLoginViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+FirstLoginViewController::FirstLoginViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 FirstLoginViewController::~FirstLoginViewController() = default;
 
@@ -103,7 +106,8 @@ void FirstLoginViewController::okButtonTapped()
     }
     if (navigateDelegate())
         navigateDelegate()->navigateToViewController(
-            QLatin1String(traitsOr(edition().editionKind(), Edition::sorbel).sendTypeScreen), false, true, {{QLatin1String(NavigateParamKey::LoadAfterFirstLogin), QStringLiteral("YES")}});
+            QLatin1String(traitsOr(edition().editionKind(), Edition::sorbel).sendTypeScreen), false, true,
+            {{QLatin1String(NavigateParamKey::LoadAfterFirstLogin), QStringLiteral("YES")}});
 }
 
 bool FirstLoginViewController::saveUser(const QString& password)

@@ -10,12 +10,15 @@
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
+#include "ui/flow/LoginKeys.h"
 
-GetMobileNumberViewController::GetMobileNumberViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+GetMobileNumberViewController::GetMobileNumberViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 GetMobileNumberViewController::~GetMobileNumberViewController() = default;
 

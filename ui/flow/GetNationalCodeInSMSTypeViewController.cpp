@@ -6,11 +6,13 @@
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
+#include "ui/flow/LoginKeys.h"
 
-GetNationalCodeInSMSTypeViewController::GetNationalCodeInSMSTypeViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent)
+GetNationalCodeInSMSTypeViewController::GetNationalCodeInSMSTypeViewController(const ApplicationContext& app,
+                                                                               QObject* parent)
+    : ServiceFormScreen(app, parent)
 {
 }
 

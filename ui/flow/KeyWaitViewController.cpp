@@ -4,11 +4,14 @@
 #include <QProgressBar>
 
 #include "edition/HlvInfo.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/RepeatingTimer.h"
 #include "ui/common/ScreenLook.h"
+#include "ui/flow/LoginKeys.h"
 
-KeyWaitViewController::KeyWaitViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+KeyWaitViewController::KeyWaitViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 KeyWaitViewController::~KeyWaitViewController()
 {

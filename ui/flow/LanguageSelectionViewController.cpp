@@ -5,7 +5,10 @@
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UserSettings.h"
 
-LanguageSelectionViewController::LanguageSelectionViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+LanguageSelectionViewController::LanguageSelectionViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 void LanguageSelectionViewController::viewDidLoad()
 {

@@ -12,13 +12,16 @@
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
+#include "ui/flow/LoginKeys.h"
 #include "util/Helper.h"
 
-LoginViewController::LoginViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+LoginViewController::LoginViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 LoginViewController::~LoginViewController() = default;
 
@@ -152,8 +155,8 @@ bool LoginViewController::isDefultKey()
         return false;
     }
     // The built-in key exactly as the key store writes its default record for this build's cipher.
-    const QString builtIn =
-        HlvInfo::GetEncriptionType(edition()) == aesType ? keyBC().defaultAesKeyText() : keyBC().defaultTripleDesKeyHex();
+    const QString builtIn = HlvInfo::GetEncriptionType(edition()) == aesType ? keyBC().defaultAesKeyText()
+                                                                             : keyBC().defaultTripleDesKeyHex();
     return records.last()->encKey() == builtIn;
 }
 

@@ -8,12 +8,15 @@
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
+#include "ui/flow/LoginKeys.h"
 
-PasswordViewController::PasswordViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+PasswordViewController::PasswordViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 QString PasswordViewController::checkPass(const QString& pin, const EditionSettings& settings, bool cardMode,
                                           int minAccountPassDigits)
@@ -34,8 +37,8 @@ bool PasswordViewController::confirmedBeforePin(const CommandRequestInfo& reques
     const QString destination = request.destinationType();
     if (request.command() == 102 && destination != QLatin1String("3") && destination != QLatin1String("4"))
         return true;
-    return request.command() == 103 && settings.is(Edition::sorbel) &&
-           HlvInfo::getVersionMajor(settings) > 3 && request.isCardMode();
+    return request.command() == 103 && settings.is(Edition::sorbel) && HlvInfo::getVersionMajor(settings) > 3 &&
+           request.isCardMode();
 }
 
 void PasswordViewController::viewDidLoad()
@@ -91,8 +94,8 @@ void PasswordViewController::okButtonTapped()
         return;
     CommandRequestInfo& request = router->getCommandRequestInfo();
     const QString pin = m_pinTextField ? m_pinTextField->text() : QString();
-    const QString failure = checkPass(pin, edition(), request.isCardMode(),
-                                      HlvInfo::GetMaxnumDigitAccountPass(edition()));
+    const QString failure =
+        checkPass(pin, edition(), request.isCardMode(), HlvInfo::GetMaxnumDigitAccountPass(edition()));
     if (!failure.isEmpty()) {
         showInputError(failure, QLatin1String(FlowKeys::TITLE_OK));
         return;

@@ -13,7 +13,10 @@
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UserSettings.h"
 
-ResponseViewController::ResponseViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+ResponseViewController::ResponseViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 ResponseViewController::~ResponseViewController() = default;
 
@@ -47,7 +50,9 @@ void ResponseViewController::createResponseTable()
     const ResultRows::Lines lines = ResultRows::translate(app(), language(), *request, *reply);
     if (!lines.complete) {
         // A reply shorter than its layout: its lines would mislead, so none are shown.
-        qWarning() << "error is" << "reply lines" << "command" << reply->command();
+        qWarning() << "error is"
+                   << "reply lines"
+                   << "command" << reply->command();
         return;
     }
     m_items->append(lines.requestLines);

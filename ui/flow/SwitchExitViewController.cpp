@@ -6,11 +6,14 @@
 
 #include "edition/HlvInfo.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
+#include "ui/flow/LoginKeys.h"
 
-SwitchExitViewController::SwitchExitViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+SwitchExitViewController::SwitchExitViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 void SwitchExitViewController::viewDidLoad()
 {

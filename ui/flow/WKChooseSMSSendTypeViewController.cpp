@@ -9,14 +9,17 @@
 #include "model/SmsCenterPhoneBC.h"
 #include "model/UserBC.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/flow/ChooseSMSSendTypeViewController.h"
 #include "ui/common/FlowKeys.h"
-#include "ui/flow/LoginKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UserSettings.h"
+#include "ui/flow/ChooseSMSSendTypeViewController.h"
+#include "ui/flow/LoginKeys.h"
 
-WKChooseSMSSendTypeViewController::WKChooseSMSSendTypeViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+WKChooseSMSSendTypeViewController::WKChooseSMSSendTypeViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 QString WKChooseSMSSendTypeViewController::titleKey() const
 {

@@ -9,7 +9,10 @@
 #include "ui/logs/LogKeys.h"
 #include "ui/logs/PlainTextFill.h"
 
-AboutViewController::AboutViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+AboutViewController::AboutViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 QString AboutViewController::bankName()
 {
@@ -20,8 +23,7 @@ QString AboutViewController::bankName()
 QString AboutViewController::aboutText()
 {
     const QString text = uiText(QLatin1String(LogKeys::TITTLEABOUT));
-    const QStringList values =
-        isPersian() ? QStringList{bankName()} : QStringList{QStringLiteral("\n\r"), bankName()};
+    const QStringList values = isPersian() ? QStringList{bankName()} : QStringList{QStringLiteral("\n\r"), bankName()};
     // Filled as plain text: a dictionary text is never read as a format.
     return PlainTextFill::lineBreaks(PlainTextFill::byPosition(text, values));
 }

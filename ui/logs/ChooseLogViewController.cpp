@@ -15,7 +15,8 @@ QString ChooseLogViewController::titleKey() const
 
 QList<QPair<QString, QString>> ChooseLogViewController::menuItems() const
 {
-    QList<QPair<QString, QString>> items{{QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_ALL_LOG), QStringLiteral("mhistory.png")}};
+    QList<QPair<QString, QString>> items{
+        {QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_ALL_LOG), QStringLiteral("mhistory.png")}};
     if (edition().is(Edition::tarvin) || edition().is(Edition::welkarin))
         items.append({QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER), QStringLiteral("mevoucher.png")});
     return items;
@@ -24,7 +25,8 @@ QList<QPair<QString, QString>> ChooseLogViewController::menuItems() const
 QList<ServiceMenuScreen::Action> ChooseLogViewController::actions()
 {
     return {
-        {QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_ALL_LOG), [this]() { open(QStringLiteral("LogListViewController")); }},
+        {QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_ALL_LOG),
+         [this]() { open(QStringLiteral("LogListViewController")); }},
         {QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER),
          [this]() { open(QStringLiteral("EvoucherLogListViewController")); }},
     };

@@ -40,18 +40,21 @@ QList<QPair<QString, QString>> itemsOf(std::initializer_list<Item> items)
 const QList<Topic>& topics()
 {
     static const QList<Topic> table = {
-        {"balanceAccount", {"balanceAccounthelp", "accountHelp", "selectbalancehelp", "passAccounthelp", "confirmhelp"}},
+        {"balanceAccount",
+         {"balanceAccounthelp", "accountHelp", "selectbalancehelp", "passAccounthelp", "confirmhelp"}},
         {"transferFundFromCard",
          {"transferhelp", "cardhelp", "selectfundhelp", "destcardhelp", "amounthelp", "pinhelp", "confirmhelp",
           "transferlastpin"}},
         {"balanceCard", {"balancehelp", "cardhelp", "selectbalancehelp", "pinhelp", "confirmhelp"}},
         {"paymentpay", {"choosePaymentCard", "paymentConfirmationCard", "enteryourPIN2", "receiveYourResponse"}},
-        {"billFromCard", {"billcardhelp", "cardhelp", "selectpaybillhelp", "billhelp", "payhelp", "pinhelp", "confirmhelp"}},
+        {"billFromCard",
+         {"billcardhelp", "cardhelp", "selectpaybillhelp", "billhelp", "payhelp", "pinhelp", "confirmhelp"}},
         {"transferFundFromAccount",
          {"transferAccounthelp", "accountHelp", "selectfundhelp", "destaccounthelp", "amounthelp", "passAccounthelp",
           "confirmhelp"}},
         {"billFromAccount",
-         {"billAccounthelp", "accountHelp", "selectpaybillhelp", "billhelp", "payhelp", "passAccounthelp", "confirmhelp"}},
+         {"billAccounthelp", "accountHelp", "selectpaybillhelp", "billhelp", "payhelp", "passAccounthelp",
+          "confirmhelp"}},
     };
     return table;
 }
@@ -61,14 +64,18 @@ const QList<Topic>& passwordTopics()
 {
     static const QList<Topic> table = {
         {"typePins", {"Pinlogin", "ChangePinlogin", "Pin2", "ramz hesab"}},
-        {"changeaccountpassword", {"chaccpinst1", "chaccpinstart", "chaccpinst2", "chaccpinst3", "chaccpinst4", "chaccpinst5"}},
+        {"changeaccountpassword",
+         {"chaccpinst1", "chaccpinstart", "chaccpinst2", "chaccpinst3", "chaccpinst4", "chaccpinst5"}},
     };
     return table;
 }
 
 } // namespace
 
-HelpListViewController::HelpListViewController(const ApplicationContext& app, QObject* parent) : ServiceMenuScreen(app, parent) {}
+HelpListViewController::HelpListViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceMenuScreen(app, parent)
+{
+}
 
 QString HelpListViewController::titleKey() const
 {
@@ -84,18 +91,27 @@ QList<QPair<QString, QString>> HelpListViewController::menuItems() const
 {
     const EditionSettings& settings = edition();
     if (settings.is(Edition::tarvin))
-        return itemsOf({{"balanceCard", "hbalance.png"}, {"transferFundFromCard", "hfund.png"}, {"billFromCard", "hbill.png"},
-                {"paymentpay", "hpayment.png"}});
+        return itemsOf({{"balanceCard", "hbalance.png"},
+                        {"transferFundFromCard", "hfund.png"},
+                        {"billFromCard", "hbill.png"},
+                        {"paymentpay", "hpayment.png"}});
     if (settings.is(Edition::welkarin))
-        return itemsOf({{"balanceCard", "hbalance.png"},         {"transferFundFromCard", "hfund.png"},
-                {"billFromCard", "hbill.png"},           {"balanceAccount", "hbalance.png"},
-                {"transferFundFromAccount", "hfund.png"}, {"typePins", "hpin.png"},
-                {"changeaccountpassword", "mchangepassaccount.png"}});
+        return itemsOf({{"balanceCard", "hbalance.png"},
+                        {"transferFundFromCard", "hfund.png"},
+                        {"billFromCard", "hbill.png"},
+                        {"balanceAccount", "hbalance.png"},
+                        {"transferFundFromAccount", "hfund.png"},
+                        {"typePins", "hpin.png"},
+                        {"changeaccountpassword", "mchangepassaccount.png"}});
     if (settings.is(Edition::kestrin))
-        return itemsOf({{"balanceCard", "hbalance.png"}, {"billFromCard", "hbill.png"}, {"transferFundFromCard", "hfund.png"}});
-    return itemsOf({{"balanceAccount", "hbalance.png"},          {"balanceCard", "hbalance.png"},
-            {"transferFundFromAccount", "hfund.png"},    {"transferFundFromCard", "hfund.png"},
-            {"billFromAccount", "hbill.png"},            {"billFromCard", "hbill.png"}});
+        return itemsOf(
+            {{"balanceCard", "hbalance.png"}, {"billFromCard", "hbill.png"}, {"transferFundFromCard", "hfund.png"}});
+    return itemsOf({{"balanceAccount", "hbalance.png"},
+                    {"balanceCard", "hbalance.png"},
+                    {"transferFundFromAccount", "hfund.png"},
+                    {"transferFundFromCard", "hfund.png"},
+                    {"billFromAccount", "hbill.png"},
+                    {"billFromCard", "hbill.png"}});
 }
 
 QStringList HelpListViewController::helpKeysFor(const QString& itemText)
@@ -130,8 +146,8 @@ void HelpListViewController::didSelectRow(TableView* table, const IndexPath& ind
     if (indexPath.section < 0 || indexPath.section >= listItem().size() || !navigateDelegate())
         return;
     const QString itemText = listItem().at(indexPath.section).key();
-    navigateDelegate()->navigateToViewController(QStringLiteral("HelpViewController"), false, false,
-                                                 {{QLatin1String(NavigateParamKey::helpkey), itemText},
-                                                  {QLatin1String(NavigateParamKey::helpinfo),
-                                                   createTextFromResource(helpKeysFor(itemText))}});
+    navigateDelegate()->navigateToViewController(
+        QStringLiteral("HelpViewController"), false, false,
+        {{QLatin1String(NavigateParamKey::helpkey), itemText},
+         {QLatin1String(NavigateParamKey::helpinfo), createTextFromResource(helpKeysFor(itemText))}});
 }

@@ -11,7 +11,10 @@
 #include "ui/logs/LogKeys.h"
 #include "ui/logs/PlainTextFill.h"
 
-HelpViewController::HelpViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+HelpViewController::HelpViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 void HelpViewController::viewDidLoad()
 {
@@ -30,7 +33,8 @@ void HelpViewController::viewWillAppear(bool animated)
     const QVariantMap* params = navigateDelegate() ? navigateDelegate()->getParams() : nullptr;
     if (params) {
         setTitle(params->value(QLatin1String(NavigateParamKey::helpkey)).toString());
-        ui.textView->setPlainText(PlainTextFill::lineBreaks(params->value(QLatin1String(NavigateParamKey::helpinfo)).toString()));
+        ui.textView->setPlainText(
+            PlainTextFill::lineBreaks(params->value(QLatin1String(NavigateParamKey::helpinfo)).toString()));
     }
     ui.textView->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; }")
                                    .arg(ScreenLook::legibleOn(Configuration::getResponseTextColor(edition()),

@@ -33,25 +33,70 @@ inline constexpr char TITTLEABOUT[] = "TITTLEABOUT";
 // UI keys every edition shows.
 inline QStringList uiKeys()
 {
-    return {QLatin1String(TITLE_CHOOSE_LOG), QLatin1String(LIST_VIEW_CHOOSE_LOG_ALL_LOG), QLatin1String(TITLE_LOG_LIST),
-            QLatin1String(TITLE_EVOUCHER_LOG_LIST), QLatin1String(TITLE_DELETE), QLatin1String(TITLE_DELETE_ALL),
-            QLatin1String(TITLE_LOG), QLatin1String(rereadresponse), QLatin1String(DATE), QLatin1String(TIME),
-            QLatin1String(TITLE_DATE_TRANSACTION), QLatin1String(TITLE_TIME_TRANSACTION), QLatin1String(TITLE_HELP),
-            QLatin1String(TITLE_ABOUT), QLatin1String(TITTLEABOUT)};
+    return {QLatin1String(TITLE_CHOOSE_LOG),
+            QLatin1String(LIST_VIEW_CHOOSE_LOG_ALL_LOG),
+            QLatin1String(TITLE_LOG_LIST),
+            QLatin1String(TITLE_EVOUCHER_LOG_LIST),
+            QLatin1String(TITLE_DELETE),
+            QLatin1String(TITLE_DELETE_ALL),
+            QLatin1String(TITLE_LOG),
+            QLatin1String(rereadresponse),
+            QLatin1String(DATE),
+            QLatin1String(TIME),
+            QLatin1String(TITLE_DATE_TRANSACTION),
+            QLatin1String(TITLE_TIME_TRANSACTION),
+            QLatin1String(TITLE_HELP),
+            QLatin1String(TITLE_ABOUT),
+            QLatin1String(TITTLEABOUT)};
 }
 
 // Command-and-reply keys of the help topics (titles and paragraphs) every edition shows.
 inline QStringList helpKeys()
 {
     QStringList keys;
-    for (const char* key :
-         {"balanceCard", "transferFundFromCard", "billFromCard", "paymentpay", "balanceAccount", "transferFundFromAccount",
-          "typePins", "changeaccountpassword", "billFromAccount", "balanceAccounthelp", "accountHelp", "selectbalancehelp",
-          "passAccounthelp", "confirmhelp", "transferhelp", "cardhelp", "selectfundhelp", "destcardhelp", "amounthelp",
-          "pinhelp", "transferlastpin", "balancehelp", "choosePaymentCard", "paymentConfirmationCard", "enteryourPIN2",
-          "receiveYourResponse", "billcardhelp", "selectpaybillhelp", "billhelp", "payhelp", "transferAccounthelp",
-          "destaccounthelp", "billAccounthelp", "Pinlogin", "ChangePinlogin", "Pin2", "ramz hesab", "chaccpinst1",
-          "chaccpinstart", "chaccpinst2", "chaccpinst3", "chaccpinst4", "chaccpinst5"})
+    for (const char* key : {"balanceCard",
+                            "transferFundFromCard",
+                            "billFromCard",
+                            "paymentpay",
+                            "balanceAccount",
+                            "transferFundFromAccount",
+                            "typePins",
+                            "changeaccountpassword",
+                            "billFromAccount",
+                            "balanceAccounthelp",
+                            "accountHelp",
+                            "selectbalancehelp",
+                            "passAccounthelp",
+                            "confirmhelp",
+                            "transferhelp",
+                            "cardhelp",
+                            "selectfundhelp",
+                            "destcardhelp",
+                            "amounthelp",
+                            "pinhelp",
+                            "transferlastpin",
+                            "balancehelp",
+                            "choosePaymentCard",
+                            "paymentConfirmationCard",
+                            "enteryourPIN2",
+                            "receiveYourResponse",
+                            "billcardhelp",
+                            "selectpaybillhelp",
+                            "billhelp",
+                            "payhelp",
+                            "transferAccounthelp",
+                            "destaccounthelp",
+                            "billAccounthelp",
+                            "Pinlogin",
+                            "ChangePinlogin",
+                            "Pin2",
+                            "ramz hesab",
+                            "chaccpinst1",
+                            "chaccpinstart",
+                            "chaccpinst2",
+                            "chaccpinst3",
+                            "chaccpinst4",
+                            "chaccpinst5"})
         keys.append(QLatin1String(key));
     return keys;
 }

@@ -10,7 +10,10 @@
 #include "ui/common/ScreenLook.h"
 #include "ui/logs/LogKeys.h"
 
-LogListViewController::LogListViewController(const ApplicationContext& app, QObject* parent) : ListScreenBase(app, parent) {}
+LogListViewController::LogListViewController(const ApplicationContext& app, QObject* parent)
+    : ListScreenBase(app, parent)
+{
+}
 
 LogListViewController::~LogListViewController() = default;
 
@@ -160,7 +163,9 @@ bool LogListViewController::deleteLogInfo(const LogInfoPtr& entry)
     logBC().managedObjectContext()->remove(entry);
     if (logBC().saveCurrentContext())
         return true;
-    qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteLogInfo";
+    qWarning().noquote() << "error is"
+                         << "the deletion could not be saved"
+                         << "deleteLogInfo";
     return false;
 }
 
@@ -170,7 +175,9 @@ void LogListViewController::deleteAll()
         logBC().managedObjectContext()->remove(entry);
     if (!logBC().saveCurrentContext()) {
         // The entries are still in the file: the list stays and shows what it holds.
-        qWarning().noquote() << "error is" << "the deletion could not be saved" << "deleteAll";
+        qWarning().noquote() << "error is"
+                             << "the deletion could not be saved"
+                             << "deleteAll";
         reloadData();
         return;
     }

@@ -19,7 +19,10 @@
 #include "ui/common/UserSettings.h"
 #include "ui/logs/LogKeys.h"
 
-LogViewController::LogViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+LogViewController::LogViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 LogViewController::~LogViewController() = default;
 
@@ -55,12 +58,14 @@ void LogViewController::viewDidLoad()
     ui.titleLabel->setWordWrap(true);
 
     bool found = false;
-    const qint32 id = navigateDelegate() && navigateDelegate()->getParams()
-                          ? navigateDelegate()->getParams()->value(QLatin1String(NavigateParamKey::logid)).toString().toInt(&found)
-                          : 0;
+    const qint32 id =
+        navigateDelegate() && navigateDelegate()->getParams()
+            ? navigateDelegate()->getParams()->value(QLatin1String(NavigateParamKey::logid)).toString().toInt(&found)
+            : 0;
     m_logInfo = found ? logBC().getLogInfoByLogId(id) : nullptr;
     if (!m_logInfo)
-        qWarning().noquote() << "error is" << "no log entry" << id;
+        qWarning().noquote() << "error is"
+                             << "no log entry" << id;
 
     ScreenLook::setPatternBackground(view(), HlvInfo::backGroundImageName(edition()));
     m_tableView = new TableView(view());
@@ -129,7 +134,9 @@ bool LogViewController::createResponseTable()
     m_items.append(lines.requestLines);
     m_items.append(lines.replyLines);
     if (!lines.complete) {
-        qWarning() << "error is" << "reply lines" << "command" << reply().command();
+        qWarning() << "error is"
+                   << "reply lines"
+                   << "command" << reply().command();
         return false;
     }
     if (reply().responseDateTime().trimmed().isEmpty())

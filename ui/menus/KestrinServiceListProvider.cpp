@@ -5,9 +5,8 @@
 
 using namespace ServiceMenuKeys;
 
-QList<ServiceListItemProviderBase::ItemKey> KestrinServiceListProvider::itemKeysWithCardMode(bool cardMode,
-                                                                                             const QString&,
-                                                                                             quint8 type) const
+QList<ServiceListItemProviderBase::ItemKey>
+KestrinServiceListProvider::itemKeysWithCardMode(bool cardMode, const QString&, quint8 type) const
 {
     if (cardMode && type == CardAccountType::otherBankKind) {
         return {{TITLE_BALANCE, mbalance},
@@ -16,12 +15,9 @@ QList<ServiceListItemProviderBase::ItemKey> KestrinServiceListProvider::itemKeys
                 {TITLE_DIRECT_EVOCHER, mrfid}};
     }
     if (cardMode) {
-        return {{TITLE_BALANCE, mbalance},
-                {TITLE_TRANSFER_FUNDU_TO_CARD, mfund},
-                {TITLE_BILL, mbill},
-                {TITLE_CHARGE_PURCHASE, mevoucher},
-                {TITLE_GET_TRANSACTIONS, mlast3trans},
-                {TITLE_DIRECT_EVOCHER, mrfid}};
+        return {
+            {TITLE_BALANCE, mbalance},          {TITLE_TRANSFER_FUNDU_TO_CARD, mfund}, {TITLE_BILL, mbill},
+            {TITLE_CHARGE_PURCHASE, mevoucher}, {TITLE_GET_TRANSACTIONS, mlast3trans}, {TITLE_DIRECT_EVOCHER, mrfid}};
     }
     return {{TITLE_BALANCE, mbalance},
             {TITLE_TRANSFER_FUNDU_TO_ACCOUNT, mfund},

@@ -6,7 +6,10 @@
 #include "ui/common/ScreenLook.h"
 #include "ui/menus/ServiceMenuKeys.h"
 
-OtherServiceViewController::OtherServiceViewController(const ApplicationContext& app, QObject* parent) : ServiceMenuScreen(app, parent) {}
+OtherServiceViewController::OtherServiceViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceMenuScreen(app, parent)
+{
+}
 
 void OtherServiceViewController::viewDidLoad()
 {
@@ -48,7 +51,8 @@ QList<ServiceMenuScreen::Action> OtherServiceViewController::actions()
                  if (!navigateDelegate())
                      return;
                  navigateDelegate()->getCommandRequestInfo().setType(RequestType::accountMode);
-                 navigateDelegate()->navigateToViewController(QStringLiteral("GetShabaCodeViewController"), false, true);
+                 navigateDelegate()->navigateToViewController(QStringLiteral("GetShabaCodeViewController"), false,
+                                                              true);
              }}};
 }
 

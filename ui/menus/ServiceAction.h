@@ -18,8 +18,8 @@ struct ServiceAction {
     Kind kind = Kind::nothing;
     int row = 0; // the dispatch row that acted; 0 when none did
     QString nextScreen;
-    std::optional<QVariantMap> params; // handed to the next screen when set
-    bool copy = true;                  // the next screen gets a copy of the request
+    std::optional<QVariantMap> params;  // handed to the next screen when set
+    bool copy = true;                   // the next screen gets a copy of the request
     Delete deleteRecord = Delete::none; // the stored record removed before the move
     QString message;
 

@@ -90,7 +90,8 @@ void ServiceActionMenuScreen::perform(const ServiceAction& action)
 
 void ServiceActionMenuScreen::deleteCardInfo()
 {
-    const QList<CardInfoPtr> cards = cardBC().cardInfoListByCardNumber(navigateDelegate()->getCommandRequestInfo().cardNumber());
+    const QList<CardInfoPtr> cards =
+        cardBC().cardInfoListByCardNumber(navigateDelegate()->getCommandRequestInfo().cardNumber());
     if (cards.isEmpty()) {
         qWarning("error is %s %s", "NotFound", "no stored card has the request's number");
         return;

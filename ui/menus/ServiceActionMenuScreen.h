@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/menus/ServiceActionTable.h"
 #include "ui/common/ServiceMenuScreen.h"
+#include "ui/menus/ServiceActionTable.h"
 
 class AccountBC;
 class CommandRequestInfo;

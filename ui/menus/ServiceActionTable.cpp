@@ -3,8 +3,8 @@
 #include "edition/HlvInfo.h"
 #include "protocol/CommandCode.h"
 #include "protocol/CommandRequestInfo.h"
-#include "ui/menus/MenuEdition.h"
 #include "ui/common/SendMode.h"
+#include "ui/menus/MenuEdition.h"
 #include "ui/menus/ServiceMenuKeys.h"
 #include "util/Shebacode.h"
 
@@ -114,8 +114,9 @@ QList<ServiceActionTable::Row> ServiceActionTable::rows(const EditionSettings& s
     table.append({23, TITLE_FUND_TRANSFER_SATNA, [wkOrKestrin](CommandRequestInfo& request) {
                       request.setDestinationType(QLatin1String(DestinationType::satnaDestination));
                       request.setCommand(fundrequest);
-                      return ServiceAction::opening(wkOrKestrin ? QStringLiteral("TransferSatnaPayaViewController")
-                                                                : QStringLiteral("TarvinTransferSatnaPayaViewController"));
+                      return ServiceAction::opening(wkOrKestrin
+                                                        ? QStringLiteral("TransferSatnaPayaViewController")
+                                                        : QStringLiteral("TarvinTransferSatnaPayaViewController"));
                   }});
     table.append({24, TITLE_FUND_TRANSFER_PAIA, [edition, wkOrKestrin](CommandRequestInfo& request) {
                       request.setDestinationType(QLatin1String(DestinationType::payaDestination));
@@ -142,8 +143,9 @@ QList<ServiceActionTable::Row> ServiceActionTable::rows(const EditionSettings& s
                   }});
     table.append({27, TITLE_SEND_TO_FAX, [wkOrKestrin](CommandRequestInfo& request) {
                       request.setCommand(sendtofax);
-                      ServiceAction action = ServiceAction::opening(
-                          wkOrKestrin ? QStringLiteral("WKFaxListViewController") : QStringLiteral("FaxListViewController"));
+                      ServiceAction action =
+                          ServiceAction::opening(wkOrKestrin ? QStringLiteral("WKFaxListViewController")
+                                                             : QStringLiteral("FaxListViewController"));
                       action.params = SendMode::sendModeParams();
                       return action;
                   }});

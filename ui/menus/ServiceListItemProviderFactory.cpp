@@ -7,8 +7,8 @@
 #include "ui/menus/TarvinServiceListItemProvider.h"
 #include "ui/menus/WkServiceListItemProvider.h"
 
-std::unique_ptr<ServiceListItemProviderBase> ServiceListItemProviderFactory::getServiceListProvider(
-    const ApplicationContext& app)
+std::unique_ptr<ServiceListItemProviderBase>
+ServiceListItemProviderFactory::getServiceListProvider(const ApplicationContext& app)
 {
     switch (menuEditionOf(app.settings)) {
     case MenuEdition::sorbel:

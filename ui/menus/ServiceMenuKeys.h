@@ -127,9 +127,9 @@ inline QStringList sharedUiKeys()
 // Every icon the menus name.
 inline QStringList icons()
 {
-    return {mbalance, mfund,   mbill, mevoucher, mtransferpaia, mtransfersatna, mlast3trans,
-            mpin,     mblock,  mrelease, mpayment, mchequerequest, mcheque,        memail,
-            mfax,     mshaba,  mrfid, mpurchase, msubsidies};
+    return {mbalance, mfund,  mbill,    mevoucher, mtransferpaia,  mtransfersatna, mlast3trans,
+            mpin,     mblock, mrelease, mpayment,  mchequerequest, mcheque,        memail,
+            mfax,     mshaba, mrfid,    mpurchase, msubsidies};
 }
 
 } // namespace ServiceMenuKeys

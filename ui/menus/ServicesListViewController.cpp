@@ -36,8 +36,8 @@ QList<QPair<QString, QString>> ServicesListViewController::menuItems() const
     if (!navigateDelegate())
         return {};
     const CommandRequestInfo& request = navigateDelegate()->getCommandRequestInfo();
-    return ServiceListItemProviderFactory::getServiceListProvider(app())
-        ->itemKeysWithCardMode(request.isCardMode(), request.services(), m_value);
+    return ServiceListItemProviderFactory::getServiceListProvider(app())->itemKeysWithCardMode(
+        request.isCardMode(), request.services(), m_value);
 }
 
 QList<ServiceActionTable::Row> ServicesListViewController::actionRows()

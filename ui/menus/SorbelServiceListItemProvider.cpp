@@ -4,9 +4,8 @@
 
 using namespace ServiceMenuKeys;
 
-QList<ServiceListItemProviderBase::ItemKey> SorbelServiceListItemProvider::itemKeysWithCardMode(bool cardMode,
-                                                                                                const QString&,
-                                                                                                quint8) const
+QList<ServiceListItemProviderBase::ItemKey>
+SorbelServiceListItemProvider::itemKeysWithCardMode(bool cardMode, const QString&, quint8) const
 {
     if (cardMode) {
         return {{TITLE_BALANCE, mbalance},

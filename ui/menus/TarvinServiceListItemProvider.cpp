@@ -70,8 +70,8 @@ QList<ServiceListItemProviderBase::ItemKey> listed(const ConditionalItem (&items
 
 } // namespace
 
-QList<ServiceListItemProviderBase::ItemKey> TarvinServiceListItemProvider::itemKeysWithCardMode(
-    bool cardMode, const QString& services, quint8 type) const
+QList<ServiceListItemProviderBase::ItemKey>
+TarvinServiceListItemProvider::itemKeysWithCardMode(bool cardMode, const QString& services, quint8 type) const
 {
     const QSet<QString> codes = ServiceCode::codesIn(services);
     const QLatin1String balanceKey = type == CardAccountType::paymentKind ? TITLE_BALANCE_INSTALLMENT : TITLE_BALANCE;

@@ -5,9 +5,8 @@
 
 using namespace ServiceMenuKeys;
 
-QList<ServiceListItemProviderBase::ItemKey> WkServiceListItemProvider::itemKeysWithCardMode(bool cardMode,
-                                                                                            const QString&,
-                                                                                            quint8 type) const
+QList<ServiceListItemProviderBase::ItemKey>
+WkServiceListItemProvider::itemKeysWithCardMode(bool cardMode, const QString&, quint8 type) const
 {
     if (cardMode && type == CardAccountType::otherBankKind) {
         return {{TITLE_BALANCE, mbalance},

@@ -6,7 +6,10 @@
 #include "ui/common/UserSettings.h"
 #include "ui/settings/SettingsKeys.h"
 
-BankNumberViewController::BankNumberViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+BankNumberViewController::BankNumberViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 QString BankNumberViewController::titleKey() const
 {
@@ -19,8 +22,7 @@ void BankNumberViewController::viewDidLoad()
     ScreenLook::captionOverButton(ui.okButtonLabel);
     connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
 
-    m_phoneNumbers =
-        SmsCenterActivation::numberList(app(), SmsCenterActivation::EmptyStoreNumbers::ProductionThenTest);
+    m_phoneNumbers = SmsCenterActivation::numberList(app(), SmsCenterActivation::EmptyStoreNumbers::ProductionThenTest);
     const double scale = ComboBoxChoice::scaleForFontSize(UserSettings::fontSize(userBC()));
     m_choice.create(view(), 10, 50, 300, scale, m_phoneNumbers, this);
     m_choice.preselect(SmsCenterActivation::activeIndex(app()));
@@ -47,10 +49,10 @@ void BankNumberViewController::didChangeComboBoxValue(DwComboBox* comboBox, qint
         showInputError(QLatin1String(SettingsKeys::MSG_CHANGE_SAVE_FAILED), QLatin1String(FlowKeys::TITLE_OK));
         return;
     }
-    navigateDelegate()->showLanguageBasedMessage(
-        QLatin1String(SettingsKeys::TITLE_BANKS_NUMBERS),
-        uiText(QLatin1String(SettingsKeys::TITLE_CHANGE_BANK_NUMBER)) + QLatin1Char('\n') + number,
-        QLatin1String(FlowKeys::TITLE_OK), nullptr);
+    navigateDelegate()->showLanguageBasedMessage(QLatin1String(SettingsKeys::TITLE_BANKS_NUMBERS),
+                                                 uiText(QLatin1String(SettingsKeys::TITLE_CHANGE_BANK_NUMBER)) +
+                                                     QLatin1Char('\n') + number,
+                                                 QLatin1String(FlowKeys::TITLE_OK), nullptr);
 }
 
 void BankNumberViewController::okButtonTapped()

@@ -2,14 +2,15 @@
 
 #include <QDebug>
 
+#include "model/RecordStore.h"
 #include "model/UserBC.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UserSettings.h"
-#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
-ChangeFontSizeViewController::ChangeFontSizeViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent)
+ChangeFontSizeViewController::ChangeFontSizeViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
 {
     m_userFontSize = UserSettings::fontSize(userBC());
 }
@@ -60,7 +61,9 @@ void ChangeFontSizeViewController::didChangeComboBoxValue(DwComboBox* comboBox, 
         if (!user || !app().store.saveContext()) {
             if (user)
                 user->setFontSize(before);
-            qWarning().noquote() << "error is" << "the font size could not be saved" << "didChangeComboBoxValue";
+            qWarning().noquote() << "error is"
+                                 << "the font size could not be saved"
+                                 << "didChangeComboBoxValue";
             m_choice.preselect(getActiveIndex());
             showInputError(QLatin1String(SettingsKeys::MSG_CHANGE_SAVE_FAILED), QLatin1String(FlowKeys::TITLE_OK));
             return;

@@ -7,7 +7,10 @@
 #include "ui/common/UserSettings.h"
 #include "ui/settings/SettingsKeys.h"
 
-ChangeLanguageViewController::ChangeLanguageViewController(const ApplicationContext& app, QObject* parent) : HalvoraViewController(app, parent) {}
+ChangeLanguageViewController::ChangeLanguageViewController(const ApplicationContext& app, QObject* parent)
+    : HalvoraViewController(app, parent)
+{
+}
 
 void ChangeLanguageViewController::viewDidLoad()
 {

@@ -45,7 +45,10 @@ bool listedIn(const Item& item, std::optional<Edition> edition)
 
 } // namespace
 
-ConfigurationsListViewController::ConfigurationsListViewController(const ApplicationContext& app, QObject* parent) : ServiceMenuScreen(app, parent) {}
+ConfigurationsListViewController::ConfigurationsListViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceMenuScreen(app, parent)
+{
+}
 
 QString ConfigurationsListViewController::titleKey() const
 {
@@ -66,10 +69,11 @@ QList<QPair<QString, QString>> ConfigurationsListViewController::menuItems() con
 QList<ServiceMenuScreen::Action> ConfigurationsListViewController::actions()
 {
     const bool welkarin = edition().is(Edition::welkarin);
-    const QString sendType =
-        welkarin ? QStringLiteral("WKChooseSMSSendTypeViewController") : QStringLiteral("ChooseSMSSendTypeViewController");
+    const QString sendType = welkarin ? QStringLiteral("WKChooseSMSSendTypeViewController")
+                                      : QStringLiteral("ChooseSMSSendTypeViewController");
     return {
-        {QLatin1String(SettingsKeys::TITLE_BANKS_NUMBERS), [this]() { open(QStringLiteral("BankNumberViewController")); }},
+        {QLatin1String(SettingsKeys::TITLE_BANKS_NUMBERS),
+         [this]() { open(QStringLiteral("BankNumberViewController")); }},
         {QLatin1String(SettingsKeys::TITLE_EMAIL),
          [this]() {
              const QVariantMap params{{QLatin1String(NavigateParamKey::issendmode), QStringLiteral("no")}};
@@ -81,7 +85,8 @@ QList<ServiceMenuScreen::Action> ConfigurationsListViewController::actions()
         {QLatin1String(SettingsKeys::TITLE_MERCHANT), [this]() { open(QStringLiteral("MerchantListViewController")); }},
         {QLatin1String(SettingsKeys::TITLE_CHANGE_PASSWORD),
          [this]() { open(QStringLiteral("ProgramChangePasswordViewController")); }},
-        {QLatin1String(SettingsKeys::CHANGE_LANGUAGE), [this]() { open(QStringLiteral("ChangeLanguageViewController")); }},
+        {QLatin1String(SettingsKeys::CHANGE_LANGUAGE),
+         [this]() { open(QStringLiteral("ChangeLanguageViewController")); }},
         // Settings mode: no parameter dictionary.
         {QLatin1String(SettingsKeys::TITLE_SMSSendType), [this, sendType]() { open(sendType); }},
         {QLatin1String(SettingsKeys::TITLE_CHECK_VERSION), [this]() { checkVersion(); }},

@@ -3,12 +3,15 @@
 #include <QDebug>
 
 #include "model/EmailBC.h"
+#include "model/RecordStore.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/NavigateParamKey.h"
-#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 
-EmailListViewController::EmailListViewController(const ApplicationContext& app, QObject* parent) : StoredItemListScreen(app, parent) {}
+EmailListViewController::EmailListViewController(const ApplicationContext& app, QObject* parent)
+    : StoredItemListScreen(app, parent)
+{
+}
 
 void EmailListViewController::viewDidLoad()
 {
@@ -44,7 +47,8 @@ QString EmailListViewController::recordTitle(int position)
 
 StoredItemListScreen::RowTexts EmailListViewController::rowTexts() const
 {
-    return {"hemail.png", SettingsKeys::TITLE_NEW_EMAIL, SettingsKeys::MENU_DELETE_EMAIL, SettingsKeys::MENU_EDIT_EMAIL};
+    return {"hemail.png", SettingsKeys::TITLE_NEW_EMAIL, SettingsKeys::MENU_DELETE_EMAIL,
+            SettingsKeys::MENU_EDIT_EMAIL};
 }
 
 void EmailListViewController::openEditor()

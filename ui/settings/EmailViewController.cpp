@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/EmailBC.h"
+#include "model/RecordStore.h"
 #include "platform/ui/TextField.h"
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/FlowKeys.h"
@@ -12,12 +13,14 @@
 #include "ui/common/ScreenLook.h"
 #include "ui/settings/EmailListViewController.h"
 #include "ui/settings/RequestText.h"
-#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 #include "ui/settings/UnsavedRecords.h"
 #include "util/InputValidator.h"
 
-EmailViewController::EmailViewController(const ApplicationContext& app, QObject* parent) : StoredItemEditorScreen(app, parent) {}
+EmailViewController::EmailViewController(const ApplicationContext& app, QObject* parent)
+    : StoredItemEditorScreen(app, parent)
+{
+}
 
 QString EmailViewController::titleKey() const
 {
@@ -102,7 +105,9 @@ bool EmailViewController::store(const QString& title, const QString& address)
         if (!app().store.saveContext()) {
             target->setEmailTitle(oldTitle);
             target->setEmailAddress(oldAddress);
-            qWarning().noquote() << "error is" << "the address could not be saved" << "okButtonTapped";
+            qWarning().noquote() << "error is"
+                                 << "the address could not be saved"
+                                 << "okButtonTapped";
             return false;
         }
         showResult(QLatin1String(SettingsKeys::MSG_EMAIL_CHANGE), button);
@@ -111,7 +116,9 @@ bool EmailViewController::store(const QString& title, const QString& address)
     const EmailInfoPtr added = emails.saveNewEmailInfoByEmailTitle(title, address);
     if (!added) {
         dropUnsaved(app(), emails.emailInfoListByEmailAddress(address));
-        qWarning().noquote() << "error is" << "the new address could not be saved" << "okButtonTapped";
+        qWarning().noquote() << "error is"
+                             << "the new address could not be saved"
+                             << "okButtonTapped";
         return false;
     }
     if (isSendMode()) {

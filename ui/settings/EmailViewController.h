@@ -4,7 +4,6 @@
 #include "ui/common/StoredItemEditorScreen.h"
 #include "ui_EmailViewController.h"
 
-
 // Adds or changes one stored e-mail address (title and address). A new address stored while the
 // editor serves a send command completes the request and goes to the PIN step.
 class EmailViewController : public StoredItemEditorScreen

@@ -3,11 +3,14 @@
 #include <QDebug>
 
 #include "model/FaxBC.h"
-#include "ui/common/NavigateParamKey.h"
 #include "model/RecordStore.h"
+#include "ui/common/NavigateParamKey.h"
 #include "ui/settings/SettingsKeys.h"
 
-FaxListViewController::FaxListViewController(const ApplicationContext& app, QObject* parent) : StoredItemListScreen(app, parent) {}
+FaxListViewController::FaxListViewController(const ApplicationContext& app, QObject* parent)
+    : StoredItemListScreen(app, parent)
+{
+}
 
 void FaxListViewController::viewDidLoad()
 {

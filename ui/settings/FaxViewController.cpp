@@ -5,17 +5,20 @@
 #include <QPushButton>
 
 #include "model/FaxBC.h"
+#include "model/RecordStore.h"
 #include "platform/ui/TextField.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
 #include "ui/settings/RequestText.h"
-#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 #include "ui/settings/UnsavedRecords.h"
 
-FaxViewController::FaxViewController(const ApplicationContext& app, QObject* parent) : StoredItemEditorScreen(app, parent) {}
+FaxViewController::FaxViewController(const ApplicationContext& app, QObject* parent)
+    : StoredItemEditorScreen(app, parent)
+{
+}
 
 QString FaxViewController::titleKey() const
 {
@@ -94,13 +97,17 @@ void FaxViewController::store(const QString& title, const QString& number)
         if (!app().store.saveContext()) {
             target->setFaxTitle(oldTitle);
             target->setFaxNumber(oldNumber);
-            qWarning().noquote() << "error is" << "the fax number could not be saved" << "okButtonTapped";
+            qWarning().noquote() << "error is"
+                                 << "the fax number could not be saved"
+                                 << "okButtonTapped";
             return;
         }
     } else {
         if (!faxes.saveNewFaxInfoByFaxTitle(title, number)) {
             dropUnsaved(app(), faxes.faxInfoListByFaxNumber(number));
-            qWarning().noquote() << "error is" << "the new fax number could not be saved" << "okButtonTapped";
+            qWarning().noquote() << "error is"
+                                 << "the new fax number could not be saved"
+                                 << "okButtonTapped";
             return;
         }
     }

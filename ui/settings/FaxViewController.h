@@ -4,7 +4,6 @@
 #include "ui/common/StoredItemEditorScreen.h"
 #include "ui_FaxViewController.h"
 
-
 // Adds or changes one stored fax number (title and number, twelve characters each). Saving an
 // unchanged record says so and stays; every other save closes the editor.
 class FaxViewController : public StoredItemEditorScreen

@@ -3,11 +3,14 @@
 #include <QDebug>
 
 #include "model/MerchantBC.h"
-#include "ui/common/NavigateParamKey.h"
 #include "model/RecordStore.h"
+#include "ui/common/NavigateParamKey.h"
 #include "ui/settings/SettingsKeys.h"
 
-MerchantListViewController::MerchantListViewController(const ApplicationContext& app, QObject* parent) : StoredItemListScreen(app, parent) {}
+MerchantListViewController::MerchantListViewController(const ApplicationContext& app, QObject* parent)
+    : StoredItemListScreen(app, parent)
+{
+}
 
 void MerchantListViewController::viewDidLoad()
 {
@@ -36,16 +39,16 @@ QString MerchantListViewController::recordTitle(int position)
 
 StoredItemListScreen::RowTexts MerchantListViewController::rowTexts() const
 {
-    return {"hpurchase.png", SettingsKeys::TITLE_NEW_MERCHANT, SettingsKeys::MENU_DELETE_MERCHANT, SettingsKeys::MENU_EDIT_MERCHANT};
+    return {"hpurchase.png", SettingsKeys::TITLE_NEW_MERCHANT, SettingsKeys::MENU_DELETE_MERCHANT,
+            SettingsKeys::MENU_EDIT_MERCHANT};
 }
 
 void MerchantListViewController::openEditor()
 {
     if (navigateDelegate())
-        navigateDelegate()->navigateToViewController(
-            QStringLiteral("MerchantViewController"), false, true,
-            {{QLatin1String(NavigateParamKey::number), QString()},
-             {QLatin1String(NavigateParamKey::issendmode), m_isSentMode}});
+        navigateDelegate()->navigateToViewController(QStringLiteral("MerchantViewController"), false, true,
+                                                     {{QLatin1String(NavigateParamKey::number), QString()},
+                                                      {QLatin1String(NavigateParamKey::issendmode), m_isSentMode}});
 }
 
 void MerchantListViewController::openRecord(int position)

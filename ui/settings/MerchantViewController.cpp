@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "model/MerchantBC.h"
+#include "model/RecordStore.h"
 #include "platform/ui/TextField.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/NavigateParamKey.h"
 #include "ui/common/ScreenLook.h"
-#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 #include "ui/settings/UnsavedRecords.h"
 
@@ -27,7 +27,10 @@ bool digitsOnly(const QString& text)
 
 } // namespace
 
-MerchantViewController::MerchantViewController(const ApplicationContext& app, QObject* parent) : StoredItemEditorScreen(app, parent) {}
+MerchantViewController::MerchantViewController(const ApplicationContext& app, QObject* parent)
+    : StoredItemEditorScreen(app, parent)
+{
+}
 
 QString MerchantViewController::titleKey() const
 {
@@ -86,13 +89,17 @@ void MerchantViewController::okButtonTapped()
         m_merchantInfo->setMerchantId(id);
         if (!app().store.saveContext()) {
             m_merchantInfo->setMerchantId(before);
-            qWarning().noquote() << "error is" << "the merchant id could not be saved" << "okButtonTapped";
+            qWarning().noquote() << "error is"
+                                 << "the merchant id could not be saved"
+                                 << "okButtonTapped";
             return;
         }
     } else {
         if (!merchants.saveNewMerchantInfoByMerchantId(id)) {
             dropUnsaved(app(), merchants.merchantInfoListByMerchantId(id));
-            qWarning().noquote() << "error is" << "the new merchant id could not be saved" << "okButtonTapped";
+            qWarning().noquote() << "error is"
+                                 << "the new merchant id could not be saved"
+                                 << "okButtonTapped";
             return;
         }
     }

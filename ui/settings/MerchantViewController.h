@@ -4,7 +4,6 @@
 #include "ui/common/StoredItemEditorScreen.h"
 #include "ui_MerchantViewController.h"
 
-
 // Adds a merchant id or changes the one under edit: digits only, at most twenty, and never one that
 // is stored already.
 class MerchantViewController : public StoredItemEditorScreen

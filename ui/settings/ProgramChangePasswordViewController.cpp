@@ -3,11 +3,11 @@
 #include <QDebug>
 
 #include "edition/HlvInfo.h"
+#include "model/RecordStore.h"
 #include "model/UserBC.h"
 #include "ui/common/FlowKeys.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
-#include "model/RecordStore.h"
 #include "ui/settings/SettingsKeys.h"
 #include "util/Helper.h"
 
@@ -21,7 +21,10 @@ QString storedForm(const QString& password)
 
 } // namespace
 
-ProgramChangePasswordViewController::ProgramChangePasswordViewController(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+ProgramChangePasswordViewController::ProgramChangePasswordViewController(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 QString ProgramChangePasswordViewController::titleKey() const
 {
@@ -46,9 +49,10 @@ void ProgramChangePasswordViewController::viewDidLoad()
 void ProgramChangePasswordViewController::setUp()
 {
     const bool rtl = isPersian();
-    const std::pair<QLabel*, const char*> labels[] = {{ui.oldPasswordLebel, SettingsKeys::TITLE_OLD_PASSWOR},
-                                                      {ui.currentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD},
-                                                      {ui.repeatCurrentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD_REP}};
+    const std::pair<QLabel*, const char*> labels[] = {
+        {ui.oldPasswordLebel, SettingsKeys::TITLE_OLD_PASSWOR},
+        {ui.currentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD},
+        {ui.repeatCurrentPasswordLebel, SettingsKeys::TITLE_NEW_PASSWORD_REP}};
     for (const auto& [label, key] : labels) {
         label->setText(uiText(QLatin1String(key)));
         ScreenLook::alignForLanguage(label, rtl);
@@ -68,7 +72,9 @@ bool ProgramChangePasswordViewController::isvalidateUser()
 {
     const UserInfoPtr user = userBC().getUserInfo();
     if (!user) {
-        qWarning().noquote() << "error is" << "the settings record cannot be read" << "isvalidateUser";
+        qWarning().noquote() << "error is"
+                             << "the settings record cannot be read"
+                             << "isvalidateUser";
         return false;
     }
     const QString typed = ui.oldPasswordTextField->text();
@@ -86,7 +92,9 @@ bool ProgramChangePasswordViewController::updateUserInfo()
         return true;
     // The login goes on comparing with the old password, in memory as on disk.
     user->setPass(before);
-    qWarning().noquote() << "error is" << "the password could not be saved" << "updateUserInfo";
+    qWarning().noquote() << "error is"
+                         << "the password could not be saved"
+                         << "updateUserInfo";
     return false;
 }
 

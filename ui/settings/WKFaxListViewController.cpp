@@ -3,7 +3,10 @@
 #include "protocol/CommandRequestInfo.h"
 #include "ui/common/NavigateParamKey.h"
 
-WKFaxListViewController::WKFaxListViewController(const ApplicationContext& app, QObject* parent) : FaxListViewController(app, parent) {}
+WKFaxListViewController::WKFaxListViewController(const ApplicationContext& app, QObject* parent)
+    : FaxListViewController(app, parent)
+{
+}
 
 void WKFaxListViewController::openEditor()
 {

@@ -13,7 +13,10 @@
 #include "ui/settings/RequestText.h"
 #include "ui/settings/SettingsKeys.h"
 
-WkSendFaxConfiguration::WkSendFaxConfiguration(const ApplicationContext& app, QObject* parent) : ServiceFormScreen(app, parent) {}
+WkSendFaxConfiguration::WkSendFaxConfiguration(const ApplicationContext& app, QObject* parent)
+    : ServiceFormScreen(app, parent)
+{
+}
 
 QString WkSendFaxConfiguration::titleKey() const
 {
@@ -28,9 +31,8 @@ void WkSendFaxConfiguration::viewDidLoad()
     ScreenLook::captionOverButton(ui.okButtonLabel);
     connect(ui.okButton, &QPushButton::clicked, this, [this]() { okButtonTapped(); });
     RequestText::limit(ui.countTransTextField, MaxCountLength);
-    connect(ui.countTransTextField, &TextField::editingDidBegin, this, [this]() {
-        ui.countTransTextField->setKeyboardType(TextField::KeyboardType::NumbersAndPunctuation);
-    });
+    connect(ui.countTransTextField, &TextField::editingDidBegin, this,
+            [this]() { ui.countTransTextField->setKeyboardType(TextField::KeyboardType::NumbersAndPunctuation); });
 
     const QStringList types =
         ResourceManager::getUIArrayResourceName(app().texts, QLatin1String(SettingsKeys::sendfax_list_wk), language());

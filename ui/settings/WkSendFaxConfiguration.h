@@ -4,7 +4,6 @@
 #include "ui/common/ServiceFormScreen.h"
 #include "ui_WkSendFaxConfiguration.h"
 
-
 // After a fax number is picked: the report type and the count of transactions complete the request
 // (number, "#", type, "#", count) before the PIN step. The number is the one the screen received, so
 // coming back and confirming again never appends the options twice.

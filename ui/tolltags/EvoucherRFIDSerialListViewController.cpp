@@ -32,7 +32,8 @@ QString EvoucherRFIDSerialListViewController::recordTitle(int position)
 
 StoredItemListScreen::RowTexts EvoucherRFIDSerialListViewController::rowTexts() const
 {
-    return {"maccounts.png", TollTagKeys::R_TITLE_ADD_SERIAL, TollTagKeys::MENU_DELETE_SERIAL, TollTagKeys::MENU_EDIT_SERIAL};
+    return {"maccounts.png", TollTagKeys::R_TITLE_ADD_SERIAL, TollTagKeys::MENU_DELETE_SERIAL,
+            TollTagKeys::MENU_EDIT_SERIAL};
 }
 
 void EvoucherRFIDSerialListViewController::setAccountRequestInfo(const EtcInfoPtr& record)

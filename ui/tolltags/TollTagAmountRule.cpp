@@ -1,7 +1,7 @@
 #include "ui/tolltags/TollTagAmountRule.h"
 
-#include "ui/tolltags/TollTagKeys.h"
 #include "ui/common/WholeAmount.h"
+#include "ui/tolltags/TollTagKeys.h"
 
 namespace TollTagAmountRule
 {

@@ -40,14 +40,30 @@ inline constexpr char OtherSerials[] = "OtherSerials";
 inline QStringList uiKeys()
 {
     QStringList keys;
-    for (const char* key :
-         {MSG_COMPLETE_ALL_INFO, TITLE_CHARGE_AMOUNT, TITLE_CHARGE_RFID, TITLE_RFID_LIST,
-          TITLE_PAY_TOLL_SERIAL, TITLE_PAY_TOLL_SERVICE, TITLE_PAY_TOLL_CHARGE_AMOUNT_OTHER,
-          TITLE_PAY_TOLL_SERVICE_BALANCE, TITLE_PAY_TOLL_SERVICE_EVOUCHER, TITLE_PAY_TOLL_SERVICE_CHARGE,
-          TITLE_PAY_TOLL_SERVICE_BLOCK, TITLE_PAY_TOLL_SERVICE_RELEASE, paytoll_service_list,
-          voucher_amounts_rfid, RFID_Error_OtherAmount30000, RFID_Error_OtherAmount10000,
-          RFID_Error_13digits, RFID_SERVICE_TITLE, R_TITLE_ADD_SERIAL, MENU_DELETE_SERIAL,
-          MENU_EDIT_SERIAL, TITLE_PAYTOLL, TITLE_CARDS_LIST, OtherSerials})
+    for (const char* key : {MSG_COMPLETE_ALL_INFO,
+                            TITLE_CHARGE_AMOUNT,
+                            TITLE_CHARGE_RFID,
+                            TITLE_RFID_LIST,
+                            TITLE_PAY_TOLL_SERIAL,
+                            TITLE_PAY_TOLL_SERVICE,
+                            TITLE_PAY_TOLL_CHARGE_AMOUNT_OTHER,
+                            TITLE_PAY_TOLL_SERVICE_BALANCE,
+                            TITLE_PAY_TOLL_SERVICE_EVOUCHER,
+                            TITLE_PAY_TOLL_SERVICE_CHARGE,
+                            TITLE_PAY_TOLL_SERVICE_BLOCK,
+                            TITLE_PAY_TOLL_SERVICE_RELEASE,
+                            paytoll_service_list,
+                            voucher_amounts_rfid,
+                            RFID_Error_OtherAmount30000,
+                            RFID_Error_OtherAmount10000,
+                            RFID_Error_13digits,
+                            RFID_SERVICE_TITLE,
+                            R_TITLE_ADD_SERIAL,
+                            MENU_DELETE_SERIAL,
+                            MENU_EDIT_SERIAL,
+                            TITLE_PAYTOLL,
+                            TITLE_CARDS_LIST,
+                            OtherSerials})
         keys << QLatin1String(key);
     return keys;
 }

@@ -5,12 +5,12 @@
 
 #include "edition/ResourceManager.h"
 #include "platform/ui/TextField.h"
+#include "ui/common/FormAlertPresenter.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
 #include "ui/common/UserSettings.h"
-#include "ui/transfers/TransferKeys.h"
-#include "ui/common/FormAlertPresenter.h"
 #include "ui/transfers/IbanLookupForm.h"
+#include "ui/transfers/TransferKeys.h"
 
 GetShabaCodeViewController::GetShabaCodeViewController(const ApplicationContext& app, QObject* parent)
     : ServiceFormScreen(app, parent)

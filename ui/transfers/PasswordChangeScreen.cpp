@@ -1,10 +1,10 @@
 #include "ui/transfers/PasswordChangeScreen.h"
 
 #include "platform/ui/TextField.h"
+#include "ui/common/FormAlertPresenter.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UITextFieldGrouped.h"
 #include "ui/transfers/TransferKeys.h"
-#include "ui/common/FormAlertPresenter.h"
 
 PasswordChangeScreen::PasswordChangeScreen(const ApplicationContext& app, PasswordChangeForm::Kind kind,
                                            QObject* parent)

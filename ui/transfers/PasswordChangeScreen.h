@@ -40,9 +40,14 @@ protected:
     template <class Form> QWidget* setUpPasswordForm(Form& form)
     {
         QWidget* built = setUpForm(form);
-        m_fields = {form.oldPasswordLebel,          form.currentPasswordLebel,     form.repeatCurrentPasswordLebel,
-                    form.oldPasswordTextField,      form.currentPasswordTextField, form.repeatCurrentPasswordTextField,
-                    form.okButton,                  form.okButtonLabel};
+        m_fields = {form.oldPasswordLebel,
+                    form.currentPasswordLebel,
+                    form.repeatCurrentPasswordLebel,
+                    form.oldPasswordTextField,
+                    form.currentPasswordTextField,
+                    form.repeatCurrentPasswordTextField,
+                    form.okButton,
+                    form.okButtonLabel};
         return built;
     }
     QString titleKey() const override;

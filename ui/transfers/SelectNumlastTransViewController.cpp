@@ -6,11 +6,11 @@
 #include "edition/Configuration.h"
 #include "edition/ResourceManager.h"
 #include "protocol/CommandRequestInfo.h"
+#include "ui/common/FormAlertPresenter.h"
 #include "ui/common/ScreenLook.h"
 #include "ui/common/UserSettings.h"
-#include "ui/transfers/TransferKeys.h"
-#include "ui/common/FormAlertPresenter.h"
 #include "ui/transfers/TransactionCountForm.h"
+#include "ui/transfers/TransferKeys.h"
 
 SelectNumlastTransViewController::SelectNumlastTransViewController(const ApplicationContext& app, QObject* parent)
     : ServiceFormScreen(app, parent), m_numTransaction(TransactionCountForm::initialCount())

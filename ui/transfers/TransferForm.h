@@ -51,7 +51,7 @@ struct Failure {
 
 struct HandOver {
     QString parameters;
-    QString expireDate; // the Shetab form's year and month; empty for the other forms
+    QString expireDate;    // the Shetab form's year and month; empty for the other forms
     bool toPinStep = true; // else the confirm screen
     bool hideBackButton = false;
 };

@@ -82,8 +82,7 @@ void TransferFormScreen::setUp()
     const bool persian = isPersian();
     for (QLabel* label : {m_common.senderCardLabel, m_common.destinationCardLabel, m_common.amountLabel})
         ScreenLook::alignForLanguage(label, persian);
-    for (TextField* field :
-         {m_common.senderCardTextField, m_common.destinationCardTextField, m_common.amountTextField})
+    for (TextField* field : {m_common.senderCardTextField, m_common.destinationCardTextField, m_common.amountTextField})
         ScreenLook::alignForLanguage(field, persian);
     GroupedAmountField::attach(m_common.amountTextField);
     UITextFieldGrouped::attachFormatTextAsOnlyNumber(m_common.destinationCardTextField);

@@ -28,10 +28,11 @@ void TransferMoneyShetabViewController::viewDidLoad()
                   {ui.MounthTextField, TransferForm::monthMaxLength}};
     for (const auto& f : fields) {
         const int maxLength = f.maxLength;
-        f.field->setShouldChange([this, maxLength](TextField* field, int start, int length, const QString& replacement) {
-            DrawingControlDynamically();
-            return lengthAllowed(field, start, length, replacement, maxLength);
-        });
+        f.field->setShouldChange(
+            [this, maxLength](TextField* field, int start, int length, const QString& replacement) {
+                DrawingControlDynamically();
+                return lengthAllowed(field, start, length, replacement, maxLength);
+            });
     }
     for (TextField* field : {ui.Cvv2TextField, ui.YearTextField, ui.MounthTextField}) {
         field->setKeyboardType(TextField::KeyboardType::NumberPad);
@@ -60,11 +61,10 @@ void TransferMoneyShetabViewController::setUpExtraFields()
 void TransferMoneyShetabViewController::showGroup(bool shown)
 {
     m_groupShown = shown;
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ui.Cvv2Label), static_cast<QWidget*>(ui.Cvv2TextField),
-          static_cast<QWidget*>(ui.ExpireDateLabel), static_cast<QWidget*>(ui.YearLabel),
-          static_cast<QWidget*>(ui.YearTextField), static_cast<QWidget*>(ui.MounthLabel),
-          static_cast<QWidget*>(ui.MounthTextField)})
+    for (QWidget* widget : {static_cast<QWidget*>(ui.Cvv2Label), static_cast<QWidget*>(ui.Cvv2TextField),
+                            static_cast<QWidget*>(ui.ExpireDateLabel), static_cast<QWidget*>(ui.YearLabel),
+                            static_cast<QWidget*>(ui.YearTextField), static_cast<QWidget*>(ui.MounthLabel),
+                            static_cast<QWidget*>(ui.MounthTextField)})
         widget->setVisible(shown);
     const int top = shown ? okTopShown : okTopHidden;
     ui.okButton->move(ui.okButton->x(), top);

@@ -54,6 +54,6 @@ void KestrinDirectedEvocherViewController::okButtonTapped()
 {
     if (!vendorList())
         return;
-    perform(DirectedTopUpForm::typedAmountStep({m_vendors, vendorList()->selectedIndex()},
-                                               ui.amountTextField->text(), m_number, textLookup()));
+    perform(DirectedTopUpForm::typedAmountStep({m_vendors, vendorList()->selectedIndex()}, ui.amountTextField->text(),
+                                               m_number, textLookup()));
 }

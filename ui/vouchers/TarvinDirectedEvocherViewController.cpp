@@ -6,8 +6,7 @@
 #include "ui/vouchers/DirectedTopUpForm.h"
 #include "ui/vouchers/VoucherKeys.h"
 
-TarvinDirectedEvocherViewController::TarvinDirectedEvocherViewController(const ApplicationContext& app,
-                                                                         QObject* parent)
+TarvinDirectedEvocherViewController::TarvinDirectedEvocherViewController(const ApplicationContext& app, QObject* parent)
     : VoucherFormScreen(app, parent)
 {
 }

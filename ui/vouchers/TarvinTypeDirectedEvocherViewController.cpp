@@ -62,8 +62,7 @@ void TarvinTypeDirectedEvocherViewController::okButtonTapped()
     NavigateDelegate* router = navigateDelegate();
     if (!router)
         return;
-    const RequestFormOutcome outcome =
-        DirectedTopUpForm::numberStep(editionKind(), ui.mobileNumberTextField->text());
+    const RequestFormOutcome outcome = DirectedTopUpForm::numberStep(editionKind(), ui.mobileNumberTextField->text());
     if (outcome.refused()) {
         // This one alert carries its text as the title, with no message.
         router->showLanguageBasedMessage(outcome.alertKey, QString(), QLatin1String(FlowKeys::TITLE_OK), nullptr);

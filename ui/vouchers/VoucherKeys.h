@@ -36,18 +36,31 @@ inline constexpr char mobilenumber_list[] = "mobilenumber_list";
 inline constexpr char operatorsforDirectEvo_list_tarvin[] = "operatorsforDirectEvo_list_tarvin";
 inline constexpr char operator_list_kestrin[] = "operator_list_kestrin";
 
-
 // Every UI key above; every edition holds all of them.
 inline QStringList uiKeys()
 {
     QStringList keys;
-    for (const char* key :
-         {MSG_COMPLETE_ALL_INFO, TITLE_EVOUCHER, TITLE_VENDORS, TITLE_CHARGE_AMOUNT,
-          TITLE_LAST_E_VOUCHER_TRANSACTIONS, TITLE_IRANCELL, TITLE_MCI, TITLE_RIGHTEL, TITLE_TALIA,
-          operators_list, operators_list_tarvin, voucher_amounts_Irancell, voucher_amounts_mci,
-          voucher_amounts_tarvin_rightel, voucher_amounts_rightel, voucher_amounts_talia,
-          TXT_MOBILE_NUMBER, MSG_MOBILE_NUMBER_SHORT_LENGTH_FULLMESSAGE, mobilenumber_list,
-          operatorsforDirectEvo_list_tarvin, operator_list_kestrin})
+    for (const char* key : {MSG_COMPLETE_ALL_INFO,
+                            TITLE_EVOUCHER,
+                            TITLE_VENDORS,
+                            TITLE_CHARGE_AMOUNT,
+                            TITLE_LAST_E_VOUCHER_TRANSACTIONS,
+                            TITLE_IRANCELL,
+                            TITLE_MCI,
+                            TITLE_RIGHTEL,
+                            TITLE_TALIA,
+                            operators_list,
+                            operators_list_tarvin,
+                            voucher_amounts_Irancell,
+                            voucher_amounts_mci,
+                            voucher_amounts_tarvin_rightel,
+                            voucher_amounts_rightel,
+                            voucher_amounts_talia,
+                            TXT_MOBILE_NUMBER,
+                            MSG_MOBILE_NUMBER_SHORT_LENGTH_FULLMESSAGE,
+                            mobilenumber_list,
+                            operatorsforDirectEvo_list_tarvin,
+                            operator_list_kestrin})
         keys << QLatin1String(key);
     return keys;
 }

@@ -98,7 +98,8 @@ struct QtCredentials {
         const std::lock_guard<std::mutex> guard(cache->lock);
         std::weak_ptr<const TlsCredentials>& madeFor = cache->madeFor;
         QtCredentials& made = cache->made;
-        const bool same = !madeFor.expired() && !madeFor.owner_before(credentials) && !credentials.owner_before(madeFor);
+        const bool same =
+            !madeFor.expired() && !madeFor.owner_before(credentials) && !credentials.owner_before(madeFor);
         if (same)
             return made;
         QtCredentials result;

@@ -42,7 +42,8 @@ bool CameraBarcodeSource::start(Delivery deliver, Failure failed)
     QString reason;
     m_module = BarcodeModule::load(&reason);
     if (!m_module) {
-        qWarning().noquote() << "error is" << "no barcode reader:" << reason;
+        qWarning().noquote() << "error is"
+                             << "no barcode reader:" << reason;
         return false;
     }
     m_deliver = std::move(deliver);
@@ -91,7 +92,8 @@ void CameraBarcodeSource::run()
         const std::optional<QString> data = camera->nextRead();
         if (!data) {
             if (!m_stopping) {
-                qWarning().noquote() << "error is" << "the camera stopped giving frames" << m_device;
+                qWarning().noquote() << "error is"
+                                     << "the camera stopped giving frames" << m_device;
                 post(QString(), true);
             }
             break;

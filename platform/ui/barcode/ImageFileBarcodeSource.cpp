@@ -95,7 +95,7 @@ ImageFileBarcodeSource::Result ImageFileBarcodeSource::readPicture(const QString
     QImageReader reader(&file);
     reader.setAllocationLimit(allocationLimitMB);
     if (!reader.canRead())
-        return result; // missing, unreadable, or no picture in a format this build reads
+        return result;                // missing, unreadable, or no picture in a format this build reads
     const QSize full = reader.size(); // not valid for a format that does not say before decoding
     const bool large = full.isValid() && std::max(full.width(), full.height()) > reducedLongSide;
     if (large) {
@@ -162,7 +162,8 @@ bool ImageFileBarcodeSource::read(Finished finished, Failure failed)
     BarcodeModule::Module* module = BarcodeModule::load(&reason);
     if (!module) {
         // No reader: the picture is not looked at, which is not a picture without a barcode.
-        qWarning().noquote() << "error is" << "no barcode reader:" << reason;
+        qWarning().noquote() << "error is"
+                             << "no barcode reader:" << reason;
         if (failed)
             failed();
         return false;

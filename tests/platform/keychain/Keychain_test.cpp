@@ -141,7 +141,8 @@ TEST(PlatformKeychain, ASecretInTheFileIsReadWithoutAskingTheService)
     QTemporaryDir dir;
     ASSERT_TRUE(FileKeychain(dir.path()).write("k", "in the file"));
     int reads = 0;
-    PlatformKeychain keychain(std::make_unique<ScriptedService>(true, &reads), std::make_unique<FileKeychain>(dir.path()));
+    PlatformKeychain keychain(std::make_unique<ScriptedService>(true, &reads),
+                              std::make_unique<FileKeychain>(dir.path()));
     EXPECT_EQ(keychain.read("k").secret, QByteArray("in the file"));
     EXPECT_EQ(reads, 0);
     // A name the file does not hold is asked of the service.

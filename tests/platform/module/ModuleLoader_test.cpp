@@ -74,7 +74,9 @@ TEST(ModuleLoader, WhatCannotBeLoadedIsAReasonNotACrash)
          },
          NetModule::entryName, "not loaded"},
         {"a module without the entry (another version)",
-         [real](const QString& folder) { ASSERT_TRUE(QFile::copy(real, QDir(folder).filePath(QStringLiteral("libhalvora_net.so")))); },
+         [real](const QString& folder) {
+             ASSERT_TRUE(QFile::copy(real, QDir(folder).filePath(QStringLiteral("libhalvora_net.so"))));
+         },
          "halvora_net_module_v0", "has no halvora_net_module_v0"},
     };
     for (const Row& row : rows) {

@@ -49,20 +49,21 @@ TEST_P(Pkcs12Test, OpensBothEncryptionsOnlyWithTheirPassphrase)
     const QSslKey key(identity->key, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
     EXPECT_FALSE(key.isNull());
     EXPECT_EQ(key.type(), QSsl::PrivateKey);
-    EXPECT_EQ(key.toPem(), QSslKey([] {
-                  QFile f(TestCertificates::path(QStringLiteral("client.key")));
-                  f.open(QIODevice::ReadOnly);
-                  return f.readAll();
-              }(), QSsl::Ec).toPem());
+    EXPECT_EQ(key.toPem(), QSslKey(
+                               [] {
+                                   QFile f(TestCertificates::path(QStringLiteral("client.key")));
+                                   f.open(QIODevice::ReadOnly);
+                                   return f.readAll();
+                               }(),
+                               QSsl::Ec)
+                               .toPem());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Pkcs12Test,
-                         ::testing::Values(Pkcs12Case{"wkMobile.p12", nullptr, true},
-                                           Pkcs12Case{"wkMobile-legacy.p12", nullptr, true},
-                                           Pkcs12Case{"wkMobile.p12", "000000", false},
-                                           Pkcs12Case{"wkMobile-legacy.p12", "000000", false},
-                                           Pkcs12Case{"client.pem", nullptr, false},
-                                           Pkcs12Case{"no-such-file.p12", nullptr, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, Pkcs12Test,
+    ::testing::Values(Pkcs12Case{"wkMobile.p12", nullptr, true}, Pkcs12Case{"wkMobile-legacy.p12", nullptr, true},
+                      Pkcs12Case{"wkMobile.p12", "000000", false}, Pkcs12Case{"wkMobile-legacy.p12", "000000", false},
+                      Pkcs12Case{"client.pem", nullptr, false}, Pkcs12Case{"no-such-file.p12", nullptr, false}));
 
 TEST(Pkcs12, TruncatedAndGarbageInputIsRefused)
 {

@@ -4,8 +4,8 @@
 #include "tests/support/bank/TestCertificates.h"
 
 #include <QSignalSpy>
-#include <QTest>
 #include <QTcpServer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,19 +20,28 @@ struct Recorder {
     QByteArray body;
     void attach(UrlConnection& connection)
     {
-        QObject::connect(&connection, &UrlConnection::didReceiveResponse, [this](int s) { events << QStringLiteral("status %1").arg(s); });
+        QObject::connect(&connection, &UrlConnection::didReceiveResponse,
+                         [this](int s) { events << QStringLiteral("status %1").arg(s); });
         QObject::connect(&connection, &UrlConnection::didReceiveData, [this](const QByteArray& d) { body += d; });
-        QObject::connect(&connection, &UrlConnection::didFinishLoading, [this] { events << QStringLiteral("finished"); });
-        QObject::connect(&connection, &UrlConnection::didFailWithError, [this](const QString&) { events << QStringLiteral("failed"); });
+        QObject::connect(&connection, &UrlConnection::didFinishLoading,
+                         [this] { events << QStringLiteral("finished"); });
+        QObject::connect(&connection, &UrlConnection::didFailWithError,
+                         [this](const QString&) { events << QStringLiteral("failed"); });
     }
-    bool done() const { return events.contains(QStringLiteral("finished")) || events.contains(QStringLiteral("failed")); }
+    bool done() const
+    {
+        return events.contains(QStringLiteral("finished")) || events.contains(QStringLiteral("failed"));
+    }
 };
 
-const UrlConnection::Headers headers{{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "urn:x/DirectNotify"}, {"X-Order", "last"}};
+const UrlConnection::Headers headers{
+    {"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "urn:x/DirectNotify"}, {"X-Order", "last"}};
 
 QUrl urlOf(const BankWebServer& server, const char* host = "127.0.0.1", const char* scheme = "https")
 {
-    return QUrl(QStringLiteral("%1://%2:%3/NotificationVt.asmx").arg(QLatin1String(scheme), QLatin1String(host)).arg(server.port()));
+    return QUrl(QStringLiteral("%1://%2:%3/NotificationVt.asmx")
+                    .arg(QLatin1String(scheme), QLatin1String(host))
+                    .arg(server.port()));
 }
 
 bool run(UrlConnection& connection, Recorder& recorder, const QUrl& url, const QByteArray& body = "<x/>")

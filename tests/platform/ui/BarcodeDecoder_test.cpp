@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
-#include <QDeadlineTimer>
 #include <QTimer>
 #include <functional>
-#include <QCoreApplication>
 
 #include "platform/ui/barcode/BarcodeDecoder.h"
 #include "platform/ui/barcode/BarcodeModule.h"
@@ -73,7 +73,8 @@ TEST(BarcodeDecoder, ReadsTheFirstSymbolOfDefaultSymbologiesButNeverInterleaved2
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
-        const QString png = BarcodeImages::makePng(dir.path(), QString::number(n++), c.symbology, QLatin1String(c.data));
+        const QString png =
+            BarcodeImages::makePng(dir.path(), QString::number(n++), c.symbology, QLatin1String(c.data));
         ASSERT_FALSE(png.isEmpty()) << "zint is a build dependency";
         EXPECT_EQ(BarcodeDecoder::firstSymbolData(QImage(png)), QLatin1String(c.read));
         EXPECT_EQ(readFile(png), QLatin1String(c.read)) << "the file source reads the same";
@@ -161,7 +162,8 @@ TEST(BarcodeDecoder, APictureFileHasOneOutcomeAndALargePhotoIsLookedAtReducedFir
     } cases[] = {
         {"small picture", BarcodeImages::makePng(dir.path(), "small", Symbology::Code128, bill), Outcome::Read, 1},
         {"12 MP photo", BarcodeImages::makePhoto(dir.path(), "photo12", QSize(4000, 3000), bill), Outcome::Read, 1},
-        {"photo on its side", BarcodeImages::makePhoto(dir.path(), "portrait", QSize(3000, 4000), bill), Outcome::Read, 1},
+        {"photo on its side", BarcodeImages::makePhoto(dir.path(), "portrait", QSize(3000, 4000), bill), Outcome::Read,
+         1},
         {"12 MP photo, no barcode", BarcodeImages::makePhoto(dir.path(), "blank", QSize(4000, 3000), QString()),
          Outcome::NoBarcode, 2},
         {"not a picture", notAPicture.fileName(), Outcome::Unreadable, 0},
@@ -173,7 +175,8 @@ TEST(BarcodeDecoder, APictureFileHasOneOutcomeAndALargePhotoIsLookedAtReducedFir
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.path.isEmpty());
         const int before = ImageFileBarcodeSource::picturesDecoded();
-        const ImageFileBarcodeSource::Result result = ImageFileBarcodeSource::readPicture(c.path, QSize(300, 100), *module);
+        const ImageFileBarcodeSource::Result result =
+            ImageFileBarcodeSource::readPicture(c.path, QSize(300, 100), *module);
         EXPECT_EQ(int(result.outcome), int(c.outcome));
         EXPECT_EQ(result.data, c.outcome == Outcome::Read ? bill : QString());
         EXPECT_EQ(ImageFileBarcodeSource::picturesDecoded() - before, c.decodes);

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/EventLoop.h"
 #include "platform/ui/barcode/BarcodeDecoder.h"
 #include "platform/ui/barcode/CameraBarcodeSource.h"
 #include "platform/ui/barcode/ImageFileBarcodeSource.h"
 #include "tests/support/BarcodeImages.h"
 #include "tests/support/BrokenModule.h"
+#include "tests/support/EventLoop.h"
 
 namespace
 {
@@ -28,8 +28,9 @@ protected:
 
 TEST_P(BarcodeWithoutModule, AReadFailsWithTheReason)
 {
-    const QString png = BarcodeImages::makePng(m_pictures.path(), QStringLiteral("bill"), BarcodeImages::Symbology::Code128,
-                                               QStringLiteral("12345678901250000002530495"));
+    const QString png =
+        BarcodeImages::makePng(m_pictures.path(), QStringLiteral("bill"), BarcodeImages::Symbology::Code128,
+                               QStringLiteral("12345678901250000002530495"));
     ASSERT_FALSE(png.isEmpty());
 
     QString error;

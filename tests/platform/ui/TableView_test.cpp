@@ -8,10 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/support/EventLoop.h"
 #include "platform/ui/FontHelper.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/RecordingAnimator.h"
 
 namespace

@@ -24,8 +24,7 @@ const QString soapNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/
 
 // Counts TCP connections as they arrive, before any TLS, so a test can tell "never connected" from
 // "connected and refused".
-template <typename Base>
-class CountingServer : public Base
+template <typename Base> class CountingServer : public Base
 {
 public:
     using Base::Base;
@@ -50,20 +49,34 @@ QByteArray readFile(const QString& dir, const QString& name)
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 407: return "Proxy Authentication Required";
-    case 408: return "Request Timeout";
-    case 418: return "I'm a teapot";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 407:
+        return "Proxy Authentication Required";
+    case 408:
+        return "Request Timeout";
+    case 418:
+        return "I'm a teapot";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "Status";
     }
 }
 
@@ -132,8 +145,10 @@ bool BankWebServer::listen(quint16 port)
         const char* stem = m_options.identity == Identity::rogue       ? "rogue-server"
                            : m_options.identity == Identity::otherHost ? "wronghost"
                                                                        : "server";
-        const QSslCertificate certificate(readFile(m_options.certificateDir, QString::fromLatin1(stem) + QStringLiteral(".pem")), QSsl::Pem);
-        const QSslKey key(readFile(m_options.certificateDir, QString::fromLatin1(stem) + QStringLiteral(".key")), QSsl::Ec, QSsl::Pem);
+        const QSslCertificate certificate(
+            readFile(m_options.certificateDir, QString::fromLatin1(stem) + QStringLiteral(".pem")), QSsl::Pem);
+        const QSslKey key(readFile(m_options.certificateDir, QString::fromLatin1(stem) + QStringLiteral(".key")),
+                          QSsl::Ec, QSsl::Pem);
         const QSslCertificate clientCa(readFile(m_options.certificateDir, QStringLiteral("client-ca.pem")), QSsl::Pem);
         if (certificate.isNull() || key.isNull() || clientCa.isNull())
             return false;
@@ -356,8 +371,7 @@ void BankWebServer::send(Connection* connection, const Answer& answer)
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n" +
                      "Content-Type: text/xml; charset=utf-8\r\n" + extra +
-                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n" +
-                     "Connection: close\r\n\r\n" + body;
+                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n" + "Connection: close\r\n\r\n" + body;
     connection->socket->write(out);
     connection->socket->disconnectFromHost();
     emit answered(index);

@@ -18,8 +18,8 @@ class QTcpSocket;
 // The test bank's web service: an HTTPS (or plain HTTP) server on 127.0.0.1 answering SOAP DirectNotify
 // calls. Over HTTPS it presents a localhost certificate and requires a client certificate issued by the
 // test client CA. Each call is answered by the next scripted Answer, or by the default one: status 200
-// with the handler's reply message as the DirectNotifyResult (an empty one when there is no handler). It runs on the event loop of the thread
-// that owns it. The certificates are the ones the build generates (TestCertificates).
+// with the handler's reply message as the DirectNotifyResult (an empty one when there is no handler). It runs on the
+// event loop of the thread that owns it. The certificates are the ones the build generates (TestCertificates).
 class BankWebServer : public QObject
 {
     Q_OBJECT

@@ -90,8 +90,7 @@ void TestBank::saveState() const
     }
     // The installs' keys: readable by the owner alone, and never half written.
     QSaveFile file(m_settings.stateFile);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(QJsonDocument(QJsonObject{{QLatin1String("installs"), installs}}).toJson()) < 0 || !file.commit())
         qWarning().noquote() << "test bank: state file" << m_settings.stateFile << "not written:" << file.errorString();
 }
@@ -137,9 +136,8 @@ std::optional<TestBank::Request> TestBank::read(const QString& install, const QS
                 decoded.reset();
         }
         if (!decoded && (request.underDefaultKey || keys))
-            decoded = BankCodec::decodeAesCommand(message, request.underDefaultKey ? m_settings.defaultAesKeyText
-                                                                                   : keys->aesKeyText,
-                                                  &error);
+            decoded = BankCodec::decodeAesCommand(
+                message, request.underDefaultKey ? m_settings.defaultAesKeyText : keys->aesKeyText, &error);
     } else {
         const QByteArray raw = BankCodec::base64Lenient(message);
         const quint8 header = raw.isEmpty() ? 0 : static_cast<quint8>(raw.at(0));

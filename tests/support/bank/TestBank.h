@@ -49,10 +49,10 @@ public:
     struct Answer {
         int result = 10;
         QString response;
-        std::optional<QString> dateTime;  // default: the bank's clock, yyyyMMddHHmmss
-        bool silent = false;              // no reply at all
-        std::optional<QString> rawReply;  // sent as it stands instead of an encoded reply
-        std::optional<QString> tracking;  // another tracking code than the request's
+        std::optional<QString> dateTime; // default: the bank's clock, yyyyMMddHHmmss
+        bool silent = false;             // no reply at all
+        std::optional<QString> rawReply; // sent as it stands instead of an encoded reply
+        std::optional<QString> tracking; // another tracking code than the request's
     };
 
     // An install's keys after its key exchange.

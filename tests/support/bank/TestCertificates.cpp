@@ -34,8 +34,8 @@ std::shared_ptr<const TlsCredentials> TestCertificates::clientCredentials(Client
             credentials->anchors.append(file.readAll());
     }
     if (identity != ClientIdentity::none) {
-        const QString file = identity == ClientIdentity::legacy ? QStringLiteral("wkMobile-legacy.p12")
-                                                                 : QStringLiteral("wkMobile.p12");
+        const QString file =
+            identity == ClientIdentity::legacy ? QStringLiteral("wkMobile-legacy.p12") : QStringLiteral("wkMobile.p12");
         if (const auto id = Pkcs12::readFile(path(file), passphrase())) {
             credentials->clientCertificate = id->certificate;
             credentials->clientKey = id->key;

@@ -19,6 +19,9 @@
 #include <memory>
 #include <optional>
 
+#include "edition/Edition.h"
+#include "edition/EditionSettings.h"
+#include "edition/ResourceManager.h"
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EmailBC.h"
@@ -26,33 +29,30 @@
 #include "model/FaxBC.h"
 #include "model/MerchantBC.h"
 #include "model/UserBC.h"
-#include "edition/ResourceManager.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OverlayPanel.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
-#include "ui/common/AppRouter.h"
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/CommandTranslator.h"
 #include "protocol/LogBC.h"
 #include "tests/support/BarcodeImages.h"
 #include "tests/support/ScriptedBarcodeSource.h"
 #include "tests/support/TestApplication.h"
-#include "edition/Edition.h"
-#include "edition/EditionSettings.h"
-#include "ui/flow/ResponseViewController.h"
-#include "ui/flow/KeyWaitViewController.h"
-#include "ui/flow/LanguageSelectionViewController.h"
+#include "ui/bills/ReaderSampleViewController.h"
+#include "ui/common/AppRouter.h"
 #include "ui/common/Navigate.h"
 #include "ui/common/ScreenTable.h"
 #include "ui/common/ServiceMenuScreen.h"
-#include "platform/ui/TextField.h"
-#include "ui/transfers/TransferMoneyShetabViewController.h"
+#include "ui/flow/KeyWaitViewController.h"
+#include "ui/flow/LanguageSelectionViewController.h"
+#include "ui/flow/ResponseViewController.h"
 #include "ui/tolltags/EvoucherRFIDCardChargeViewController.h"
 #include "ui/tolltags/EvoucherRFIDChargeViewController.h"
 #include "ui/tolltags/EvoucherRFIDViewController.h"
-#include "ui/bills/ReaderSampleViewController.h"
+#include "ui/transfers/TransferMoneyShetabViewController.h"
 
 namespace
 {
@@ -120,7 +120,8 @@ HalvoraViewController* resultScreen(const ApplicationContext& app, quint8 comman
     if (!entry)
         return nullptr;
     auto copy = std::make_shared<CommandRequestInfo>(request);
-    entry->setCommandName(CommandTranslator(TranslatorContext::of(app, UserBC(app).getUserInfo()->language()), copy).getCommandName());
+    entry->setCommandName(
+        CommandTranslator(TranslatorContext::of(app, UserBC(app).getUserInfo()->language()), copy).getCommandName());
     auto* screen = static_cast<ResponseViewController*>(fromTable(app, QStringLiteral("ResponseViewController")));
     if (screen)
         screen->setLogInfo(entry);
@@ -148,7 +149,8 @@ HalvoraViewController* ibanResultScreen(const ApplicationContext& app)
     if (!entry)
         return nullptr;
     auto copy = std::make_shared<CommandRequestInfo>(request);
-    entry->setCommandName(CommandTranslator(TranslatorContext::of(app, UserBC(app).getUserInfo()->language()), copy).getCommandName());
+    entry->setCommandName(
+        CommandTranslator(TranslatorContext::of(app, UserBC(app).getUserInfo()->language()), copy).getCommandName());
     auto* screen = static_cast<ResponseViewController*>(fromTable(app, QStringLiteral("ResponseViewController")));
     if (screen)
         screen->setLogInfo(entry);
@@ -283,7 +285,9 @@ void addCardsAndAccountsShots(const ApplicationContext& context, QList<Shot>& sh
     auto add = [&shots, &context](const char* name, const char* className,
                                   std::function<void(CommandRequestInfo&)> request = {}) {
         const QString screen = QString::fromLatin1(className);
-        shots.append({QString::fromLatin1(name), [&context, screen, request]() { return fromTable(context, screen, request); }, {}});
+        shots.append({QString::fromLatin1(name),
+                      [&context, screen, request]() { return fromTable(context, screen, request); },
+                      {}});
     };
     add("CardListViewController", "CardListViewController", [](CommandRequestInfo& r) { r.setType(8); });
     add("CardViewController", "CardViewController", [](CommandRequestInfo& r) { r.setType(8); });
@@ -315,8 +319,8 @@ void addCardsAndAccountsShots(const ApplicationContext& context, QList<Shot>& sh
         });
 }
 
-HalvoraViewController* fromTableWith(const ApplicationContext& app, const QString& className,
-                                     const QVariantMap& params, std::function<void(CommandRequestInfo&)> request = {})
+HalvoraViewController* fromTableWith(const ApplicationContext& app, const QString& className, const QVariantMap& params,
+                                     std::function<void(CommandRequestInfo&)> request = {})
 {
     Navigate router(app);
     if (request)
@@ -351,7 +355,9 @@ void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shot
         };
     };
     shots.append({QStringLiteral("BillPaymentViewController"),
-                  [&context, cardRequest]() { return fromTable(context, QStringLiteral("BillPaymentViewController"), cardRequest(103)); },
+                  [&context, cardRequest]() {
+                      return fromTable(context, QStringLiteral("BillPaymentViewController"), cardRequest(103));
+                  },
                   {}});
     shots.append({QStringLiteral("BillPaymentViewController_barcode"),
                   [&context]() {
@@ -366,7 +372,8 @@ void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shot
                   {}});
     shots.append({QStringLiteral("SelectTypeBillpaymentViewController"),
                   [&context, cardRequest]() {
-                      return fromTable(context, QStringLiteral("SelectTypeBillpaymentViewController"), cardRequest(103));
+                      return fromTable(context, QStringLiteral("SelectTypeBillpaymentViewController"),
+                                       cardRequest(103));
                   },
                   {}});
     // The reader on this machine (no camera: it says so), and with a camera to scan from.
@@ -397,39 +404,42 @@ void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shot
             reader->setCameraSource(std::make_unique<ScriptedBarcodeSource>(false));
         return reader;
     };
-    shots.append({QStringLiteral("ReaderSampleViewController_reading"), readerWithoutCamera,
-                  [](HalvoraViewController* screen) {
-                      struct Arriving {
-                          QTemporaryDir dir;
-                          BarcodeImages::ArrivingPicture picture{dir.path(), QStringLiteral("bill.jpg")};
-                      };
-                      auto arriving = std::make_shared<Arriving>();
-                      auto* reader = static_cast<ReaderSampleViewController*>(screen);
-                      reader->setFileChooser([arriving](QWidget*, const QString&, std::function<void(const QString&)> chosen) {
-                          chosen(arriving->picture.path());
-                      });
-                      reader->openFileTapped();
-                  }});
-    shots.append({QStringLiteral("ReaderSampleViewController_failed"), readerWithoutCamera,
-                  [](HalvoraViewController* screen) {
-                      static QTemporaryDir folder;
-                      const QString photo = BarcodeImages::makePhoto(folder.path(), QStringLiteral("receipt"),
-                                                                     QSize(3000, 4000), QStringLiteral("400638133393"));
-                      auto* reader = static_cast<ReaderSampleViewController*>(screen);
-                      reader->openImageFile(photo);
-                      const QDeadlineTimer deadline(20000);
-                      while (reader->isReadingPicture() && !deadline.hasExpired())
-                          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-                  }});
+    shots.append(
+        {QStringLiteral("ReaderSampleViewController_reading"), readerWithoutCamera, [](HalvoraViewController* screen) {
+             struct Arriving {
+                 QTemporaryDir dir;
+                 BarcodeImages::ArrivingPicture picture{dir.path(), QStringLiteral("bill.jpg")};
+             };
+             auto arriving = std::make_shared<Arriving>();
+             auto* reader = static_cast<ReaderSampleViewController*>(screen);
+             reader->setFileChooser([arriving](QWidget*, const QString&, std::function<void(const QString&)> chosen) {
+                 chosen(arriving->picture.path());
+             });
+             reader->openFileTapped();
+         }});
+    shots.append(
+        {QStringLiteral("ReaderSampleViewController_failed"), readerWithoutCamera, [](HalvoraViewController* screen) {
+             static QTemporaryDir folder;
+             const QString photo = BarcodeImages::makePhoto(folder.path(), QStringLiteral("receipt"), QSize(3000, 4000),
+                                                            QStringLiteral("400638133393"));
+             auto* reader = static_cast<ReaderSampleViewController*>(screen);
+             reader->openImageFile(photo);
+             const QDeadlineTimer deadline(20000);
+             while (reader->isReadingPicture() && !deadline.hasExpired())
+                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+         }});
     shots.append({QStringLiteral("PurchaseViewController"),
-                  [&context, cardRequest]() { return fromTable(context, QStringLiteral("PurchaseViewController"), cardRequest(0)); },
+                  [&context, cardRequest]() {
+                      return fromTable(context, QStringLiteral("PurchaseViewController"), cardRequest(0));
+                  },
                   {}});
     shots.append({QStringLiteral("ChoosePaymentTypeViewController"),
                   [&context]() {
-                      return fromTable(context, QStringLiteral("ChoosePaymentTypeViewController"), [](CommandRequestInfo& r) {
-                          r.setCommand(111);
-                          r.setType(12);
-                      });
+                      return fromTable(context, QStringLiteral("ChoosePaymentTypeViewController"),
+                                       [](CommandRequestInfo& r) {
+                                           r.setCommand(111);
+                                           r.setType(12);
+                                       });
                   },
                   {}});
     for (const quint8 paymentType : {quint8(8), quint8(12)}) {
@@ -440,11 +450,14 @@ void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shot
             r.setPaymentType(paymentType);
         };
         shots.append({QStringLiteral("PaymentsCardsListViewController") + suffix,
-                      [&context, request]() { return fromTable(context, QStringLiteral("PaymentsCardsListViewController"), request); },
+                      [&context, request]() {
+                          return fromTable(context, QStringLiteral("PaymentsCardsListViewController"), request);
+                      },
                       {}});
-        shots.append({QStringLiteral("PaymentCardViewController") + suffix,
-                      [&context, request]() { return fromTable(context, QStringLiteral("PaymentCardViewController"), request); },
-                      {}});
+        shots.append(
+            {QStringLiteral("PaymentCardViewController") + suffix,
+             [&context, request]() { return fromTable(context, QStringLiteral("PaymentCardViewController"), request); },
+             {}});
     }
     shots.append({QStringLiteral("PaymentViewController"),
                   [&context]() {
@@ -460,8 +473,9 @@ void addBillAndPaymentShots(const ApplicationContext& context, QList<Shot>& shot
                       if (!log.logRequest(request))
                           qWarning("the loan inquiry could not be logged");
                       const bool sorbel = context.settings.is(Edition::sorbel);
-                      const QString response = sorbel ? QStringLiteral("Ali Rezaei~1500000~25000000~1")
-                                                      : QStringLiteral("0~Ali Rezaei~90000000~4500000~14030101~25000000");
+                      const QString response = sorbel
+                                                   ? QStringLiteral("Ali Rezaei~1500000~25000000~1")
+                                                   : QStringLiteral("0~Ali Rezaei~90000000~4500000~14030101~25000000");
                       CommandResponseInfo reply;
                       reply.setTrackingCode(request.trackingCode());
                       reply.setResult(10);
@@ -521,10 +535,14 @@ void addTransferShots(const ApplicationContext& context, QList<Shot>& shots)
     for (const auto& f : forms) {
         const QString className = QLatin1String(f.className);
         const auto request = f.request;
-        shots.append({QLatin1String(f.name), [&context, className, request]() { return fromTable(context, className, request); }, {}});
+        shots.append({QLatin1String(f.name),
+                      [&context, className, request]() { return fromTable(context, className, request); },
+                      {}});
     }
     shots.append({QStringLiteral("TransferMoneyShetabViewController_interbank"),
-                  [&context, card]() { return fromTable(context, QStringLiteral("TransferMoneyShetabViewController"), card("2")); },
+                  [&context, card]() {
+                      return fromTable(context, QStringLiteral("TransferMoneyShetabViewController"), card("2"));
+                  },
                   [](HalvoraViewController* screen) {
                       auto* shetab = static_cast<TransferMoneyShetabViewController*>(screen);
                       shetab->destinationCardTextField()->setText(QStringLiteral("6219861234567890"));
@@ -550,9 +568,10 @@ void addVoucherShots(const ApplicationContext& context, const std::function<cons
                            std::function<void(HalvoraViewController*)> after = {}) {
         shots.append({name, [&app, className, request]() { return fromTable(app, className, request); }, after});
     };
-    screen(QStringLiteral("EvoucherViewController"), context, QStringLiteral("EvoucherViewController"), cardRequest(121));
-    screen(QStringLiteral("EvoucherViewController_tarvin"), in(Edition::tarvin), QStringLiteral("EvoucherViewController"),
+    screen(QStringLiteral("EvoucherViewController"), context, QStringLiteral("EvoucherViewController"),
            cardRequest(121));
+    screen(QStringLiteral("EvoucherViewController_tarvin"), in(Edition::tarvin),
+           QStringLiteral("EvoucherViewController"), cardRequest(121));
     screen(QStringLiteral("LastThreeEvoucherChargeViewController"), context,
            QStringLiteral("LastThreeEvoucherChargeViewController"), cardRequest(99));
     auto topUpNumber = [cardRequest](CommandRequestInfo& r) {
@@ -592,8 +611,8 @@ void addVoucherShots(const ApplicationContext& context, const std::function<cons
         r.setEtcSerial(QStringLiteral("1234567890123"));
         r.setParameters(QStringLiteral("1234567890123"));
     };
-    screen(QStringLiteral("EvoucherRFIDViewController"), in(Edition::tarvin), QStringLiteral("EvoucherRFIDViewController"),
-           cardRequest(0));
+    screen(QStringLiteral("EvoucherRFIDViewController"), in(Edition::tarvin),
+           QStringLiteral("EvoucherRFIDViewController"), cardRequest(0));
     screen(QStringLiteral("EvoucherRFIDViewController_otherAmount"), in(Edition::tarvin),
            QStringLiteral("EvoucherRFIDViewController"), cardRequest(0), [](HalvoraViewController* shown) {
                auto* rfid = static_cast<EvoucherRFIDViewController*>(shown);
@@ -611,10 +630,11 @@ void addVoucherShots(const ApplicationContext& context, const std::function<cons
                auto* charge = static_cast<EvoucherRFIDCardChargeViewController*>(shown);
                charge->chargeAmountList()->setSelectedIndex(int(charge->chargeAmountList()->arrayData().size()) - 1);
            });
-    screen(QStringLiteral("EvoucherRFIDChargeViewController"), context, QStringLiteral("EvoucherRFIDChargeViewController"),
-           tollTag, [](HalvoraViewController* shown) {
+    screen(QStringLiteral("EvoucherRFIDChargeViewController"), context,
+           QStringLiteral("EvoucherRFIDChargeViewController"), tollTag, [](HalvoraViewController* shown) {
                auto* charge = static_cast<EvoucherRFIDChargeViewController*>(shown);
-               charge->paytollSerialsCombo()->setSelectedIndex(int(charge->paytollSerialsCombo()->arrayData().size()) - 1);
+               charge->paytollSerialsCombo()->setSelectedIndex(int(charge->paytollSerialsCombo()->arrayData().size()) -
+                                                               1);
            });
 }
 
@@ -629,7 +649,8 @@ int main(int argc, char** argv)
     const int fontSize = args.size() >= 3 ? args.at(2).toInt() : 2;
     const std::optional<Edition> edition = args.size() == 4 ? editionFromName(args.at(3)) : std::nullopt;
     if (args.size() < 2 || args.size() > 4 || fontSize < 1 || fontSize > 3 || (args.size() == 4 && !edition)) {
-        std::fprintf(stderr, "usage: render_screens <output folder> [font size 1, 2 or 3] [sorbel|tarvin|welkarin|kestrin]\n");
+        std::fprintf(stderr,
+                     "usage: render_screens <output folder> [font size 1, 2 or 3] [sorbel|tarvin|welkarin|kestrin]\n");
         return 2;
     }
     const QDir out(args.at(1));
@@ -654,9 +675,10 @@ int main(int argc, char** argv)
     run.start();
     const ApplicationContext& context = run.app();
     // A few stored records, so the record lists show rows.
-    if (!EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com")) ||
-        !EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("A long title that needs two lines to be shown whole"),
-                                                       QStringLiteral("home@example.com")))
+    if (!EmailBC(context).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"),
+                                                       QStringLiteral("office@example.com")) ||
+        !EmailBC(context).saveNewEmailInfoByEmailTitle(
+            QStringLiteral("A long title that needs two lines to be shown whole"), QStringLiteral("home@example.com")))
         qWarning("an e-mail record could not be saved");
     if (!FaxBC(context).saveNewFaxInfoByFaxTitle(QStringLiteral("Office"), QStringLiteral("02188776655")))
         qWarning("the fax record could not be saved");
@@ -721,11 +743,11 @@ int main(int argc, char** argv)
     };
 
     // Screens made by class name as a forward move would, without a request of their own.
-    for (const char* name : {"ConfigurationsListViewController", "BankNumberViewController",
-                             "ChangeLanguageViewController", "ChangeFontSizeViewController",
-                             "ProgramChangePasswordViewController", "EmailListViewController", "EmailViewController",
-                             "FaxListViewController", "WKFaxListViewController", "FaxViewController",
-                             "WkSendFaxConfiguration", "MerchantListViewController", "MerchantViewController"}) {
+    for (const char* name :
+         {"ConfigurationsListViewController", "BankNumberViewController", "ChangeLanguageViewController",
+          "ChangeFontSizeViewController", "ProgramChangePasswordViewController", "EmailListViewController",
+          "EmailViewController", "FaxListViewController", "WKFaxListViewController", "FaxViewController",
+          "WkSendFaxConfiguration", "MerchantListViewController", "MerchantViewController"}) {
         const QString className = QString::fromLatin1(name);
         shots.append({className, [&context, className]() { return fromTable(context, className); }, {}});
     }
@@ -763,9 +785,10 @@ int main(int argc, char** argv)
                                                    {QStringLiteral("waiting"), waitingEntry}};
     for (const auto& [name, id] : entries) {
         const QVariantMap params{{QStringLiteral("logid"), QString::number(id)}};
-        shots.append({QStringLiteral("LogViewController_") + name,
-                      [&context, params]() { return fromTableWith(context, QStringLiteral("LogViewController"), params); },
-                      {}});
+        shots.append(
+            {QStringLiteral("LogViewController_") + name,
+             [&context, params]() { return fromTableWith(context, QStringLiteral("LogViewController"), params); },
+             {}});
     }
     shots.append({QStringLiteral("HelpViewController"),
                   [&context]() {
@@ -783,21 +806,26 @@ int main(int argc, char** argv)
                   {}});
 
     shots.append({QStringLiteral("ResponseViewController_balance"),
-                  [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); }, {}});
-    shots.append({QStringLiteral("ResponseViewController_iban"), [&context]() { return ibanResultScreen(context); }, {}});
+                  [&context]() { return resultScreen(context, 101, 10, QStringLiteral("1250000")); },
+                  {}});
+    shots.append(
+        {QStringLiteral("ResponseViewController_iban"), [&context]() { return ibanResultScreen(context); }, {}});
     shots.append({QStringLiteral("ResponseViewController_failed"),
-                  [&context]() { return resultScreen(context, 101, 55, QString()); }, {}});
+                  [&context]() { return resultScreen(context, 101, 55, QString()); },
+                  {}});
     shots.append({QStringLiteral("ResponseViewController_statement"),
                   [&context]() {
-                      return resultScreen(context, 104, 10,
-                                          QStringLiteral("1;150000;20261217~0;2000000;20261218~1;35000;20261219~1815000"));
+                      return resultScreen(
+                          context, 104, 10,
+                          QStringLiteral("1;150000;20261217~0;2000000;20261218~1;35000;20261219~1815000"));
                   },
                   {}});
 
     // The login, activation, PIN, confirm, wait and main-menu screens, and the send-type screens.
     const QVariantMap firstRun{{QStringLiteral("LoadAfterFirstLogin"), QStringLiteral("YES")}};
-    shots.append(
-        {QStringLiteral("LoginViewController"), [&context]() { return fromTable(context, QStringLiteral("LoginViewController")); }, {}});
+    shots.append({QStringLiteral("LoginViewController"),
+                  [&context]() { return fromTable(context, QStringLiteral("LoginViewController")); },
+                  {}});
     shots.append({QStringLiteral("GetMobileNumberViewController"),
                   [&context]() {
                       return fromTableWith(context, QStringLiteral("GetMobileNumberViewController"),
@@ -875,12 +903,15 @@ int main(int argc, char** argv)
                           wait->updateCountdown();
                   }});
     shots.append({QStringLiteral("ChooseSMSSendTypeViewController"),
-                  [&context, firstRun]() { return fromTableWith(context, QStringLiteral("ChooseSMSSendTypeViewController"), firstRun); },
+                  [&context, firstRun]() {
+                      return fromTableWith(context, QStringLiteral("ChooseSMSSendTypeViewController"), firstRun);
+                  },
                   {}});
     shots.append({QStringLiteral("WKChooseSMSSendTypeViewController"),
                   [&context]() {
                       setSendType(context, QStringLiteral("sms"));
-                      HalvoraViewController* screen = fromTable(context, QStringLiteral("WKChooseSMSSendTypeViewController"));
+                      HalvoraViewController* screen =
+                          fromTable(context, QStringLiteral("WKChooseSMSSendTypeViewController"));
                       // Loading the layout reads the stored send type.
                       if (screen)
                           screen->view();

@@ -43,15 +43,15 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Halvora test bank on loopback"));
     parser.addHelpOption();
-    const QCommandLineOption gatewayOption(QStringLiteral("sms-gateway"), QStringLiteral("Local socket name of the SMS gateway."),
-                                           QStringLiteral("name"));
+    const QCommandLineOption gatewayOption(
+        QStringLiteral("sms-gateway"), QStringLiteral("Local socket name of the SMS gateway."), QStringLiteral("name"));
     const QCommandLineOption centreOption(QStringLiteral("centre"), QStringLiteral("The bank's SMS-centre number."),
                                           QStringLiteral("number"));
-    const QCommandLineOption httpsOption(QStringLiteral("https-port"), QStringLiteral("Port of the web service on 127.0.0.1."),
-                                         QStringLiteral("port"));
-    const QCommandLineOption webOption(QStringLiteral("web-port"),
-                                       QStringLiteral("Port of the web service on 127.0.0.1, in the build's URL scheme."),
-                                       QStringLiteral("port"));
+    const QCommandLineOption httpsOption(
+        QStringLiteral("https-port"), QStringLiteral("Port of the web service on 127.0.0.1."), QStringLiteral("port"));
+    const QCommandLineOption webOption(
+        QStringLiteral("web-port"), QStringLiteral("Port of the web service on 127.0.0.1, in the build's URL scheme."),
+        QStringLiteral("port"));
     const QCommandLineOption certificatesOption(QStringLiteral("certificates"),
                                                 QStringLiteral("Folder of the server certificate and the client CA."),
                                                 QStringLiteral("folder"));
@@ -90,9 +90,8 @@ int main(int argc, char** argv)
         bankSettings.stateFile = QDir(state).filePath(QStringLiteral("bank.json"));
     }
     TestBank bank(bankSettings);
-    SmsGatewayServer gateway(centre, centre, [&bank](const QString& phone, const QString& text) {
-        return bank.handle(phone, text);
-    });
+    SmsGatewayServer gateway(centre, centre,
+                             [&bank](const QString& phone, const QString& text) { return bank.handle(phone, text); });
     if (!state.isEmpty())
         gateway.setStateFile(QDir(state).filePath(QStringLiteral("phones")));
     if (parser.isSet(httpsOption) && parser.isSet(webOption)) {
@@ -112,7 +111,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "test_bank: the web-service port must be 1 to 65535\n");
             return 2;
         }
-        server.setHandler([&bank](const BankWebServer::Request& call) { return bank.handle(call.senderNumber, call.messageBody); });
+        server.setHandler(
+            [&bank](const BankWebServer::Request& call) { return bank.handle(call.senderNumber, call.messageBody); });
         if (!server.listen(static_cast<quint16>(port))) {
             // Told apart from missing certificates, so the caller can say which port to change.
             QTcpServer probe;

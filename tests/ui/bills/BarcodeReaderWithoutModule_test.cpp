@@ -39,9 +39,8 @@ TEST_F(BarcodeReaderWithoutModule, ABillPictureIsNotCalledBarcodeFreeAndNothingM
         nullptr,
         [&picture](ReaderSampleViewController* screen) {
             screen->setCameraSource(std::make_unique<ScriptedBarcodeSource>(false));
-            screen->setFileChooser([&picture](QWidget*, const QString&, std::function<void(const QString&)> chosen) {
-                chosen(picture);
-            });
+            screen->setFileChooser(
+                [&picture](QWidget*, const QString&, std::function<void(const QString&)> chosen) { chosen(picture); });
         });
     tap(reader->fileButton());
 

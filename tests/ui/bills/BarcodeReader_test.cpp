@@ -43,11 +43,12 @@ protected:
                 auto source = std::make_unique<ScriptedBarcodeSource>(camera);
                 m_camera = source.get();
                 reader->setCameraSource(std::move(source));
-                reader->setFileChooser([this](QWidget*, const QString& title, std::function<void(const QString&)> chosen) {
-                    m_chooserTitle = title;
-                    if (!m_picked.isEmpty())
-                        chosen(m_picked);
-                });
+                reader->setFileChooser(
+                    [this](QWidget*, const QString& title, std::function<void(const QString&)> chosen) {
+                        m_chooserTitle = title;
+                        if (!m_picked.isEmpty())
+                            chosen(m_picked);
+                    });
             });
     }
     // A PNG whose header says 30,000 x 30,000 pixels: far more than a decode may allocate.
@@ -72,8 +73,8 @@ protected:
             return out + sum;
         };
         QByteArray header;
-        QDataStream(&header, QIODevice::WriteOnly) << quint32(30000) << quint32(30000) << quint8(8) << quint8(2)
-                                                   << quint8(0) << quint8(0) << quint8(0);
+        QDataStream(&header, QIODevice::WriteOnly)
+            << quint32(30000) << quint32(30000) << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
         QFile file(m_dir.filePath("huge.png"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", QByteArray(16, '\0')) +
@@ -392,8 +393,9 @@ TEST_F(BarcodeReaderTest, APhotoIsDecodedOnce)
         {"small, no barcode", picture(Symbology::Code128, "123456789012"), 1, false},
         {"small, a bill", picture(Symbology::Code128, "12345678901250000002530495"), 1, true},
         // A 12 MP photo: found at the reduced size, or looked at once more at full size.
-        {"12 MP, a bill", BarcodeImages::makePhoto(m_dir.path(), "photo-bill", QSize(4000, 3000), "12345678901250000002530495"),
-         1, true},
+        {"12 MP, a bill",
+         BarcodeImages::makePhoto(m_dir.path(), "photo-bill", QSize(4000, 3000), "12345678901250000002530495"), 1,
+         true},
         {"12 MP, none", BarcodeImages::makePhoto(m_dir.path(), "photo-none", QSize(4000, 3000), QString()), 2, false},
     };
     for (const auto& c : cases) {
@@ -436,8 +438,9 @@ TEST_F(BarcodeReaderTest, OnlyTheNoBarcodeNoteAsksForASharperPicture)
         const auto note = [this, language](const char* key) {
             return ResourceManager::getUIResourceName(app().texts, QLatin1String(key), language);
         };
-        const QStringList notes{note(BillPaymentKeys::MSG_NO_BILL_BARCODE), note(BillPaymentKeys::MSG_PICTURE_UNREADABLE),
-                                note(BillPaymentKeys::MSG_PICTURE_TOO_LARGE), note(BillPaymentKeys::MSG_READING_PICTURE)};
+        const QStringList notes{
+            note(BillPaymentKeys::MSG_NO_BILL_BARCODE), note(BillPaymentKeys::MSG_PICTURE_UNREADABLE),
+            note(BillPaymentKeys::MSG_PICTURE_TOO_LARGE), note(BillPaymentKeys::MSG_READING_PICTURE)};
         EXPECT_EQ(QSet<QString>(notes.begin(), notes.end()).size(), notes.size()) << "each outcome its own words";
         for (const QString& n : notes)
             EXPECT_FALSE(n.isEmpty() || n.startsWith("MSG_"));

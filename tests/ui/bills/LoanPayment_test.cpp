@@ -283,7 +283,8 @@ TEST_F(LoanPaymentTest, TheSorbelPaymentProposesTheExactSumAndSendsIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.source));
         // Reply fields: payer, due amount, current loan amount (which also arrives as parameter 2), kind.
-        auto* screen = openPayment(inquiryAnswered(c.source, "6037 9911 1111 1111", "1", "Ali Rezaei~1500000000~2000000000~1"));
+        auto* screen =
+            openPayment(inquiryAnswered(c.source, "6037 9911 1111 1111", "1", "Ali Rezaei~1500000000~2000000000~1"));
         EXPECT_EQ(screen->paymentId(), "6037991111111111");
         EXPECT_EQ(screen->loanAmountTextField()->text(), "3,500,000,000");
         EXPECT_EQ(screen->loanAmountLabel()->text(), text(K::TXT_LOAN_AMOUNT));
@@ -318,8 +319,8 @@ TEST_F(LoanPaymentTest, EveryOkAfterABackFromThePinStepSendsTheSameParameters)
         SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.source) + " " + c.kind);
         useEdition(QLatin1String(c.edition));
         setSettings("en_US");
-        auto* screen = openPayment(inquiryAnswered(c.source, "6037991111111111", QLatin1String(c.kind),
-                                                   QLatin1String(c.response)));
+        auto* screen = openPayment(
+            inquiryAnswered(c.source, "6037991111111111", QLatin1String(c.kind), QLatin1String(c.response)));
         for (int pass = 0; pass < 3; ++pass) {
             SCOPED_TRACE(pass);
             tap(screen->okButton());
@@ -344,9 +345,9 @@ TEST_F(LoanPaymentTest, TheProposalNeverOverflowsAndAMissingEntryKeepsTheReceive
         std::optional<QString> proposed;
     } cases[] = {
         {true, "807", QStringLiteral("9,223,372,036,854,775,807")},
-        {true, "808", std::nullopt}, // one rial past the 64-bit range: nothing is proposed
+        {true, "808", std::nullopt},   // one rial past the 64-bit range: nothing is proposed
         {true, "1,000", std::nullopt}, // read without its grouping: 1000 rials, past the range too
-        {false, "5", std::nullopt}, // outside sorbel the loan amount line is needed
+        {false, "5", std::nullopt},    // outside sorbel the loan amount line is needed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parameter2);

@@ -2,9 +2,9 @@
 // edition: which accounts are listed and how, the welkarin password row, the sorbel read-only number,
 // typing and pasting, renames and the registration hand-over.
 #include "tests/ui/ServicesScreenTest.h"
-#include "ui/common/ScreenLook.h"
 #include "ui/cards/AccountListViewController.h"
 #include "ui/cards/AccountViewController.h"
+#include "ui/common/ScreenLook.h"
 
 namespace
 {
@@ -38,9 +38,7 @@ TEST_F(AccountScreensTest, EachEditionListsAndShowsItsAccounts)
         QStringList titles; // "" a hidden row
         QStringList images;
     } cases[] = {
-        {"sorbel",
-         {"Current", "Payee", "", "", "Other"},
-         {"maccounts.png", "mpayment.png", "", "", "maccounts.png"}},
+        {"sorbel", {"Current", "Payee", "", "", "Other"}, {"maccounts.png", "mpayment.png", "", "", "maccounts.png"}},
         {"tarvin", {"Current", "Youth", "Other"}, {"maccounts.png", "myouth.png", "maccounts.png"}},
         {"welkarin", {"Current", "Youth", "Other"}, {"maccounts.png", "myouth.png", "maccounts.png"}},
     };
@@ -48,7 +46,7 @@ TEST_F(AccountScreensTest, EachEditionListsAndShowsItsAccounts)
         SCOPED_TRACE(c.edition);
         freshRun(QLatin1String(c.edition));
         storeAccount("1001", "Current", 1);
-        storeAccount("1002", "Payee", 2, false);      // saved by the payment screens
+        storeAccount("1002", "Payee", 2, false);            // saved by the payment screens
         storeAccount("1003", "Unwritten", 2, std::nullopt); // list flag never written
         storeAccount("1004", "Youth", 3);
         storeAccount("1005", "Other", 1);
@@ -197,7 +195,7 @@ TEST_F(AccountScreensTest, WelkarinChecksTheNumberPatternAndTarvinTheTitles)
         SCOPED_TRACE(std::string(c.edition) + " " + c.title + " " + c.number.toStdString());
         freshRun(QLatin1String(c.edition));
         storeAccount(QLatin1String(c.edition) == QLatin1String("welkarin") ? QStringLiteral("0123-45-6789012-5")
-                                                                            : QStringLiteral("1001"),
+                                                                           : QStringLiteral("1001"),
                      "Current", 1);
         auto* editor = show<AccountViewController>();
         EXPECT_FALSE(editor->accountNumberTextField()->isReadOnly());

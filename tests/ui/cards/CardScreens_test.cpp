@@ -1,9 +1,9 @@
 // The card list and the card editor on real widgets offscreen and a real store: rows by type, taps,
 // the long-press menu, typing and pasting into the fields, the rename and the registration hand-over.
 #include "tests/ui/ServicesScreenTest.h"
-#include "ui/common/ScreenLook.h"
 #include "ui/cards/CardListViewController.h"
 #include "ui/cards/CardViewController.h"
+#include "ui/common/ScreenLook.h"
 
 namespace
 {
@@ -134,7 +134,7 @@ TEST_F(CardScreensTest, FieldsRefuseWhatWouldPassTheirRules)
         {number, "603799123456789", "01", "603799123456789"}, // would make 17
         {number, "603799123456789", "0", "6037991234567890"},
         {number, "6037", "-9912", "6037"},                    // not a digit
-        {number, "", "۶۰۳۷", "6037"},                          // Persian digits taken as digits
+        {number, "", "۶۰۳۷", "6037"},                         // Persian digits taken as digits
         {title, "Salary card no.1", "x", "Salary card no.1"}, // would make 17
         {title, "Salary", "#2", "Salary"},                    // a parameter delimiter
         {title, "Salary", "|2", "Salary"},

@@ -48,8 +48,7 @@ TEST(CardEditorForm, ChecksInOrderThenStoreDecisionEveryEdition)
          FormOutcome::inputError("MSG_CARD_TITLE_EMPTY", CardEditorForm::TitleField), false},
         {"Salary", number.left(15), false, false, FormOutcome::Action::Alert,
          FormOutcome::inputError("MSG_CARD_NUMBER_IS_TOO_SHORT", CardEditorForm::NumberField), false},
-        {"Salary", number, true, true, FormOutcome::Action::Alert, FormOutcome::inputError("MSG_CARD_SAVED", -1),
-         true},
+        {"Salary", number, true, true, FormOutcome::Action::Alert, FormOutcome::inputError("MSG_CARD_SAVED", -1), true},
         {"Salary", number, true, false, FormOutcome::Action::Rename, FormOutcome::result("MSG_SUCCESS_CARD_EDIT"),
          true},
         {"Salary", number, false, true, FormOutcome::Action::Alert,
@@ -61,9 +60,8 @@ TEST(CardEditorForm, ChecksInOrderThenStoreDecisionEveryEdition)
             CommandRequestInfo request = arrivingRequest();
             const Written before = written(request);
             Asked stored{c.numberStored}, used{c.titleUsed};
-            const FormOutcome outcome =
-                CardEditorForm::submit(editionOf(name), {QLatin1String(c.title), c.number}, stored.lookup(),
-                                       used.lookup(), request);
+            const FormOutcome outcome = CardEditorForm::submit(editionOf(name), {QLatin1String(c.title), c.number},
+                                                               stored.lookup(), used.lookup(), request);
             EXPECT_EQ(outcome.action, c.action);
             EXPECT_EQ(outcome.alert, c.alert) << outcome.alert.messageKey.toStdString();
             EXPECT_EQ(stored.asked, c.asksStore);
@@ -83,7 +81,7 @@ TEST(CardEditorForm, ANewCardRegistersWith105Type8AndTheFixedCvv2AndExpiry)
                                                            Asked{}.lookup(), Asked{}.lookup(), request);
         EXPECT_EQ(outcome.action, FormOutcome::Action::HandOver);
         EXPECT_EQ(outcome.nextScreen, QLatin1String(name) == QLatin1String("welkarin") ? "AgreementViewController"
-                                                                                      : "PasswordViewController");
+                                                                                       : "PasswordViewController");
         EXPECT_EQ(written(request), (Written{105, 8, "", "6037991234567890", "Salary", "", "", "999", "0", ""}));
         EXPECT_EQ(request.services(), "BL;FU");
     }
@@ -104,7 +102,15 @@ TEST(AccountEditorForm, EditionsCheckTheirOwnWay)
         const char* next;
     } cases[] = {
         // welkarin: the bank's number pattern.
-        {"welkarin", "Savings", wkNumber, true, false, false, FormOutcome::Action::HandOver, {}, "AgreementViewController"},
+        {"welkarin",
+         "Savings",
+         wkNumber,
+         true,
+         false,
+         false,
+         FormOutcome::Action::HandOver,
+         {},
+         "AgreementViewController"},
         {"welkarin", "Savings", "0123456789", true, false, false, FormOutcome::Action::Alert,
          FormOutcome::inputError("ACCOUNT_NUMBER_INVALID", AccountEditorForm::NumberField), ""},
         {"welkarin", "Savings", "01234-45-6789012-1", true, false, false, FormOutcome::Action::Alert,
@@ -115,12 +121,34 @@ TEST(AccountEditorForm, EditionsCheckTheirOwnWay)
          FormOutcome::inputError("MSG_CARD_NUMBER_ISEMPTY", AccountEditorForm::NumberField), ""},
         {"welkarin", "Savings", wkNumber, true, true, false, FormOutcome::Action::Rename,
          FormOutcome::result("MSG_SUCCESS_ACCOUNT_EDIT", true), ""},
-        {"welkarin", "Savings", wkNumber, true, true, true, FormOutcome::Action::Alert,
-         {"", "DublicateAccountName", "TITLE_OK", AccountEditorForm::TitleField, false}, ""},
+        {"welkarin",
+         "Savings",
+         wkNumber,
+         true,
+         true,
+         true,
+         FormOutcome::Action::Alert,
+         {"", "DublicateAccountName", "TITLE_OK", AccountEditorForm::TitleField, false},
+         ""},
         // tarvin: no pattern; the PIN step follows.
-        {"tarvin", "Savings", "0123456789", true, false, false, FormOutcome::Action::HandOver, {}, "PasswordViewController"},
-        {"tarvin", "Savings", "0123456789", true, false, true, FormOutcome::Action::Alert,
-         {"", "DublicateAccountName", "TITLE_OK", AccountEditorForm::TitleField, false}, ""},
+        {"tarvin",
+         "Savings",
+         "0123456789",
+         true,
+         false,
+         false,
+         FormOutcome::Action::HandOver,
+         {},
+         "PasswordViewController"},
+        {"tarvin",
+         "Savings",
+         "0123456789",
+         true,
+         false,
+         true,
+         FormOutcome::Action::Alert,
+         {"", "DublicateAccountName", "TITLE_OK", AccountEditorForm::TitleField, false},
+         ""},
         {"tarvin", "", "0123456789", true, false, false, FormOutcome::Action::Alert,
          FormOutcome::inputError("MSG_ACCOUNT_TITLE_EMPTY", AccountEditorForm::TitleField), ""},
         // sorbel: no input checks; an editable number already stored is only reported.
@@ -136,8 +164,9 @@ TEST(AccountEditorForm, EditionsCheckTheirOwnWay)
         request.setType(12);
         const Written before = written(request);
         Asked stored{c.numberStored}, used{c.titleUsed};
-        const FormOutcome outcome = AccountEditorForm::submit(
-            editionOf(c.edition), {QLatin1String(c.title), c.number, c.editable}, stored.lookup(), used.lookup(), request);
+        const FormOutcome outcome =
+            AccountEditorForm::submit(editionOf(c.edition), {QLatin1String(c.title), c.number, c.editable},
+                                      stored.lookup(), used.lookup(), request);
         EXPECT_EQ(outcome.action, c.action);
         EXPECT_EQ(outcome.alert, c.alert) << outcome.alert.messageKey.toStdString();
         EXPECT_EQ(outcome.nextScreen, QLatin1String(c.next));

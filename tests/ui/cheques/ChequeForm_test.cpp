@@ -2,7 +2,6 @@
 // exactly what it hands over.
 #include <gtest/gtest.h>
 
-
 #include "ui/cheques/ChequeForm.h"
 #include "ui/cheques/ChequeKeys.h"
 
@@ -75,8 +74,8 @@ TEST(ChequeForm, TheSerialFormChecksInOrderAndHandsOverSerialSeriesAndAmount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.serial) + "/" + c.series + "/" + c.amount);
-        const RequestFormOutcome outcome = ChequeForm::serialStep(
-            c.edition, c.command, QLatin1String(c.serial), QLatin1String(c.series), QLatin1String(c.amount));
+        const RequestFormOutcome outcome = ChequeForm::serialStep(c.edition, c.command, QLatin1String(c.serial),
+                                                                  QLatin1String(c.series), QLatin1String(c.amount));
         if (!c.parameters) {
             EXPECT_EQ(outcome.alertKey, completeAll);
             continue;

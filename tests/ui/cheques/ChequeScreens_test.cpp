@@ -4,9 +4,9 @@
 #include "protocol/CommandRequestInfo.h"
 #include "tests/ui/FlowScreenTest.h"
 #include "ui/cheques/ChequeIssueRequestViewController.h"
+#include "ui/cheques/ChequeKeys.h"
 #include "ui/cheques/ChequeSerialViewController.h"
 #include "ui/cheques/ChequeServicesListViewController.h"
-#include "ui/cheques/ChequeKeys.h"
 #include "ui/settings/EmailListViewController.h"
 
 namespace
@@ -51,7 +51,8 @@ TEST_F(ChequeScreensTest, TheTarvinMenuListsTheAccountsCodesAndForgetsAnAbandone
     useEdition(QStringLiteral("tarvin"));
     auto* menu = show<ChequeServicesListViewController>(account(96, QStringLiteral("CS01;CB;BL;CS")));
     EXPECT_EQ(menu->title(), text(ChequeKeys::TITLE_CHEQUE_OPERATIONS));
-    EXPECT_EQ(rowTitles(menu), QStringList({text(ChequeKeys::TITLE_CHEQUE_BLOCK), text(ChequeKeys::TITLE_CHEQUE_STATUS)}));
+    EXPECT_EQ(rowTitles(menu),
+              QStringList({text(ChequeKeys::TITLE_CHEQUE_BLOCK), text(ChequeKeys::TITLE_CHEQUE_STATUS)}));
     const CommandRequestInfo& request = menu->navigateDelegate()->getCommandRequestInfo();
     EXPECT_EQ(request.command(), 0);
     EXPECT_TRUE(request.parameters().isEmpty());
@@ -77,7 +78,8 @@ TEST_F(ChequeScreensTest, TheTarvinMenuListsTheAccountsCodesAndForgetsAnAbandone
 TEST_F(ChequeScreensTest, TheIssueReportPicksAnAddressAndHandsItToThePinStep)
 {
     useEdition(QStringLiteral("tarvin"));
-    ASSERT_TRUE(EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com")));
+    ASSERT_TRUE(
+        EmailBC(app()).saveNewEmailInfoByEmailTitle(QStringLiteral("Office"), QStringLiteral("office@example.com")));
     auto* menu = show<ChequeServicesListViewController>(account(0, QStringLiteral("CP")));
     tapRow(menu, ChequeKeys::TITLE_CHEQUE_ISSUE_REPORT);
     ASSERT_EQ(m_router->moves.back().className, "EmailListViewController");

@@ -4,8 +4,8 @@
 #include <QPointer>
 
 #include "tests/ui/ScreenTestFixture.h"
-#include "ui/flow/AgreementViewController.h"
 #include "ui/common/CommandSender.h"
+#include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
 
 namespace
@@ -77,7 +77,8 @@ TEST_F(AppRouterTest, WithoutARouterNothingMovesAndTheNewScreenIsFreed)
     const ApplicationContext bare{a.settings, a.texts,  a.store,        a.keychain, a.clock,
                                   a.device,   a.bundle, a.storeFailure, nullptr};
     Navigate router(bare);
-    QPointer<HalvoraViewController> made = router.prepareViewController(QStringLiteral("AgreementViewController"), false, nullptr);
+    QPointer<HalvoraViewController> made =
+        router.prepareViewController(QStringLiteral("AgreementViewController"), false, nullptr);
     ASSERT_TRUE(made);
     delete made;
 

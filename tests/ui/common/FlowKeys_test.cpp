@@ -22,5 +22,6 @@ TEST(FlowKeys, WelcomeKeyByEdition)
                  {"welkarin", "WK_WELCOME"},
                  {"", "SORBEL_WELCOME"}};
     for (const auto& c : cases)
-        EXPECT_EQ(FlowKeys::welcomeKey(editionFromName(QString::fromLatin1(c.edition))), QLatin1String(c.key)) << c.edition;
+        EXPECT_EQ(FlowKeys::welcomeKey(editionFromName(QString::fromLatin1(c.edition))), QLatin1String(c.key))
+            << c.edition;
 }

@@ -9,13 +9,13 @@
 #include "platform/ui/TextField.h"
 #include "tests/ui/ScreenTestFixture.h"
 #include "ui/common/ChoiceButtonsScreen.h"
-#include "ui/flow/FirstLoginViewController.h"
 #include "ui/common/Navigate.h"
 #include "ui/common/RequestHandOver.h"
 #include "ui/common/SendMode.h"
 #include "ui/common/ServiceMenuScreen.h"
 #include "ui/common/StoredItemEditorScreen.h"
 #include "ui/common/StoredItemListScreen.h"
+#include "ui/flow/FirstLoginViewController.h"
 #include "ui_TypeChoice.h"
 
 namespace patterns

@@ -4,11 +4,11 @@
 #include "model/KeyBC.h"
 #include "protocol/CommandCode.h"
 #include "tests/ui/ScreenTestFixture.h"
-#include "ui/flow/AgreementViewController.h"
 #include "ui/common/CommandSender.h"
 #include "ui/common/DeviceIdCheck.h"
-#include "ui/flow/FirstLoginViewController.h"
 #include "ui/common/ReturnScreenByCommand.h"
+#include "ui/flow/AgreementViewController.h"
+#include "ui/flow/FirstLoginViewController.h"
 
 namespace
 {
@@ -77,7 +77,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        sender = std::make_unique<RecordingSender>([this]() { return stack() ? int(stack()->viewControllers().size()) : 0; });
+        sender = std::make_unique<RecordingSender>(
+            [this]() { return stack() ? int(stack()->viewControllers().size()) : 0; });
         router().setCommandSender(sender.get());
     }
     void TearDown() override

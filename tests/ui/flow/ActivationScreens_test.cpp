@@ -163,10 +163,8 @@ TEST_F(ActivationScreensTest, TheActivationKeyRefusesTheParameterDelimiters)
         const char* entered;
         const char* kept;
     } cases[] = {
-        {"typed hash", false, "AB#C123", "ABC123"},
-        {"typed bar", false, "AB|C123", "ABC123"},
-        {"pasted hash", true, "AB#C123", ""},
-        {"pasted bar", true, "ABC|123", ""},
+        {"typed hash", false, "AB#C123", "ABC123"},   {"typed bar", false, "AB|C123", "ABC123"},
+        {"pasted hash", true, "AB#C123", ""},         {"pasted bar", true, "ABC|123", ""},
         {"pasted clean", true, "ABC1234", "ABC1234"},
     };
     useEdition("sorbel");

@@ -2,8 +2,8 @@
 
 #include "model/RecordStore.h"
 #include "tests/ui/FlowScreenTest.h"
-#include "ui/flow/CommandListViewController.h"
 #include "ui/common/ScreenTable.h"
+#include "ui/flow/CommandListViewController.h"
 
 namespace
 {

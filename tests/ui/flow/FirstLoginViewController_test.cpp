@@ -9,9 +9,9 @@
 #include "model/SmsCenterPhoneBC.h"
 #include "platform/ui/TextField.h"
 #include "tests/ui/ScreenTestFixture.h"
+#include "ui/common/Navigate.h"
 #include "ui/flow/AgreementViewController.h"
 #include "ui/flow/FirstLoginViewController.h"
-#include "ui/common/Navigate.h"
 
 namespace
 {

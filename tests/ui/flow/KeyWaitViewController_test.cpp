@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/ui/FlowScreenTest.h"
-#include "ui/flow/KeyWaitViewController.h"
 #include "ui/common/RepeatingTimer.h"
+#include "ui/flow/KeyWaitViewController.h"
 
 namespace
 {
@@ -47,9 +47,7 @@ protected:
     void SetUp() override
     {
         FlowScreenTest::SetUp();
-        RepeatingTimer::setFactory([this]() {
-            return std::make_unique<ManualTimer>(m_timers);
-        });
+        RepeatingTimer::setFactory([this]() { return std::make_unique<ManualTimer>(m_timers); });
     }
     void TearDown() override
     {

@@ -28,7 +28,6 @@ protected:
         }
     }
 
-
     void SetUp() override
     {
         FlowScreenTest::SetUp();
@@ -195,8 +194,7 @@ TEST_F(LoginTest, TextsByEditionAndLanguage)
             ASSERT_TRUE(welcome && label);
             EXPECT_EQ(welcome->text(), textIn(c.welcome, lang));
             EXPECT_EQ(label->text(), textIn("TXT_LOGIN_PASS", lang));
-            EXPECT_EQ(screen->form().okButtonLabel->text(),
-                      textIn("BTN_LOGIN", lang));
+            EXPECT_EQ(screen->form().okButtonLabel->text(), textIn("BTN_LOGIN", lang));
             EXPECT_EQ(bool(label->alignment() & Qt::AlignRight), lang == "fa_IR") << c.edition << " " << language;
             EXPECT_FALSE(screen->form().logoImageView->pixmap().isNull()) << c.edition;
         }

@@ -8,8 +8,8 @@
 #include "protocol/CommandRequestInfo.h"
 #include "tests/ui/ScreenTestFixture.h"
 #include "ui/common/AppRouter.h"
-#include "ui/flow/CommandListViewController.h"
 #include "ui/common/CommandSender.h"
+#include "ui/flow/CommandListViewController.h"
 #include "ui/flow/ConfirmSendViewController.h"
 #include "ui/flow/PasswordViewController.h"
 

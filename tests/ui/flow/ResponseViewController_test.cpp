@@ -57,7 +57,8 @@ protected:
 TEST_F(ResponseViewControllerTest, aFailedReplyShowsItsResultBetweenHiddenSpacersAndItsDateAndTime)
 {
     setSettings(QStringLiteral("en_US"));
-    ResponseViewController* screen = present(entry(CommandCode::balance, 55, QString(), QStringLiteral("20261219101530")));
+    ResponseViewController* screen =
+        present(entry(CommandCode::balance, 55, QString(), QStringLiteral("20261219101530")));
     const QList<ListItemInfo>& items = screen->items();
     ASSERT_GE(items.size(), 4);
     EXPECT_EQ(items.at(items.size() - 2).title(), screen->uiText(QStringLiteral("DATE")));

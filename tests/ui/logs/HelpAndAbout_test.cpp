@@ -4,11 +4,11 @@
 
 #include "edition/HlvInfo.h"
 #include "tests/ui/SettingsScreenTest.h"
+#include "ui/common/ScreenLook.h"
 #include "ui/logs/AboutViewController.h"
 #include "ui/logs/HelpListViewController.h"
 #include "ui/logs/HelpViewController.h"
 #include "ui/logs/LogKeys.h"
-#include "ui/common/ScreenLook.h"
 #include "ui/logs/PlainTextFill.h"
 
 namespace
@@ -39,16 +39,17 @@ TEST(PlainTextFill, FillsByPositionAndNeverReadsTheTextAsAFormat)
     } cases[] = {
         {"About %@.", {"Sorbel Bank"}, "About Sorbel Bank."},
         {"%@%@ of %@", {"A", "B", "C"}, "AB of C"},
-        {"%@ and %@", {"one"}, "%@ and %@"},          // too few values: as it stands
-        {"only %@", {"one", "two"}, "only %@"},        // too many
+        {"%@ and %@", {"one"}, "%@ and %@"},    // too few values: as it stands
+        {"only %@", {"one", "two"}, "only %@"}, // too many
         {"no placeholder", {"x"}, "no placeholder"},
         {"%d %s %n %x %@", {"bank"}, "%d %s %n %x bank"}, // other conversions are plain text
         {"100%% %@", {"bank"}, "100%% bank"},
-        {"%@", {"%@ %d"}, "%@ %d"},                    // a value is never filled again
+        {"%@", {"%@ %d"}, "%@ %d"}, // a value is never filled again
         {"", {}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlainTextFill::byPosition(QString::fromUtf8(c.text), c.values), QString::fromUtf8(c.filled)) << c.text;
+        EXPECT_EQ(PlainTextFill::byPosition(QString::fromUtf8(c.text), c.values), QString::fromUtf8(c.filled))
+            << c.text;
     EXPECT_EQ(PlainTextFill::lineBreaks("\n\rA\n\rB\r\n"), "\nA\nB\r\n");
 }
 
@@ -63,13 +64,16 @@ TEST_F(HelpAndAboutTest, EachEditionListsItsTopicsFromTheCommandTexts)
          {"balanceCard", "transferFundFromCard", "billFromCard", "paymentpay"},
          {"hbalance.png", "hfund.png", "hbill.png", "hpayment.png"}},
         {"welkarin",
-         {"balanceCard", "transferFundFromCard", "billFromCard", "balanceAccount", "transferFundFromAccount", "typePins",
-          "changeaccountpassword"},
+         {"balanceCard", "transferFundFromCard", "billFromCard", "balanceAccount", "transferFundFromAccount",
+          "typePins", "changeaccountpassword"},
          {"hbalance.png", "hfund.png", "hbill.png", "hbalance.png", "hfund.png", "hpin.png", "mchangepassaccount.png"}},
         {"sorbel",
-         {"balanceAccount", "balanceCard", "transferFundFromAccount", "transferFundFromCard", "billFromAccount", "billFromCard"},
+         {"balanceAccount", "balanceCard", "transferFundFromAccount", "transferFundFromCard", "billFromAccount",
+          "billFromCard"},
          {"hbalance.png", "hbalance.png", "hfund.png", "hfund.png", "hbill.png", "hbill.png"}},
-        {"kestrin", {"balanceCard", "billFromCard", "transferFundFromCard"}, {"hbalance.png", "hbill.png", "hfund.png"}},
+        {"kestrin",
+         {"balanceCard", "billFromCard", "transferFundFromCard"},
+         {"hbalance.png", "hbill.png", "hfund.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edition);
@@ -97,14 +101,23 @@ TEST_F(HelpAndAboutTest, ATopicOpensItsParagraphsEachOnANewLine)
         const char* topic;
         QStringList keys;
     } cases[] = {
-        {"sorbel", "balanceAccount", {"balanceAccounthelp", "accountHelp", "selectbalancehelp", "passAccounthelp", "confirmhelp"}},
-        {"sorbel", "billFromCard", {"billcardhelp", "cardhelp", "selectpaybillhelp", "billhelp", "payhelp", "pinhelp", "confirmhelp"}},
-        {"tarvin", "paymentpay", {"choosePaymentCard", "paymentConfirmationCard", "enteryourPIN2", "receiveYourResponse"}},
+        {"sorbel",
+         "balanceAccount",
+         {"balanceAccounthelp", "accountHelp", "selectbalancehelp", "passAccounthelp", "confirmhelp"}},
+        {"sorbel",
+         "billFromCard",
+         {"billcardhelp", "cardhelp", "selectpaybillhelp", "billhelp", "payhelp", "pinhelp", "confirmhelp"}},
+        {"tarvin",
+         "paymentpay",
+         {"choosePaymentCard", "paymentConfirmationCard", "enteryourPIN2", "receiveYourResponse"}},
         {"welkarin", "typePins", {"Pinlogin", "ChangePinlogin", "Pin2", "ramz hesab"}},
-        {"welkarin", "changeaccountpassword",
+        {"welkarin",
+         "changeaccountpassword",
          {"chaccpinst1", "chaccpinstart", "chaccpinst2", "chaccpinst3", "chaccpinst4", "chaccpinst5"}},
-        {"kestrin", "transferFundFromCard",
-         {"transferhelp", "cardhelp", "selectfundhelp", "destcardhelp", "amounthelp", "pinhelp", "confirmhelp", "transferlastpin"}},
+        {"kestrin",
+         "transferFundFromCard",
+         {"transferhelp", "cardhelp", "selectfundhelp", "destcardhelp", "amounthelp", "pinhelp", "confirmhelp",
+          "transferlastpin"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.edition) + " " + c.topic);

@@ -16,7 +16,7 @@ TEST(LogKeys, EachEditionNamesItsBankAndTheEvoucherLogWhereItOffersIt)
     for (const Edition edition : {Edition::sorbel, Edition::tarvin, Edition::welkarin, Edition::kestrin})
         EXPECT_EQ(missingDictionaryKeys({editionName(edition)}, DictionaryNames::Kind::UI, QList<Edition>{edition}),
                   QStringList());
-    EXPECT_EQ(missingDictionaryKeys({QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER)}, DictionaryNames::Kind::UI,
-                                    QList<Edition>{Edition::tarvin, Edition::welkarin}),
+    EXPECT_EQ(missingDictionaryKeys({QLatin1String(LogKeys::LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER)},
+                                    DictionaryNames::Kind::UI, QList<Edition>{Edition::tarvin, Edition::welkarin}),
               QStringList());
 }

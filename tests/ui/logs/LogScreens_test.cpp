@@ -77,7 +77,8 @@ protected:
         auto request = std::make_shared<CommandRequestInfo>();
         request->setCommand(command);
         request->setType(8);
-        return CommandRequestTranslator(TranslatorContext::of(app(), QStringLiteral("en_US")), request).getCommandName();
+        return CommandRequestTranslator(TranslatorContext::of(app(), QStringLiteral("en_US")), request)
+            .getCommandName();
     }
     static QString rowText(TableView* table, int section)
     {
@@ -117,8 +118,12 @@ TEST_F(LogScreensTest, TheChooserOffersTheLogsOfTheEditionAndOpensThemWithoutThe
     } cases[] = {
         {"sorbel", {"LIST_VIEW_CHOOSE_LOG_ALL_LOG"}, {"mhistory.png"}},
         {"kestrin", {"LIST_VIEW_CHOOSE_LOG_ALL_LOG"}, {"mhistory.png"}},
-        {"tarvin", {"LIST_VIEW_CHOOSE_LOG_ALL_LOG", "LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER"}, {"mhistory.png", "mevoucher.png"}},
-        {"welkarin", {"LIST_VIEW_CHOOSE_LOG_ALL_LOG", "LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER"}, {"mhistory.png", "mevoucher.png"}},
+        {"tarvin",
+         {"LIST_VIEW_CHOOSE_LOG_ALL_LOG", "LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER"},
+         {"mhistory.png", "mevoucher.png"}},
+        {"welkarin",
+         {"LIST_VIEW_CHOOSE_LOG_ALL_LOG", "LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER"},
+         {"mhistory.png", "mevoucher.png"}},
     };
     const QStringList opens = {"LogListViewController", "EvoucherLogListViewController"};
     for (const auto& c : cases) {
@@ -203,7 +208,8 @@ TEST_F(LogScreensTest, TheRowIconShowsTheOutcomeWhereTheEditionDoes)
         const char* edition;
         bool requestLogByOutcome;
         bool evoucherLogByOutcome;
-    } editions[] = {{"sorbel", false, false}, {"tarvin", false, false}, {"welkarin", true, true}, {"kestrin", true, false}};
+    } editions[] = {
+        {"sorbel", false, false}, {"tarvin", false, false}, {"welkarin", true, true}, {"kestrin", true, false}};
     for (const auto& e : editions) {
         EditionSettings settings = EditionSettings::forBuild(app().bundle);
         settings.edition = QString::fromLatin1(e.edition);
@@ -251,7 +257,8 @@ TEST_F(LogScreensTest, TheListShowsTheNewestFirstWithNameAndDateAndOpensTheTappe
         auto* cell = static_cast<HalvoraTableViewCell*>(table->cellForRow({section, 0}));
         EXPECT_FALSE(cell->imageView()->pixmap().isNull());
         EXPECT_EQ(cell->index(), section);
-        EXPECT_EQ(menuTitles(table, section), (QStringList{text(LogKeys::TITLE_DELETE), text(LogKeys::TITLE_DELETE_ALL)}));
+        EXPECT_EQ(menuTitles(table, section),
+                  (QStringList{text(LogKeys::TITLE_DELETE), text(LogKeys::TITLE_DELETE_ALL)}));
     }
     EXPECT_EQ(LogRowPresenter(app(), "en_US", LogRowPresenter::List::requestLog).icon(unnamed), expected[0].icon);
 
@@ -284,7 +291,8 @@ TEST_F(LogScreensTest, DeleteRemovesTheRowsEntryAndDeleteAllLeavesTheFileWithout
 {
     QStringList codes;
     for (quint8 command : {CommandCode::balance, CommandCode::evoucher, CommandCode::balance, CommandCode::fundrequest})
-        codes << logEntry(command, command == CommandCode::evoucher ? std::nullopt : std::optional<quint8>(10))->trackingCode();
+        codes << logEntry(command, command == CommandCode::evoucher ? std::nullopt : std::optional<quint8>(10))
+                     ->trackingCode();
     auto* list = show<LogListViewController>();
     TableView* table = list->tableView();
     ASSERT_EQ(table->numberOfSections(), 4);
@@ -352,8 +360,8 @@ TEST_F(LogScreensTest, AnEntryWithoutReplyShowsItsRequestTheEmptyReplyAndItsOwnD
             << "the client's own date, as it stands";
         const QString resultLabel = ResourceManager::getResourceName(app().texts, "result", "en_US");
         ASSERT_FALSE(resultLabel.isEmpty());
-        EXPECT_TRUE(shown.contains(resultLabel + "=")) << "the empty reply's result, shown empty: "
-                                                       << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(resultLabel + "="))
+            << "the empty reply's result, shown empty: " << shown.join('|').toStdString();
         const bool welkarin = QLatin1String(edition) == QLatin1String("welkarin");
         EXPECT_EQ(screen->readResponsebutton()->isVisible(), welkarin);
         EXPECT_EQ(screen->readResponselabel()->isVisible(), welkarin);

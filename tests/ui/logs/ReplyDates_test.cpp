@@ -110,15 +110,17 @@ TEST_F(ReplyDatesTest, AReplyWithoutADateShowsTheClientsDateOnEveryScreenInEvery
         const LogRowPresenter presenter(app(), "en_US", LogRowPresenter::List::requestLog);
         EXPECT_EQ(presenter.date(entry), row.date) << "log list row";
 
-        auto* screen = show<LogViewController>(
-            [&](Navigate& router) { router.setParams({{"logid", QString::number(entry->logInfoId())}}); });
+        auto* screen = show<LogViewController>([&](Navigate& router) {
+            router.setParams({{"logid", QString::number(entry->logInfoId())}});
+        });
         EXPECT_EQ(valueOf(screen->items(), text("DATE")), row.date) << "log entry screen";
 
         // A later day: the entry keeps its own date on the list and the entry screen.
         test.nowMicros = testNow + 3LL * 24 * 3600 * 1000000LL;
         EXPECT_EQ(presenter.date(entry), row.date) << "log list row, three days later";
-        auto* later = show<LogViewController>(
-            [&](Navigate& router) { router.setParams({{"logid", QString::number(entry->logInfoId())}}); });
+        auto* later = show<LogViewController>([&](Navigate& router) {
+            router.setParams({{"logid", QString::number(entry->logInfoId())}});
+        });
         EXPECT_EQ(valueOf(later->items(), text("DATE")), row.date) << "log entry screen, three days later";
         test.nowMicros = testNow;
         LogBC log(app());

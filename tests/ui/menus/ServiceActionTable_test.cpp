@@ -48,7 +48,8 @@ CommandRequestInfo pickedRecord(bool card, quint8 kind)
 // The shipped texts of an edition in one language.
 ServiceActionTable::TextLookup textsOf(BundleResourceSource& source, const QString& language)
 {
-    return [&source, language](const QString& key) { return ResourceManager::getUIResourceName(source, key, language); };
+    return
+        [&source, language](const QString& key) { return ResourceManager::getUIResourceName(source, key, language); };
 }
 
 const QStringList languages = {QStringLiteral("fa_IR"), QStringLiteral("en_US")};
@@ -167,8 +168,7 @@ TEST_F(ServiceActionTableTest, WhatEachServiceWritesAndOpens)
             const QString tapped = text(QString::fromLatin1(c.title));
             ASSERT_FALSE(tapped.isEmpty()) << c.edition << " " << c.title << " has no text in " << qPrintable(language);
             CommandRequestInfo request = pickedRecord(c.card, c.kind);
-            const ServiceAction action =
-                ServiceActionTable::dispatch(tapped, text, settingsOf(edition), request);
+            const ServiceAction action = ServiceActionTable::dispatch(tapped, text, settingsOf(edition), request);
             const std::string label = std::string(c.edition) + " " + c.title + " " + language.toStdString();
             EXPECT_EQ(action.row, c.row) << label;
             EXPECT_EQ(request.command(), c.command) << label;
@@ -179,7 +179,7 @@ TEST_F(ServiceActionTableTest, WhatEachServiceWritesAndOpens)
             EXPECT_EQ(request.services(), QLatin1String(everyCode)) << label << ": the record's services stay";
             EXPECT_EQ(action.nextScreen, QLatin1String(c.next)) << label;
             EXPECT_TRUE(action.copy) << label;
-            EXPECT_EQ(action.kind, c.extra == iban        ? ServiceAction::Kind::ibanAlert
+            EXPECT_EQ(action.kind, c.extra == iban             ? ServiceAction::Kind::ibanAlert
                                    : QString(c.next).isEmpty() ? ServiceAction::Kind::nothing
                                                                : ServiceAction::Kind::open)
                 << label;
@@ -203,8 +203,11 @@ TEST_F(ServiceActionTableTest, SorbelCardBillVerifiesFirstFromMajorVersionFour)
         const char* version;
         bool card;
         quint8 command;
-    } cases[] = {{"7.2.1.32250", true, 122}, {"4.0.0.1", true, 122}, {"3.9.9.9", true, 103},
-                 {"7.2.1.32250", false, 103}, {"x.1", true, 103}};
+    } cases[] = {{"7.2.1.32250", true, 122},
+                 {"4.0.0.1", true, 122},
+                 {"3.9.9.9", true, 103},
+                 {"7.2.1.32250", false, 103},
+                 {"x.1", true, 103}};
     BundleResourceSource source(QStringLiteral("sorbel"), app().bundle);
     const auto text = textsOf(source, QStringLiteral("en_US"));
     for (const auto& c : cases) {
@@ -278,7 +281,8 @@ TEST_F(TarvinTransactionsMenuTest, WhatEachReportWritesAndOpens)
             CommandRequestInfo request = pickedRecord(!c.account, 3);
             const ServiceAction action =
                 ServiceActionTable::dispatch(TarvinTransactionsMenu::rows(c.account), text(c.title), text, request);
-            const std::string label = c.title.toStdString() + (c.account ? " account " : " card ") + language.toStdString();
+            const std::string label =
+                c.title.toStdString() + (c.account ? " account " : " card ") + language.toStdString();
             EXPECT_EQ(action.row, c.row) << label;
             EXPECT_EQ(request.command(), c.command) << label;
             EXPECT_EQ(request.parameters(), QLatin1String(c.parameters)) << label;
@@ -300,15 +304,19 @@ TEST_F(TarvinTransactionsMenuTest, ItemsFromTheServices)
         {false, "", {}},
         {true, "", {}},
         {false, "EM", {"TITLE_SEND_TO_MAIL"}},
-        {false, "LT",
+        {false,
+         "LT",
          {"TITLE_GET_TRANSACTIONS", bills, "TITLE_LAST_E_VOUCHER_TRANSACTIONS", "TITLE_GET_LAST_TRANSFERS"}},
-        {false, "SU;EM;LT",
+        {false,
+         "SU;EM;LT",
          {"TITLE_GET_TRANSACTIONS", bills, "TITLE_LAST_E_VOUCHER_TRANSACTIONS", "TITLE_GET_LAST_TRANSFERS",
           "TITLE_SEND_TO_MAIL"}},
-        {true, "SU;LT",
+        {true,
+         "SU;LT",
          {"TITLE_GET_TRANSACTIONS", "TITLE_GET_LAST_TRANSFERS", "LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER", bills,
           "TITLE_SUBSIDIES"}},
-        {true, "EM;SU;LT01;",
+        {true,
+         "EM;SU;LT01;",
          {"TITLE_GET_TRANSACTIONS", "TITLE_GET_LAST_TRANSFERS", "LIST_VIEW_CHOOSE_LOG_THREE_EVOUCHER", bills,
           "TITLE_SUBSIDIES", "TITLE_SEND_TO_MAIL"}},
         // LB, LE and LR list the transactions item on the service menu but bring nothing here.
@@ -321,7 +329,8 @@ TEST_F(TarvinTransactionsMenuTest, ItemsFromTheServices)
         QStringList keys;
         for (const auto& item : items)
             keys << item.first;
-        EXPECT_EQ(keys.join(' ').toStdString(), c.keys.join(' ').toStdString()) << (c.account ? "account " : "card ") << c.services;
+        EXPECT_EQ(keys.join(' ').toStdString(), c.keys.join(' ').toStdString())
+            << (c.account ? "account " : "card ") << c.services;
     }
 }
 
@@ -358,8 +367,8 @@ TEST_F(ServiceMenuTextsTest, EveryRowIsReachableAndNoMenuRepeatsAText)
             };
 
             // Every menu the edition can show: each item readable, distinct, and acting as its own row.
-            auto checkMenu = [&](const QList<QPair<QString, QString>>& items, const QList<ServiceActionTable::Row>& table,
-                                 const std::string& menu) {
+            auto checkMenu = [&](const QList<QPair<QString, QString>>& items,
+                                 const QList<ServiceActionTable::Row>& table, const std::string& menu) {
                 QSet<QString> seen;
                 for (const auto& [key, icon] : items) {
                     const QString t = text(key);

@@ -48,11 +48,11 @@ TEST(ServiceCode, CodesAreTheFirstTwoCharactersOfEachPart)
         {"", {}},
         {"BL", {"BL"}},
         {"BL01;IN;SA99", {"BL", "IN", "SA"}},
-        {"BL;FC;", {"BL", "FC"}},      // an empty last part
-        {"B;;X;LT", {"LT"}},           // parts shorter than two characters
-        {"EM;EM;EMAIL", {"EM"}},       // repeated codes count once
-        {"bl;Bl", {"bl", "Bl"}},       // taken as they stand; the menus know only upper case
-        {" BL;BL ", {" B", "BL"}},     // blanks are characters too
+        {"BL;FC;", {"BL", "FC"}},  // an empty last part
+        {"B;;X;LT", {"LT"}},       // parts shorter than two characters
+        {"EM;EM;EMAIL", {"EM"}},   // repeated codes count once
+        {"bl;Bl", {"bl", "Bl"}},   // taken as they stand; the menus know only upper case
+        {" BL;BL ", {" B", "BL"}}, // blanks are characters too
     };
     for (const auto& c : cases) {
         const QSet<QString> expected(c.codes.begin(), c.codes.end());
@@ -65,8 +65,8 @@ TEST_F(ServiceListItemProvider, FactoryPicksTheProviderOfTheEdition)
     const struct {
         const char* edition;
         const char* provider;
-    } cases[] = {{"sorbel", "sorbel"},   {"tarvin", "tarvin"}, {"kestrin", "kestrin"},
-                 {"welkarin", "welkarin"}, {"", "welkarin"},   {"other", "welkarin"}};
+    } cases[] = {{"sorbel", "sorbel"},     {"tarvin", "tarvin"}, {"kestrin", "kestrin"},
+                 {"welkarin", "welkarin"}, {"", "welkarin"},     {"other", "welkarin"}};
     for (const auto& c : cases) {
         const auto provider = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf(c.edition)));
         ASSERT_NE(provider, nullptr);
@@ -102,13 +102,18 @@ TEST_F(ServiceListItemProvider, ItemsByEditionModeTypeAndServices)
                                        "TITLE_RELEASE_ACCOUNT"};
     const QStringList wkOtherIssuerCard = {"TITLE_BALANCE", "TITLE_BILL", "TITLE_CHARGE_PURCHASE",
                                            "TITLE_RELEASE_CARD"};
-    const QStringList wkCard = {"TITLE_BALANCE",          "TITLE_TRANSFER_FUNDU_TO_CARD", "TITLE_BILL",
-                                "TITLE_CHARGE_PURCHASE",  "TITLE_GET_TRANSACTIONS",       "TITLE_SEND_TO_MAIL",
-                                "TITLE_SEND_TO_FAX",      "TITLE_BLOCK_CARD",             "TITLE_RELEASE_CARD"};
-    const QStringList wkAccount = {"TITLE_BALANCE",         "TITLE_TRANSFER_FUNDU_TO_ACCOUNT",
-                                   "TITLE_FUND_TRANSFER_SATNA", "TITLE_FUND_TRANSFER_PAIA",
-                                   "TITLE_SHABA",           "TITLE_GET_TRANSACTIONS",
-                                   "TITLE_SEND_TO_MAIL",    "TITLE_SEND_TO_FAX",
+    const QStringList wkCard = {
+        "TITLE_BALANCE",          "TITLE_TRANSFER_FUNDU_TO_CARD", "TITLE_BILL",        "TITLE_CHARGE_PURCHASE",
+        "TITLE_GET_TRANSACTIONS", "TITLE_SEND_TO_MAIL",           "TITLE_SEND_TO_FAX", "TITLE_BLOCK_CARD",
+        "TITLE_RELEASE_CARD"};
+    const QStringList wkAccount = {"TITLE_BALANCE",
+                                   "TITLE_TRANSFER_FUNDU_TO_ACCOUNT",
+                                   "TITLE_FUND_TRANSFER_SATNA",
+                                   "TITLE_FUND_TRANSFER_PAIA",
+                                   "TITLE_SHABA",
+                                   "TITLE_GET_TRANSACTIONS",
+                                   "TITLE_SEND_TO_MAIL",
+                                   "TITLE_SEND_TO_FAX",
                                    "TITLE_RELEASE_ACCOUNT"};
     const QStringList kestrinOtherIssuerCard = {"TITLE_BALANCE", "TITLE_BILL", "TITLE_CHARGE_PURCHASE",
                                                 "TITLE_DIRECT_EVOCHER"};
@@ -170,12 +175,19 @@ TEST_F(ServiceListItemProvider, ItemsByEditionModeTypeAndServices)
         {"kestrin", false, 4, "", kestrinAccount},
         {"kestrin", false, 1, "BL;IN", kestrinAccount},
         // tarvin: from the codes, in a fixed order, release last.
-        {"tarvin", false, 2, "BL01;IN;SA99",
+        {"tarvin",
+         false,
+         2,
+         "BL01;IN;SA99",
          {"TITLE_BALANCE_INSTALLMENT", "TITLE_FUND_TRANSFER_SATNA", "TITLE_SHABA", "TITLE_RELEASE_ACCOUNT"}},
         {"tarvin", true, 1, "EM", {"TITLE_LIST_TRANSACTIONS", "TITLE_SEND_TO_MAIL", "TITLE_RELEASE_CARD"}},
         {"tarvin", true, 1, "SU;CC", {"TITLE_RELEASE_CARD"}}, // account codes only
         {"tarvin", true, 1, "BL;FC;", {"TITLE_BALANCE", "TITLE_TRANSFER_FUNDU_TO_CARD", "TITLE_RELEASE_CARD"}},
-        {"tarvin", true, 2, "FC;BL", {"TITLE_BALANCE_INSTALLMENT", "TITLE_TRANSFER_FUNDU_TO_CARD", "TITLE_RELEASE_CARD"}},
+        {"tarvin",
+         true,
+         2,
+         "FC;BL",
+         {"TITLE_BALANCE_INSTALLMENT", "TITLE_TRANSFER_FUNDU_TO_CARD", "TITLE_RELEASE_CARD"}},
         {"tarvin", true, 1, "", {"TITLE_RELEASE_CARD"}},
         {"tarvin", false, 1, "", {"TITLE_RELEASE_ACCOUNT"}},
         {"tarvin", true, 1, "RE", {"TITLE_RELEASE_CARD"}}, // read and ignored: release is always there
@@ -205,16 +217,19 @@ TEST_F(ServiceListItemProvider, IconsFollowTheirItems)
     QStringList icons;
     for (const auto& item : card)
         icons << item.second;
-    EXPECT_EQ(icons.join(' ').toStdString(), QStringList({"mbalance.png", "mpayment.png", "mfund.png", "mbill.png", "mevoucher.png",
-                                  "mlast3trans.png", "mevoucher.png", "mrfid.png", "mpurchase.png", "mpayment.png",
-                                  "mlast3trans.png", "memail.png", "mblock.png", "mrelease.png"}).join(' ').toStdString());
+    EXPECT_EQ(icons.join(' ').toStdString(),
+              QStringList({"mbalance.png", "mpayment.png", "mfund.png", "mbill.png", "mevoucher.png", "mlast3trans.png",
+                           "mevoucher.png", "mrfid.png", "mpurchase.png", "mpayment.png", "mlast3trans.png",
+                           "memail.png", "mblock.png", "mrelease.png"})
+                  .join(' ')
+                  .toStdString());
     const auto sorbel = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf("sorbel")));
     icons.clear();
     for (const auto& item : sorbel->itemKeysWithCardMode(false, QString(), 1))
         icons << item.second;
-    EXPECT_EQ(icons, (QStringList{"mbalance.png", "mfund.png", "mbill.png", "mtransferpaia.png", "mlast3trans.png",
-                                  "mpin.png", "mpayment.png", "mchequerequest.png", "mchequerequest.png",
-                                  "mrelease.png"}));
+    EXPECT_EQ(icons,
+              (QStringList{"mbalance.png", "mfund.png", "mbill.png", "mtransferpaia.png", "mlast3trans.png", "mpin.png",
+                           "mpayment.png", "mchequerequest.png", "mchequerequest.png", "mrelease.png"}));
     const auto kestrin = ServiceListItemProviderFactory::getServiceListProvider(appWith(settingsOf("kestrin")));
     EXPECT_EQ(kestrin->itemKeysWithCardMode(true, QString(), 4).last().second, "mrfid.png");
 }

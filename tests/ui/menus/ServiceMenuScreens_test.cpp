@@ -38,8 +38,8 @@ protected:
         const ApplicationContext& a = ScreenTest::app();
         const EditionSettings& kept = m_keptSettings.emplace_back(m_settings);
         ResourceSource& texts = m_keptTexts.emplace_back(m_settings.edition, a.bundle);
-        m_edition = &m_contexts.emplace_back(
-            ApplicationContext{kept, texts, a.store, a.keychain, a.clock, a.device, a.bundle, a.storeFailure, a.router});
+        m_edition = &m_contexts.emplace_back(ApplicationContext{kept, texts, a.store, a.keychain, a.clock, a.device,
+                                                                a.bundle, a.storeFailure, a.router});
     }
 
     const ApplicationContext& app() const { return m_edition ? *m_edition : ScreenTest::app(); }
@@ -255,9 +255,9 @@ TEST_F(ServiceMenuScreensTest, TarvinReportsOpenTheirSubMenuWithTheRequest)
     auto* reports = qobject_cast<TarvinLastCardListViewController*>(stack()->viewControllers().last());
     ASSERT_NE(reports, nullptr);
     EXPECT_EQ(reports->title(), text("TITLE_SERVICES_LIST"));
-    EXPECT_EQ(rowTexts(reports), textsOf({"TITLE_GET_TRANSACTIONS", ServiceMenuKeys::TITLE_GET_LAST_BILLPAYMENTS,
-                                          "TITLE_LAST_E_VOUCHER_TRANSACTIONS", "TITLE_GET_LAST_TRANSFERS",
-                                          "TITLE_SEND_TO_MAIL"}));
+    EXPECT_EQ(rowTexts(reports),
+              textsOf({"TITLE_GET_TRANSACTIONS", ServiceMenuKeys::TITLE_GET_LAST_BILLPAYMENTS,
+                       "TITLE_LAST_E_VOUCHER_TRANSACTIONS", "TITLE_GET_LAST_TRANSFERS", "TITLE_SEND_TO_MAIL"}));
     CommandRequestInfo& carried = reports->navigateDelegate()->getCommandRequestInfo();
     EXPECT_EQ(carried.cardNumber(), cardNumber);
 

@@ -7,8 +7,14 @@ using ConfigurationsListTest = SettingsScreenTest;
 
 TEST_F(ConfigurationsListTest, EachEditionListsItsItemsInOrder)
 {
-    const QStringList all{"TITLE_BANKS_NUMBERS", "CHANGE_LANGUAGE", "TITLE_CHANGE_FONT_SIZE", "TITLE_CHANGE_PASSWORD",
-                          "TITLE_SMSSendType",   "TITLE_EMAIL",     "TITLE_FAX",              "TITLE_MERCHANT",
+    const QStringList all{"TITLE_BANKS_NUMBERS",
+                          "CHANGE_LANGUAGE",
+                          "TITLE_CHANGE_FONT_SIZE",
+                          "TITLE_CHANGE_PASSWORD",
+                          "TITLE_SMSSendType",
+                          "TITLE_EMAIL",
+                          "TITLE_FAX",
+                          "TITLE_MERCHANT",
                           "TITLE_CHECK_VERSION"};
     const QStringList icons{"mbanknumber.png", "mlanguage.png", "mfont.png",    "mpin.png",         "msettings.png",
                             "memail.png",      "mfax.png",      "mmechant.png", "mcheckversion.png"};

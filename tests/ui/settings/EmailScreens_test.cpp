@@ -91,15 +91,11 @@ TEST_F(EmailScreensTest, StoringFollowsTheTypedAddressFirstThenTheRecordUnderEdi
         const char* message;
         QStringList after;
     } cases[] = {
-        {"a@bank.com", "A", "a@bank.com", SettingsKeys::MSG_EMAIL_SAVED,
-         {"A <a@bank.com>", "B <b@bank.com>"}},
-        {"a@bank.com", "A2", "a@bank.com", SettingsKeys::MSG_EMAIL_CHANGE,
-         {"A2 <a@bank.com>", "B <b@bank.com>"}},
-        {"a@bank.com", "A", "c@bank.com", SettingsKeys::MSG_EMAIL_CHANGE,
-         {"A <c@bank.com>", "B <b@bank.com>"}},
+        {"a@bank.com", "A", "a@bank.com", SettingsKeys::MSG_EMAIL_SAVED, {"A <a@bank.com>", "B <b@bank.com>"}},
+        {"a@bank.com", "A2", "a@bank.com", SettingsKeys::MSG_EMAIL_CHANGE, {"A2 <a@bank.com>", "B <b@bank.com>"}},
+        {"a@bank.com", "A", "c@bank.com", SettingsKeys::MSG_EMAIL_CHANGE, {"A <c@bank.com>", "B <b@bank.com>"}},
         // The address of another record: that record changes, not the one under edit.
-        {"a@bank.com", "Z", "b@bank.com", SettingsKeys::MSG_EMAIL_CHANGE,
-         {"A <a@bank.com>", "Z <b@bank.com>"}},
+        {"a@bank.com", "Z", "b@bank.com", SettingsKeys::MSG_EMAIL_CHANGE, {"A <a@bank.com>", "Z <b@bank.com>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
@@ -275,9 +271,10 @@ TEST_F(EmailScreensTest, AnAddressTheStoreDoesNotTakeLeavesNothingBehind)
 
 TEST_F(EmailScreensTest, AListRowShowsItsWholeTitleAtEveryFontSize)
 {
-    const QString longTitle = QStringLiteral(
-        "The office of the branch manager at the central branch, for statements and monthly reports");
-    storeEmails({{QStringLiteral("Office"), QStringLiteral("pay@bank.com")}, {longTitle, QStringLiteral("boss@bank.com")}});
+    const QString longTitle =
+        QStringLiteral("The office of the branch manager at the central branch, for statements and monthly reports");
+    storeEmails(
+        {{QStringLiteral("Office"), QStringLiteral("pay@bank.com")}, {longTitle, QStringLiteral("boss@bank.com")}});
     for (const char* language : {"en_US", "fa_IR"}) {
         for (int fontSize : {1, 2, 3}) {
             SCOPED_TRACE(std::string(language) + " font size " + std::to_string(fontSize));

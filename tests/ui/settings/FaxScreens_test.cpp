@@ -124,7 +124,8 @@ TEST_F(FaxScreensTest, BothListsDeleteAtOnceAndOpenTheEditorOutsideSendMode)
         ASSERT_EQ(table->numberOfSections(), 4);
         EXPECT_EQ(table->cellForRow({0, 0})->textLabel()->text(), text(SettingsKeys::TITLE_NEW_FAX));
         EXPECT_EQ(table->cellForRow({3, 0})->textLabel()->text(), "Shop");
-        EXPECT_EQ(menuTitles(table, 1), (QStringList{text(SettingsKeys::MENU_DELETE_FAX), text(SettingsKeys::MENU_EDIT_FAX)}));
+        EXPECT_EQ(menuTitles(table, 1),
+                  (QStringList{text(SettingsKeys::MENU_DELETE_FAX), text(SettingsKeys::MENU_EDIT_FAX)}));
 
         tapRow(table, 2);
         EXPECT_EQ(m_router->moves.back().className, "FaxViewController");
@@ -134,8 +135,8 @@ TEST_F(FaxScreensTest, BothListsDeleteAtOnceAndOpenTheEditorOutsideSendMode)
         settle();
         tapRow(table, 0);
         EXPECT_EQ(m_router->moves.back().copy, picker);
-        const QVariantMap addParams = picker ? QVariantMap{{"number", ""}, {"issendmode", "no"}}
-                                             : QVariantMap{{"number", ""}};
+        const QVariantMap addParams =
+            picker ? QVariantMap{{"number", ""}, {"issendmode", "no"}} : QVariantMap{{"number", ""}};
         EXPECT_EQ(m_router->moves.back().params, addParams);
         stack()->popTo(list, false);
         settle();
@@ -151,7 +152,9 @@ TEST_F(FaxScreensTest, ThePickerCompletesTheRequestWithTheReportOptions)
 {
     storeFaxes({{"Office", "0211111"}, {"Home", "0212222"}});
     // The settings list takes no part in send mode.
-    auto* settingsList = show<FaxListViewController>([](Navigate& router) { router.setParams({{"issendmode", "yes"}}); });
+    auto* settingsList = show<FaxListViewController>([](Navigate& router) {
+        router.setParams({{"issendmode", "yes"}});
+    });
     tapRow(settingsList->tableView(), 1);
     EXPECT_EQ(m_router->moves.back().className, "FaxViewController");
 
@@ -187,7 +190,9 @@ TEST_F(FaxScreensTest, ThePickerCompletesTheRequestWithTheReportOptions)
         int type;
         const char* count;
         const char* parameters;
-    } cases[] = {{-1, "10", "0212222#0#10"}, {-1, "10", "0212222#0#10"}, {1, "7a5", "0212222#1#75"},
+    } cases[] = {{-1, "10", "0212222#0#10"},
+                 {-1, "10", "0212222#0#10"},
+                 {1, "7a5", "0212222#1#75"},
                  {0, "1234567890", "0212222#0#123456789"}};
     for (const auto& c : cases) {
         if (c.type >= 0)

@@ -52,8 +52,9 @@ TEST_F(MerchantScreensTest, EditorChecksAndStoresInOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         storeMerchants({"1111", "2222"});
-        auto* editor =
-            show<MerchantViewController>([&c](Navigate& router) { router.setParams({{"merchantid", c.opened}}); });
+        auto* editor = show<MerchantViewController>([&c](Navigate& router) {
+            router.setParams({{"merchantid", c.opened}});
+        });
         EXPECT_EQ(editor->title(), text(SettingsKeys::TITLE_MERCHANT));
         EXPECT_TRUE(editor->merchantIdTextField()->hasFocus());
         EXPECT_EQ(editor->merchantIdTextField()->text(), QString(c.opened).trimmed());

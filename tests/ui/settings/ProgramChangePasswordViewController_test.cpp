@@ -19,10 +19,7 @@ protected:
         SettingsScreenTest::SetUp();
         storePassword("1234");
     }
-    QString digest(const QString& password)
-    {
-        return Helper::byteToHex(Helper::md5ByteWithStringInput(password));
-    }
+    QString digest(const QString& password) { return Helper::byteToHex(Helper::md5ByteWithStringInput(password)); }
     void storePassword(const QString& password)
     {
         UserBC users(app());

@@ -86,15 +86,25 @@ TEST(TollTagForm, ChargeOrBalanceChecksTheAmountBeforeTheSerial)
         {0, otherAmount, "35,000", serial13, 0, TollTagKeys::RFID_Error_OtherAmount10000, ""},
         {0, otherAmount, "99,999,999,999", serial13, 0, TollTagKeys::RFID_Error_OtherAmount10000, ""},
         {0, otherAmount, "25,000", QStringLiteral("12"), 0, TollTagKeys::RFID_Error_OtherAmount30000, ""},
-        {0, {rfidAmounts, 0}, "", QStringLiteral("123456789012"), 0, TollTagKeys::RFID_Error_13digits,
+        {0,
+         {rfidAmounts, 0},
+         "",
+         QStringLiteral("123456789012"),
+         0,
+         TollTagKeys::RFID_Error_13digits,
          "serialTextField"},
-        {1, {rfidAmounts, 0}, "", QStringLiteral("12345678901234"), 0, TollTagKeys::RFID_Error_13digits,
+        {1,
+         {rfidAmounts, 0},
+         "",
+         QStringLiteral("12345678901234"),
+         0,
+         TollTagKeys::RFID_Error_13digits,
          "serialTextField"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + c.serial.toStdString());
-        const RequestFormOutcome outcome =
-            TollTagForm::chargeOrBalance({services, c.service}, c.amounts, QLatin1String(c.typed), c.serial, serviceText);
+        const RequestFormOutcome outcome = TollTagForm::chargeOrBalance({services, c.service}, c.amounts,
+                                                                        QLatin1String(c.typed), c.serial, serviceText);
         if (c.command == 0) {
             EXPECT_EQ(outcome.alertKey, QLatin1String(c.result));
             EXPECT_EQ(outcome.focusField, QLatin1String(c.focus));
@@ -126,7 +136,7 @@ TEST(TollTagForm, TheSerialEntryOpensTheServicesUnlessTheSerialIsStored)
 
 TEST(TollTagForm, OnlyCardsWithAnRfPartAreOfferedAndTheCardChargeHandsOverItsNumber)
 {
-    const std::pair<const char*, bool> cards[] = {{"BL;RF01", true}, {"RF", true},   {"R;BL", false},
+    const std::pair<const char*, bool> cards[] = {{"BL;RF01", true}, {"RF", true},       {"R;BL", false},
                                                   {"", false},       {"BRF;XRF", false}, {";;RFX", true}};
     for (const auto& [codes, offered] : cards)
         EXPECT_EQ(TollTagForm::hasRfidService(QLatin1String(codes)), offered) << codes;
@@ -152,14 +162,16 @@ TEST(TollTagForm, TheSerialChargeTakesAStoredSerialOrATyped13DigitOne)
     const QStringList serials{QStringLiteral("1111111111111"), QStringLiteral("Another serial")};
     EXPECT_EQ(TollTagForm::serialCharge({rfidAmounts, 0}, {}, {serials, 0}, QString()).parameters,
               "50000#1111111111111#");
-    EXPECT_EQ(TollTagForm::serialCharge({rfidAmounts, 0}, {}, {serials, 1}, QStringLiteral(" 2222222222222")).parameters,
-              "50000#2222222222222#");
+    EXPECT_EQ(
+        TollTagForm::serialCharge({rfidAmounts, 0}, {}, {serials, 1}, QStringLiteral(" 2222222222222")).parameters,
+        "50000#2222222222222#");
     const RequestFormOutcome shortSerial =
         TollTagForm::serialCharge({rfidAmounts, 0}, {}, {serials, 1}, QStringLiteral("222"));
     EXPECT_EQ(shortSerial.alertKey, QLatin1String(TollTagKeys::RFID_Error_13digits));
     EXPECT_EQ(shortSerial.focusField, "serialTextField");
-    EXPECT_EQ(TollTagForm::serialCharge(otherAmount, QStringLiteral("25,000"), {serials, 1}, QStringLiteral("2")).alertKey,
-              QLatin1String(TollTagKeys::RFID_Error_OtherAmount30000))
+    EXPECT_EQ(
+        TollTagForm::serialCharge(otherAmount, QStringLiteral("25,000"), {serials, 1}, QStringLiteral("2")).alertKey,
+        QLatin1String(TollTagKeys::RFID_Error_OtherAmount30000))
         << "the amount is checked first";
     EXPECT_EQ(TollTagForm::serialCharge({rfidAmounts, 0}, {}, {serials, 0}, {}).command, 124);
 }

@@ -104,7 +104,8 @@ TEST_F(TollTagScreensTest, TheCardMenuChargeRefusesBadOtherAmountsAndHandsOver30
         EXPECT_TRUE(m_router->moves.empty());
     }
     // A bad amount is reported even when the serial is also wrong.
-    EXPECT_EQ(okWith(screen, QStringLiteral("25000"), QStringLiteral("12")), text(TollTagKeys::RFID_Error_OtherAmount30000));
+    EXPECT_EQ(okWith(screen, QStringLiteral("25000"), QStringLiteral("12")),
+              text(TollTagKeys::RFID_Error_OtherAmount30000));
 
     EXPECT_EQ(okWith(screen, QStringLiteral("30000"), serial), QString());
     ASSERT_EQ(top()->className(), "PasswordViewController");
@@ -119,7 +120,8 @@ TEST_F(TollTagScreensTest, TheBalanceHidesTheAmountsAndAShortSerialTakesTheFocus
     useEdition(QStringLiteral("tarvin"));
     auto* screen = show<EvoucherRFIDViewController>(cardRequest);
     choose(screen->chargeAmountList(), lastAmount());
-    const int balance = int(list(TollTagKeys::paytoll_service_list).indexOf(text(TollTagKeys::TITLE_PAY_TOLL_SERVICE_BALANCE)));
+    const int balance =
+        int(list(TollTagKeys::paytoll_service_list).indexOf(text(TollTagKeys::TITLE_PAY_TOLL_SERVICE_BALANCE)));
     ASSERT_GE(balance, 0);
     choose(screen->chargeServiceList(), balance);
     EXPECT_FALSE(screen->chargeAmountList()->isVisible());
@@ -290,7 +292,8 @@ TEST_F(TollTagScreensTest, WithoutATollCardOkShowsCompleteAllInfoAndStays)
 TEST_F(TollTagScreensTest, TheUnreachedSerialChargeTakesAStoredOrATypedSerial)
 {
     storeSerials({serial});
-    std::unique_ptr<HalvoraViewController> made(ScreenTable::create(QStringLiteral("EvoucherRFIDChargeViewController"), app()));
+    std::unique_ptr<HalvoraViewController> made(
+        ScreenTable::create(QStringLiteral("EvoucherRFIDChargeViewController"), app()));
     EXPECT_NE(made, nullptr) << "the router can make it by name";
     auto* charge = show<EvoucherRFIDChargeViewController>(cardRequest);
     EXPECT_EQ(charge->paytollSerialsCombo()->arrayData(), QStringList({serial, text(TollTagKeys::OtherSerials)}));

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(InquiryScreensTest, IbanLookupHandsTheKindAndNumberStraightToTheConfirmScreen)
 {
-    auto* screen = show<GetShabaCodeViewController>([](Navigate& router) { router.getCommandRequestInfo().setType(12); });
+    auto* screen =
+        show<GetShabaCodeViewController>([](Navigate& router) { router.getCommandRequestInfo().setType(12); });
     EXPECT_TRUE(screen->accountNumberTextField()->hasFocus());
     ASSERT_NE(screen->accountTypeListCombo(), nullptr);
     EXPECT_EQ(screen->accountTypeListCombo()->selectedIndex(), 0);
@@ -124,7 +125,8 @@ TEST_F(InquiryScreensTest, AccountPasswordChangeGoesToTheConfirmScreenWithTheCur
 TEST_F(InquiryScreensTest, ThePasswordFormNoMenuReachesKeepsItsCommandAndTheOldPasswordLabel)
 {
     useEdition("welkarin");
-    auto* form = show<ChangePasswordViewController>([](Navigate& router) { router.getCommandRequestInfo().setCommand(7); });
+    auto* form =
+        show<ChangePasswordViewController>([](Navigate& router) { router.getCommandRequestInfo().setCommand(7); });
     EXPECT_EQ(form->oldPasswordLebel()->text(), text("TITLE_OLD_PASSWOR"));
     type(form->currentPasswordTextField(), "1234");
     type(form->repeatCurrentPasswordTextField(), "1234");

@@ -45,8 +45,8 @@ TEST(PasswordChangeForm, MinimumLengthRepeatAndTheRequest)
         request.setParameters(QStringLiteral("0123456789"));
         const Written before = written(request);
         // The current password is not checked: an empty one is accepted and sent empty.
-        const FormOutcome outcome = PasswordChangeForm::submit(c.kind, editionOf(c.edition),
-                                                               {QString(), c.newPassword, c.repeated}, request);
+        const FormOutcome outcome =
+            PasswordChangeForm::submit(c.kind, editionOf(c.edition), {QString(), c.newPassword, c.repeated}, request);
         if (!c.alert.messageKey.isEmpty()) {
             EXPECT_EQ(outcome.action, FormOutcome::Action::Alert);
             EXPECT_EQ(outcome.alert, c.alert) << outcome.alert.messageKey.toStdString();

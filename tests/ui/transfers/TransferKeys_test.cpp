@@ -25,8 +25,8 @@ TEST_F(TransferTexts, TheCreditKindIsAnEntryOfTheKindList)
     for (const char* language : {"fa_IR", "en_US"}) {
         const QStringList kinds = ResourceManager::getUIArrayResourceName(
             app().texts, QLatin1String(TransferKeys::AccountType_list), QLatin1String(language));
-        const QString credit = ResourceManager::getUIResourceName(app().texts, QLatin1String(TransferKeys::CreditAccount),
-                                                                  QLatin1String(language));
+        const QString credit = ResourceManager::getUIResourceName(
+            app().texts, QLatin1String(TransferKeys::CreditAccount), QLatin1String(language));
         EXPECT_TRUE(kinds.contains(credit)) << language;
         EXPECT_EQ(kinds.count(credit), 1) << language;
     }

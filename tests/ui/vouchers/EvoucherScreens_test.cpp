@@ -4,11 +4,11 @@
 
 #include "platform/bundle/Bundle.h"
 #include "platform/bundle/PropertyList.h"
+#include "protocol/CommandRequestInfo.h"
 #include "tests/support/DictionaryCoverage.h"
 #include "tests/ui/FlowScreenTest.h"
-#include "protocol/CommandRequestInfo.h"
-#include "ui/vouchers/EvoucherViewController.h"
 #include "ui/tolltags/TollTagKeys.h"
+#include "ui/vouchers/EvoucherViewController.h"
 #include "ui/vouchers/LastThreeEvoucherChargeViewController.h"
 #include "ui/vouchers/VoucherKeys.h"
 
@@ -67,8 +67,8 @@ TEST(VoucherKeys, AmountListsHoldAsciiDigitsSoWhatIsShownIsWhatIsSent)
                 if (QLatin1String(key) == QLatin1String(TollTagKeys::voucher_amounts_rfid))
                     entries.removeLast();
                 for (const QString& entry : entries)
-                    EXPECT_TRUE(digits.match(entry).hasMatch()) << name.toStdString() << " " << key << " "
-                                                                << entry.toStdString();
+                    EXPECT_TRUE(digits.match(entry).hasMatch())
+                        << name.toStdString() << " " << key << " " << entry.toStdString();
             }
         }
     }

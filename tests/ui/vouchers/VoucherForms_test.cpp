@@ -95,8 +95,8 @@ TEST(EvoucherForm, TheAmountListFollowsTheOperatorEntryAndTheEdition)
 
 TEST(EvoucherForm, LastThreeHandsOverTheCodeAlone)
 {
-    const std::pair<int, QString> cases[] = {{0, QStringLiteral("1")}, {1, QStringLiteral("2")},
-                                             {2, QStringLiteral("3")}, {3, QStringLiteral("3")}};
+    const std::pair<int, QString> cases[] = {
+        {0, QStringLiteral("1")}, {1, QStringLiteral("2")}, {2, QStringLiteral("3")}, {3, QStringLiteral("3")}};
     for (const auto& [index, code] : cases) {
         const RequestFormOutcome outcome = EvoucherForm::lastThree({fourOperators, index}, titleText);
         EXPECT_EQ(outcome.parameters, code);
