@@ -57,9 +57,10 @@ CipherResult runCipher(const EVP_CIPHER* cipher, const QByteArray& key, const QB
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         return result;
-    const QByteArray iv(EVP_CIPHER_iv_length(cipher), '\0');
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
-                          reinterpret_cast<const unsigned char*>(iv.constData()), encrypt ? 1 : 0) != 1)
+    // The all-zero IV, as long as any cipher's.
+    static const unsigned char zeroIv[EVP_MAX_IV_LENGTH] = {};
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.constData()), zeroIv,
+                          encrypt ? 1 : 0) != 1)
         return result;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
 
