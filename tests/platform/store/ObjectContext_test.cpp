@@ -316,6 +316,70 @@ TEST_F(ObjectContextTest, ChangesAfterASaveAreTrackedAgainAndRecordsOutliveTheir
     EXPECT_EQ(titles(notes(*reopened)), (QStringList{"a2", "c2"}));
 }
 
+TEST_F(ObjectContextTest, ChangedRecordsKeepTheirPlaceInStoreOrderBesideNewOnes)
+{
+    auto c = openContext();
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        addNote(*c, QString::fromLatin1(t), true);
+    ASSERT_TRUE(c->save());
+    auto all = notes(*c);
+    ASSERT_EQ(all.size(), 5);
+    // Changed ones are judged in memory, the others read from the file: together, in store order.
+    all[1]->setTitle(QStringLiteral("b2"));
+    all[3]->setTitle(QStringLiteral("d2"));
+    all[4]->setPinned(false);
+    c->remove(all[2]);
+    addNote(*c, QStringLiteral("f"), true);
+    const FetchRequest pinned = FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("pinned"), true);
+    EXPECT_EQ(titles(notes(*c)), (QStringList{"a", "b2", "d2", "e", "f"}));
+    EXPECT_EQ(titles(notes(*c, pinned)), (QStringList{"a", "b2", "d2", "f"}));
+    ASSERT_TRUE(c->save());
+    c.reset();
+    c = openContext();
+    EXPECT_EQ(titles(notes(*c, pinned)), (QStringList{"a", "b2", "d2", "f"}));
+}
+
+// A record type with more attributes than a machine word has bits: a change of any of them is saved.
+TEST_F(ObjectContextTest, ChangesOfEveryAttributeOfAWideRecordTypeAreSaved)
+{
+    constexpr int width = 70;
+    auto wideModel = [] {
+        ObjectModel model;
+        EntityDescription wide{QStringLiteral("Wide"), {}, [] { return std::make_shared<StoredObject>(); }};
+        for (int i = 0; i < width; ++i)
+            wide.attributes.append({QStringLiteral("a%1").arg(i), AttributeKind::Integer});
+        model.addEntity(wide);
+        return model;
+    };
+    auto open = [&] {
+        auto context = std::make_unique<ObjectContext>(wideModel(), counted());
+        EXPECT_TRUE(context->open(path));
+        return context;
+    };
+    auto c = open();
+    auto record = c->insert(QStringLiteral("Wide"));
+    ASSERT_TRUE(record);
+    for (int i = 0; i < width; ++i)
+        record->setValue(QStringLiteral("a%1").arg(i), qint64(i));
+    ASSERT_TRUE(c->save());
+    // Stored now: each change below is an update of only the changed columns.
+    for (const int i : {69, 0, 64, 63, 65})
+        record->setValue(QStringLiteral("a%1").arg(i), qint64(1000 + i));
+    EXPECT_TRUE(record->hasChanges());
+    ASSERT_TRUE(c->save());
+    EXPECT_FALSE(record->hasChanges());
+    record.reset();
+    c.reset();
+    c = open();
+    const auto found = c->fetch(FetchRequest{QStringLiteral("Wide"), {}});
+    ASSERT_TRUE(found.ok);
+    ASSERT_EQ(found.objects.size(), 1);
+    for (int i = 0; i < width; ++i) {
+        const bool changed = i == 0 || i == 63 || i == 64 || i == 65 || i == 69;
+        EXPECT_EQ(found.objects[0]->value(QStringLiteral("a%1").arg(i)).toLongLong(), changed ? 1000 + i : i) << i;
+    }
+}
+
 TEST_F(ObjectContextTest, EqualityQueriesCompareExactlyAndJoinWithAnd)
 {
     auto c = openContext();
