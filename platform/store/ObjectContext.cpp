@@ -84,7 +84,23 @@ int bindValue(sqlite3_stmt* stmt, int index, AttributeKind kind, const QVariant&
     }
     case AttributeKind::Text:
     case AttributeKind::SealedText: {
-        const QByteArray t = value.toString().toUtf8();
+        const QString text = value.toString();
+        // Nearly every value bound is short and plain ASCII (codes, numbers, sealed texts), whose UTF-8
+        // is its characters as they are: copied on the stack, not into a new string for each bind.
+        QVarLengthArray<char, 256> ascii;
+        if (text.size() <= ascii.capacity()) {
+            const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
+            qsizetype n = 0;
+            while (n < text.size() && chars[n] < 0x80)
+                ++n;
+            if (n == text.size()) {
+                ascii.resize(n);
+                for (qsizetype i = 0; i < n; ++i)
+                    ascii[i] = char(chars[i]);
+                return sqlite3_bind_text(stmt, index, n == 0 ? "" : ascii.constData(), int(n), SQLITE_TRANSIENT);
+            }
+        }
+        const QByteArray t = text.toUtf8();
         return sqlite3_bind_text(stmt, index, t.isEmpty() ? "" : t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     }
@@ -912,8 +928,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
 
     EntityObjects& objects = objectsOf(*entity);
     // The rows come in row-id order: the records found so far are in that order too, and where each
-    // row stands among the records already in memory is found by walking on from the last one.
-    std::vector<std::pair<qint64, std::shared_ptr<StoredObject>>> found;
+    // row stands among the records already in memory is found by walking on from the last one. The
+    // few rows most fetches find stay on the stack.
+    QVarLengthArray<std::pair<qint64, std::shared_ptr<StoredObject>>, 16> found;
     auto known = objects.stored.begin();
     std::vector<std::shared_ptr<StoredObject>> passedOver;
     ++m_statements;

@@ -98,6 +98,7 @@ public:
     template <class T> QList<std::shared_ptr<T>> cast(const QList<std::shared_ptr<StoredObject>>& objects)
     {
         QList<std::shared_ptr<T>> out;
+        out.reserve(objects.size());
         for (const auto& o : objects) {
             if (auto t = std::dynamic_pointer_cast<T>(o))
                 out.append(t);

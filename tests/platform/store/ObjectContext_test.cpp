@@ -427,6 +427,66 @@ TEST_F(ObjectContextTest, EqualityQueriesCompareExactlyAndJoinWithAnd)
     check(true);
 }
 
+// A text condition is bound as UTF-8 whatever the text: short ASCII ones take a path of their own,
+// so the cases sit on both sides of it (length, a character past ASCII, a lone surrogate).
+TEST_F(ObjectContextTest, TextConditionsFindTheirRecordsWhateverTheirLengthOrScript)
+{
+    auto c = openContext();
+    const QString persian = QStringLiteral("\u0633\u067E\u0647 \u06F1\u06F2\u06F3");
+    const QString edge(256, QLatin1Char('a'));
+    const QString longer = edge + QLatin1Char('b');
+    const QString longerOther = edge + QLatin1Char('c');
+    const QString mixed = QStringLiteral("code-") + QChar(0x00E9);
+    const QString lone = QStringLiteral("x") + QChar(0xD800);
+    auto n1 = addNote(*c, persian, false);
+    auto n2 = addNote(*c, edge, false);
+    auto n3 = addNote(*c, longer, false);
+    auto n4 = addNote(*c, longerOther, false);
+    auto n5 = addNote(*c, mixed, false);
+    auto n6 = addNote(*c, lone, false);
+    struct Case {
+        const char* name;
+        QString title;
+        int expected; // position in the notes, -1 for none
+    };
+    const Case cases[] = {
+        {"Persian letters and digits", persian, 0},
+        {"256 ASCII characters", edge, 1},
+        {"257 characters", longer, 2},
+        {"differs past the 256th", longerOther, 3},
+        {"one character past ASCII", mixed, 4},
+        {"a lone surrogate", lone, 5},
+        {"a prefix of the long one", edge.left(255), -1},
+        {"ASCII spelling of the accented one", QStringLiteral("code-e"), -1},
+    };
+    const QList<std::shared_ptr<Note>> added{n1, n2, n3, n4, n5, n6};
+    auto check = [&](bool saved) {
+        for (const Case& k : cases) {
+            const QList<std::shared_ptr<Note>> found =
+                notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where("title", k.title));
+            const QList<std::shared_ptr<Note>> expected =
+                k.expected < 0 ? QList<std::shared_ptr<Note>>{} : QList<std::shared_ptr<Note>>{added[k.expected]};
+            EXPECT_EQ(found, expected) << k.name << (saved ? " (saved)" : " (pending)");
+        }
+    };
+    check(false);
+    ASSERT_TRUE(c->save());
+    check(true);
+    // Read again from the file, the records are new objects: each found by its own text.
+    n1.reset(), n2.reset(), n3.reset(), n4.reset(), n5.reset(), n6.reset();
+    c.reset();
+    c = openContext();
+    const auto all = notes(*c);
+    ASSERT_EQ(all.size(), 6);
+    for (const Case& k : cases) {
+        const auto found = notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where("title", k.title));
+        ASSERT_EQ(found.size(), k.expected < 0 ? 0 : 1) << k.name << " (read again)";
+        if (k.expected >= 0) {
+            EXPECT_EQ(found.first(), all[k.expected]) << k.name << " (read again)";
+        }
+    }
+}
+
 TEST_F(ObjectContextTest, MaxValueCountsStoredAndPendingRecords)
 {
     auto c = openContext();
