@@ -46,10 +46,11 @@ protected:
     // A new record of the type with the next id in its id attribute, pending until a save.
     template <class T> std::shared_ptr<T> insertWithNextId(const StoredField::Integer& idField) const
     {
-        const qint32 id = maxIdWithEntityName(entityNameOf<T>(), QLatin1String(idField.name)) + 1;
+        const QString idName = StoredField::nameOf(idField);
+        const qint32 id = maxIdWithEntityName(entityNameOf<T>(), idName) + 1;
         std::shared_ptr<T> record = managedObjectContext()->template insert<T>();
         if (record)
-            record->setValue(QLatin1String(idField.name), qint64(id));
+            record->setValue(idName, qint64(id));
         return record;
     }
 
