@@ -9,6 +9,7 @@
 // when the unit ends), and a record type that lost a record is written back whole, in its order. So
 // every input meets the same store, and most inputs write nothing to the file at all.
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/SqliteHeap.h"
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EtcBC.h"
@@ -301,6 +302,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // every local-time conversion, and the log stamps every request and reply with one.
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");
+    SqliteHeap::install();
     FuzzSupport::initApplication();
     aesRoad = new Road("AES");
     tripleDesRoad = new Road("3DES");
