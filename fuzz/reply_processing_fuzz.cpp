@@ -39,6 +39,17 @@ namespace
 const QString tracking = QStringLiteral("176700000054321");
 const QString cardNumber = QStringLiteral("5022291234567890");
 const QString accountNumber = QStringLiteral("0101234567001");
+const QByteArray trackingBytes = tracking.toLatin1();
+
+// A number from 0 to 255 in decimal, as QByteArray::number writes it.
+void appendNumber(QByteArray& out, int value)
+{
+    if (value >= 100)
+        out.append(char('0' + value / 100));
+    if (value >= 10)
+        out.append(char('0' + value / 10 % 10));
+    out.append(char('0' + value % 10));
+}
 
 // Every command whose reply the handler treats on its own, and a few that it does not.
 const quint8 commands[] = {
@@ -156,10 +167,16 @@ public:
             request.setAccountTitle(line(3));
             const LogInfoPtr logged = LogBC(app).logRequest(request);
             const bool pushed = (data[1] & 0x08) != 0;
-            const QString fields = tracking + QLatin1Char('|') + QString::number(result) + QLatin1Char('|') + line(0) +
-                                   QStringLiteral("|14051009101500") +
-                                   (pushed ? QLatin1Char('|') + QString::number(command) : QString());
-            m_handler->processMsg(encode(fields.toUtf8()), QString(), command);
+            // The reply's fields written into one buffer, not a new string for every piece joined.
+            const QString response = line(0);
+            QByteArray fields;
+            fields.reserve(tracking.size() + response.size() * 3 + 40);
+            fields.append(trackingBytes).append('|');
+            appendNumber(fields, result);
+            fields.append('|').append(response.toUtf8()).append("|14051009101500");
+            if (pushed)
+                appendNumber(fields.append('|'), command);
+            m_handler->processMsg(encode(fields), QString(), command);
             m_navigator.moves.clear();
             m_navigator.alerts.clear();
             restored = putBack(*context, logged);
