@@ -22,7 +22,7 @@ struct Info {
     std::atomic<const QString*>* text = nullptr;
 };
 
-// The field's name as a text, made once for the field: look-ups by a field name it on every call.
+// The field's name as a text, made once for the field: look-ups by field ask for it on every call.
 inline QString nameOf(const Info& field)
 {
     if (!field.text)
