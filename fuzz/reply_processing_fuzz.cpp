@@ -5,9 +5,11 @@
 // record, an SMS-centre number, a card, an account and a toll-tag serial.
 //
 // Each input runs inside one unit of work, and whatever it changed is put back before the unit ends:
-// what it added is dropped unwritten, and a changed or deleted record is written back as it was. So
+// what it added is dropped unwritten, a changed record gets its values back (written as an update
+// when the unit ends), and a record type that lost a record is written back whole, in its order. So
 // every input meets the same store, and most inputs write nothing to the file at all.
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/SqliteHeap.h"
 #include "model/AccountBC.h"
 #include "model/CardBC.h"
 #include "model/EtcBC.h"
@@ -23,8 +25,11 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -34,6 +39,17 @@ namespace
 const QString tracking = QStringLiteral("176700000054321");
 const QString cardNumber = QStringLiteral("5022291234567890");
 const QString accountNumber = QStringLiteral("0101234567001");
+const QByteArray trackingBytes = tracking.toLatin1();
+
+// A number from 0 to 255 in decimal, as QByteArray::number writes it.
+void appendNumber(QByteArray& out, int value)
+{
+    if (value >= 100)
+        out.append(char('0' + value / 100));
+    if (value >= 10)
+        out.append(char('0' + value / 10 % 10));
+    out.append(char('0' + value % 10));
+}
 
 // Every command whose reply the handler treats on its own, and a few that it does not.
 const quint8 commands[] = {
@@ -58,14 +74,21 @@ const quint8 commands[] = {
     CommandCode::evoucher,
 };
 
-// One record as a row of texts, to tell whether an input changed it.
-QStringList rowOf(const StoredObject& record, const EntityDescription& entity)
+// A fault of this target, not of the client: said on stderr (the client's messages are silenced) and
+// ended as a crash, so the input that led to it is kept.
+[[noreturn]] void storeDiverged(const EntityDescription& entity)
 {
-    QStringList row;
-    for (const AttributeDescription& a : entity.attributes) {
-        const QVariant v = record.value(a.name);
-        row << (v.isValid() ? QString::fromLatin1(v.toByteArray().toHex()) : QStringLiteral("-"));
-    }
+    std::fprintf(stderr, "the fuzzing store's %s records were not put back as they were\n",
+                 entity.name.toLatin1().constData());
+    std::abort();
+}
+
+// One record's values in the order of its type's attributes.
+QVariantList rowOf(const StoredObject& record, const EntityDescription& entity)
+{
+    QVariantList row;
+    for (const AttributeDescription& a : entity.attributes)
+        row << record.value(a.name);
     return row;
 }
 
@@ -113,7 +136,7 @@ public:
         serials.createNewEtcInfo()->setEtcSerialNumber(QStringLiteral("123456"));
         (void)m_run.store().saveContext();
         for (const EntityDescription& entity : context->model().entities())
-            m_kept.push_back({&entity, rows(entity)});
+            m_kinds.push_back({&entity, rows(entity), {}, true});
         holdRecords(*context);
         m_handler = std::make_unique<MessageHandler>(app, m_navigator, nullptr, nullptr);
     }
@@ -142,18 +165,24 @@ public:
             request.setAccountNumber((data[1] & 0x10) ? line(2) : accountNumber);
             request.setCardTitle(line(3));
             request.setAccountTitle(line(3));
-            (void)LogBC(app).logRequest(request);
+            const LogInfoPtr logged = LogBC(app).logRequest(request);
             const bool pushed = (data[1] & 0x08) != 0;
-            const QString fields = tracking + QLatin1Char('|') + QString::number(result) + QLatin1Char('|') + line(0) +
-                                   QStringLiteral("|14051009101500") +
-                                   (pushed ? QLatin1Char('|') + QString::number(command) : QString());
-            m_handler->processMsg(encode(fields.toUtf8()), QString(), command);
+            // The reply's fields written into one buffer, not a new string for every piece joined.
+            const QString response = line(0);
+            QByteArray fields;
+            fields.reserve(tracking.size() + response.size() * 3 + 40);
+            fields.append(trackingBytes).append('|');
+            appendNumber(fields, result);
+            fields.append('|').append(response.toUtf8()).append("|14051009101500");
+            if (pushed)
+                appendNumber(fields.append('|'), command);
+            m_handler->processMsg(encode(fields), QString(), command);
             m_navigator.moves.clear();
             m_navigator.alerts.clear();
-            restored = putBack(*context);
+            restored = putBack(*context, logged);
         }
         if (restored)
-            holdRecords(*context); // the records written back are new objects
+            holdRecords(*context);
     }
 
 private:
@@ -171,9 +200,9 @@ private:
         return Helper::encodeToBase64(raw);
     }
 
-    std::vector<QStringList> rows(const EntityDescription& entity)
+    std::vector<QVariantList> rows(const EntityDescription& entity)
     {
-        std::vector<QStringList> out;
+        std::vector<QVariantList> out;
         const ObjectContext::FetchResult found =
             m_run.store().managedObjectContext()->fetch(FetchRequest{entity.name, {}, 0});
         for (const auto& record : found.objects)
@@ -182,55 +211,101 @@ private:
     }
 
     // The stored records stay in memory between inputs, their sealed values opened once: the context
-    // hands out the same objects while someone holds them.
+    // hands out the same objects while someone holds them. Each is held beside its row as it was, so
+    // what an input changed is seen on the records themselves. The types written back are let go and
+    // read from the file again: the store must hold what it held before, or the inputs that follow
+    // would meet another store.
     void holdRecords(ObjectContext& context)
     {
-        m_held.clear();
-        for (const auto& [entity, kept] : m_kept) {
-            const ObjectContext::FetchResult found = context.fetch(FetchRequest{entity->name, {}, 0});
-            m_held.append(found.objects);
+        for (Kind& kind : m_kinds) {
+            if (kind.written)
+                kind.held.clear();
+        }
+        m_heldCount = 0;
+        for (Kind& kind : m_kinds) {
+            if (kind.written) {
+                const ObjectContext::FetchResult found = context.fetch(FetchRequest{kind.entity->name, {}, 0});
+                kind.held.assign(found.objects.cbegin(), found.objects.cend());
+                if (kind.held.size() != kind.kept.size())
+                    storeDiverged(*kind.entity);
+                for (std::size_t r = 0; r < kind.held.size(); ++r) {
+                    if (rowOf(*kind.held[r], *kind.entity) != kind.kept[r])
+                        storeDiverged(*kind.entity);
+                }
+                kind.written = false;
+            }
+            m_heldCount += kind.held.size();
         }
     }
 
-    // Every record type back to the records it held before the input; true when some were written back.
-    bool putBack(ObjectContext& context)
+    // Every record type back to the records it held before the input; true when some were written
+    // back.
+    bool putBack(ObjectContext& context, const LogInfoPtr& logged)
     {
-        // The request and reply logged (new, so dropped unwritten); most inputs change nothing else.
-        const ObjectContext::FetchResult logged = context.fetch(FetchRequest{QLatin1String(LogInfo::entityName), {}, 0});
-        for (const auto& record : logged.objects)
-            context.remove(record);
+        // The log entry of the request, which the reply filled in: new, so dropped unwritten. Most
+        // inputs change nothing else.
+        context.remove(logged);
         if (!context.hasChanges())
             return false;
-        for (const auto& [entity, kept] : m_kept) {
-            const ObjectContext::FetchResult found = context.fetch(FetchRequest{entity->name, {}, 0});
-            std::vector<QStringList> now;
-            for (const auto& record : found.objects)
-                now.push_back(rowOf(*record, *entity));
-            if (now == kept)
-                continue;
-            for (const auto& record : found.objects)
-                context.remove(record);
-            for (const QStringList& row : kept) {
-                const std::shared_ptr<StoredObject> record = context.insert(entity->name);
-                for (int i = 0; i < entity->attributes.size(); ++i) {
-                    if (row.at(i) == QLatin1String("-"))
-                        continue;
-                    const QByteArray bytes = QByteArray::fromHex(row.at(i).toLatin1());
-                    const AttributeKind kind = entity->attributes[i].kind;
-                    record->setValue(entity->attributes[i].name,
-                                     kind == AttributeKind::Bytes ? QVariant(bytes) : QVariant(QString::fromUtf8(bytes)));
-                }
+        // The context keeps track of the stored records someone holds (all of them, held here) and
+        // the new ones: more than those held means new records to drop, type by type until none is left.
+        for (Kind& kind : m_kinds) {
+            if (context.recordsInMemory() <= m_heldCount)
+                break;
+            const ObjectContext::FetchResult found = context.fetch(FetchRequest{kind.entity->name, {}, 0});
+            for (const auto& record : found.objects) {
+                if (record->isInserted())
+                    context.remove(record);
             }
         }
-        return true;
+        bool rewritten = false;
+        for (Kind& kind : m_kinds) {
+            const EntityDescription& entity = *kind.entity;
+            const bool lost = std::any_of(kind.held.cbegin(), kind.held.cend(),
+                                          [](const auto& record) { return record->isDeleted(); });
+            if (lost) {
+                const ObjectContext::FetchResult found = context.fetch(FetchRequest{entity.name, {}, 0});
+                for (const auto& record : found.objects)
+                    context.remove(record);
+                for (const QVariantList& row : kind.kept) {
+                    const std::shared_ptr<StoredObject> record = context.insert(entity.name);
+                    for (int i = 0; i < entity.attributes.size(); ++i)
+                        record->setValue(entity.attributes[i].name, row.at(i));
+                }
+                kind.written = rewritten = true;
+                continue;
+            }
+            for (std::size_t r = 0; r < kind.held.size(); ++r) {
+                StoredObject& record = *kind.held[r];
+                if (!record.hasChanges())
+                    continue;
+                for (int i = 0; i < entity.attributes.size(); ++i) {
+                    const QString& name = entity.attributes[i].name;
+                    if (record.value(name) != kind.kept[r].at(i))
+                        record.setValue(name, kind.kept[r].at(i));
+                }
+                kind.written = true;
+            }
+            rewritten = rewritten || kind.written;
+        }
+        return rewritten;
     }
+
+    // One record type: its records as they were before any input, the same records held, and
+    // whether they were written back.
+    struct Kind {
+        const EntityDescription* entity;
+        std::vector<QVariantList> kept;
+        std::vector<std::shared_ptr<StoredObject>> held;
+        bool written = false;
+    };
 
     bool m_aes;
     TestApplication m_run;
     RecordingNavigator m_navigator;
     std::unique_ptr<MessageHandler> m_handler;
-    std::vector<std::pair<const EntityDescription*, std::vector<QStringList>>> m_kept;
-    QList<std::shared_ptr<StoredObject>> m_held;
+    std::vector<Kind> m_kinds;
+    quint64 m_heldCount = 0;
 };
 
 Road* aesRoad = nullptr;
@@ -240,6 +315,11 @@ Road* tripleDesRoad = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // The system's zone, named: with TZ unset the C library looks at /etc/localtime's file again on
+    // every local-time conversion, and the log stamps every request and reply with one.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    SqliteHeap::install();
     FuzzSupport::initApplication();
     aesRoad = new Road("AES");
     tripleDesRoad = new Road("3DES");

@@ -39,17 +39,18 @@ protected:
     }
     template <class T> QList<std::shared_ptr<T>> fetchAll() const
     {
-        return fetch<T>(FetchRequest{QLatin1String(T::entityName), {}, 20});
+        return fetch<T>(FetchRequest{entityNameOf<T>(), {}, 20});
     }
-    template <class T> FetchRequest requestFor() const { return FetchRequest{QLatin1String(T::entityName), {}, 0}; }
+    template <class T> FetchRequest requestFor() const { return FetchRequest{entityNameOf<T>(), {}, 0}; }
 
     // A new record of the type with the next id in its id attribute, pending until a save.
     template <class T> std::shared_ptr<T> insertWithNextId(const StoredField::Integer& idField) const
     {
-        const qint32 id = maxIdWithEntityName(QLatin1String(T::entityName), QLatin1String(idField.name)) + 1;
+        const QString idName = StoredField::nameOf(idField);
+        const qint32 id = maxIdWithEntityName(entityNameOf<T>(), idName) + 1;
         std::shared_ptr<T> record = managedObjectContext()->template insert<T>();
         if (record)
-            record->setValue(QLatin1String(idField.name), qint64(id));
+            record->setValue(idName, qint64(id));
         return record;
     }
 

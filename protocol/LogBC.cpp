@@ -16,8 +16,24 @@ QString currentCompactDateTime(const Clock& clock)
 {
     // One reading of the clock: date and time of the same instant, also at midnight.
     const QDateTime now = clock.now();
-    return DateHelper::convertGregorianDateToPersianDate(now).remove(QLatin1Char('/')) +
-           now.toLocalTime().time().toString(QStringLiteral("HHmmss"));
+    const QString date = DateHelper::convertGregorianDateToPersianDate(now);
+    const QTime time = now.toLocalTime().time();
+    if (!time.isValid())
+        return QString(date).remove(QLatin1Char('/')) + time.toString(QStringLiteral("HHmmss"));
+    // The date's digits and the time as HHmmss written into one string: every request logged costs
+    // this, and a time format is parsed anew on each use.
+    QString text(date.size() + 6, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar c : date) {
+        if (c != QLatin1Char('/'))
+            *out++ = c;
+    }
+    for (const int part : {time.hour(), time.minute(), time.second()}) {
+        *out++ = QChar(u'0' + part / 10);
+        *out++ = QChar(u'0' + part % 10);
+    }
+    text.truncate(out - text.constData());
+    return text;
 }
 
 } // namespace

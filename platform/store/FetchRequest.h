@@ -26,6 +26,6 @@ struct FetchRequest {
     // By a record's declared field (its class's F struct).
     FetchRequest& where(const StoredField::Info& field, const QVariant& value)
     {
-        return where(QLatin1String(field.name), value);
+        return where(StoredField::nameOf(field), value);
     }
 };

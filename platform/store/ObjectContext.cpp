@@ -84,7 +84,23 @@ int bindValue(sqlite3_stmt* stmt, int index, AttributeKind kind, const QVariant&
     }
     case AttributeKind::Text:
     case AttributeKind::SealedText: {
-        const QByteArray t = value.toString().toUtf8();
+        const QString text = value.toString();
+        // Nearly every value bound is short and plain ASCII (codes, numbers, sealed texts), whose UTF-8
+        // is its characters as they are: copied on the stack, not into a new string for each bind.
+        QVarLengthArray<char, 256> ascii;
+        if (text.size() <= ascii.capacity()) {
+            const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
+            qsizetype n = 0;
+            while (n < text.size() && chars[n] < 0x80)
+                ++n;
+            if (n == text.size()) {
+                ascii.resize(n);
+                for (qsizetype i = 0; i < n; ++i)
+                    ascii[i] = char(chars[i]);
+                return sqlite3_bind_text(stmt, index, n == 0 ? "" : ascii.constData(), int(n), SQLITE_TRANSIENT);
+            }
+        }
+        const QByteArray t = text.toUtf8();
         return sqlite3_bind_text(stmt, index, t.isEmpty() ? "" : t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     }
@@ -152,7 +168,8 @@ bool sameValue(AttributeKind kind, const QVariant& a, const QVariant& b)
 
 ObjectContext::ObjectContext(ObjectModel model, StoreFailure failure)
     : m_model(std::make_shared<const ObjectModel>(std::move(model))),
-      m_readState(std::make_shared<StoreReadState>(StoreReadState{std::move(failure), QString(), false}))
+      m_readState(std::make_shared<StoreReadState>(StoreReadState{std::move(failure), QString(), false})),
+      m_objects(std::size_t(m_model->entities().size()))
 {
     setSealer(nullptr);
 }
@@ -188,6 +205,7 @@ void ObjectContext::closeFile()
         sqlite3_finalize(stmt);
     m_prepared.clear();
     m_fetches.clear();
+    m_maxima.clear();
     // With every statement finalised the close cannot be refused; a failure to release the file is
     // still worth a line.
     const int rc = sqlite3_close_v2(m_db);
@@ -211,9 +229,15 @@ sqlite3_stmt* ObjectContext::prepared(const QString& sql, StoreError* error)
     return stmt;
 }
 
+ObjectContext::EntityObjects& ObjectContext::objectsOf(const EntityDescription& entity)
+{
+    // Every record type of the context is one of its model's, which never changes.
+    return m_objects[std::size_t(&entity - m_model->entities().constData())];
+}
+
 void ObjectContext::noteTouched(const StoredObject& object)
 {
-    EntityObjects& objects = m_objects[object.entityName()];
+    EntityObjects& objects = objectsOf(*object.m_entity);
     if (objects.touched.count(object.m_rowId))
         return;
     // The record is being changed, so someone holds it: from now on the context holds it too.
@@ -226,13 +250,11 @@ void ObjectContext::noteTouched(const StoredObject& object)
 
 void ObjectContext::forget(const StoredObject& object)
 {
-    const auto it = m_objects.find(object.entityName());
-    if (it == m_objects.end())
-        return;
-    const auto known = it->stored.find(object.m_rowId);
+    EntityObjects& objects = objectsOf(*object.m_entity);
+    const auto known = objects.stored.find(object.m_rowId);
     // Only its own entry: a row read again meanwhile belongs to its new object.
-    if (known != it->stored.end() && known->second.expired())
-        it->stored.erase(known);
+    if (known != objects.stored.end() && known->second.expired())
+        objects.stored.erase(known);
 }
 
 quint64 ObjectContext::recordsInMemory() const
@@ -999,7 +1021,7 @@ std::shared_ptr<StoredObject> ObjectContext::insert(const QString& entityName)
     object->m_state = StoredObject::State::Inserted;
     object->m_context = this;
     object->m_model = m_model;
-    m_objects[entity->name].inserted.push_back(object);
+    objectsOf(*entity).inserted.push_back(object);
     return object;
 }
 
@@ -1007,7 +1029,7 @@ void ObjectContext::remove(const std::shared_ptr<StoredObject>& object)
 {
     if (!object || object->m_context != this || object->isDeleted())
         return;
-    EntityObjects& objects = m_objects[object->entityName()];
+    EntityObjects& objects = objectsOf(*object->m_entity);
     if (object->isInserted()) {
         objects.inserted.erase(std::remove(objects.inserted.begin(), objects.inserted.end(), object),
                                objects.inserted.end());
@@ -1018,12 +1040,10 @@ void ObjectContext::remove(const std::shared_ptr<StoredObject>& object)
     object->m_state = StoredObject::State::Deleted;
 }
 
-bool ObjectContext::matches(const StoredObject& object, const FetchRequest& request) const
+bool ObjectContext::matches(const StoredObject& object, const FetchConditions& conditions)
 {
-    for (const FetchRequest::Condition& c : request.conditions) {
-        const int i = object.m_entity->indexOf(c.attribute);
-        const AttributeKind kind = object.m_entity->attributes[i].kind;
-        if (!sameValue(kind, object.m_values[i], StoredObject::normalised(kind, c.value)))
+    for (const FetchCondition& c : conditions) {
+        if (!sameValue(c.kind, object.m_values[c.index], c.value))
             return false;
     }
     return true;
@@ -1078,10 +1098,9 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
     }
     // The statement's shape: each condition's attribute and whether it asks for unset values.
     FetchShape shape{entity, {}};
-    shape.conditions.reserve(request.conditions.size());
     // Each value in its attribute's shape; a null text or byte string asks for unset attributes, the
     // same way the records in memory are judged.
-    QList<std::pair<AttributeKind, QVariant>> values;
+    FetchConditions values;
     for (const FetchRequest::Condition& c : request.conditions) {
         const int i = entity->indexOf(c.attribute);
         if (i < 0 || entity->attributes[i].kind == AttributeKind::SealedText) {
@@ -1092,7 +1111,7 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         const AttributeKind kind = entity->attributes[i].kind;
         const QVariant value = StoredObject::normalised(kind, c.value);
         shape.conditions.push_back(2 * i + (value.isValid() ? 0 : 1));
-        values.append({kind, value});
+        values.push_back({i, kind, value});
     }
     if (!m_db || hasFailed()) {
         result.error = {hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
@@ -1124,19 +1143,20 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
         return result;
     }
     int index = 1;
-    for (const auto& [kind, value] : values) {
-        if (!value.isValid())
+    for (const FetchCondition& c : values) {
+        if (!c.value.isValid())
             continue;
-        if (const int bound = bindValue(stmt.get(), index++, kind, value); bound != SQLITE_OK) {
+        if (const int bound = bindValue(stmt.get(), index++, c.kind, c.value); bound != SQLITE_OK) {
             result.error = lastError(bound);
             return result;
         }
     }
 
-    EntityObjects& objects = m_objects[entity->name];
+    EntityObjects& objects = objectsOf(*entity);
     // The rows come in row-id order: the records found so far are in that order too, and where each
-    // row stands among the records already in memory is found by walking on from the last one.
-    std::vector<std::pair<qint64, std::shared_ptr<StoredObject>>> found;
+    // row stands among the records already in memory is found by walking on from the last one. The
+    // few rows most fetches find stay on the stack.
+    QVarLengthArray<std::pair<qint64, std::shared_ptr<StoredObject>>, 16> found;
     auto known = objects.stored.begin();
     std::vector<std::shared_ptr<StoredObject>> passedOver;
     ++m_statements;
@@ -1178,7 +1198,7 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
     // follow in their order of creation.
     const qsizetype read = qsizetype(found.size());
     for (const auto& [rowId, object] : objects.touched) {
-        if (!object->isDeleted() && object->hasChanges() && matches(*object, request))
+        if (!object->isDeleted() && object->hasChanges() && matches(*object, values))
             found.emplace_back(rowId, object);
     }
     if (qsizetype(found.size()) > read) {
@@ -1189,7 +1209,7 @@ ObjectContext::FetchResult ObjectContext::fetch(const FetchRequest& request)
     for (auto& [rowId, object] : found)
         result.objects.append(std::move(object));
     for (const auto& object : objects.inserted) {
-        if (matches(*object, request))
+        if (matches(*object, values))
             result.objects.append(object);
     }
     result.ok = true;
@@ -1210,9 +1230,13 @@ ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, cons
                         m_path};
         return result;
     }
-    Statement stmt(
-        prepared(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)), &result.error));
+    // Found by the attribute: its text is made only the first time.
+    sqlite3_stmt*& kept = m_maxima[{entity, i}];
+    if (!kept)
+        kept = prepared(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)), &result.error);
+    Statement stmt(kept);
     if (!stmt.prepared()) {
+        m_maxima.erase({entity, i});
         readFailed(result.error);
         return result;
     }
@@ -1225,7 +1249,7 @@ ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, cons
     }
     qint64 best = sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL ? 0 : sqlite3_column_int64(stmt.get(), 0);
     // Pending new records count too, so two creations before one save never share an id.
-    for (const auto& object : m_objects[entity->name].inserted) {
+    for (const auto& object : objectsOf(*entity).inserted) {
         if (object->m_values[i].isValid())
             best = std::max(best, object->m_values[i].toLongLong());
     }
@@ -1275,10 +1299,7 @@ bool ObjectContext::writeChanges(StoreError* error,
     };
 
     for (const EntityDescription& entity : m_model->entities()) {
-        const auto it = m_objects.find(entity.name);
-        if (it == m_objects.end())
-            continue;
-        const EntityObjects& objects = it.value();
+        const EntityObjects& objects = objectsOf(entity);
         for (const auto& [rowId, object] : objects.touched) {
             if (object->isDeleted()) {
                 Statement stmt(
@@ -1286,8 +1307,7 @@ bool ObjectContext::writeChanges(StoreError* error,
                 if (!stmt.prepared() || !bind(sqlite3_bind_int64(stmt.get(), 1, rowId)) || !step(stmt))
                     return false;
             } else if (object->hasChanges()) {
-                QList<int> changed = object->m_changed.values();
-                std::sort(changed.begin(), changed.end());
+                const QList<int> changed = object->m_changed.inOrder();
                 QStringList sets;
                 for (int i : changed)
                     sets.append(quoted(entity.attributes[i].name) + QStringLiteral(" = ?"));
@@ -1360,8 +1380,7 @@ bool ObjectContext::save()
     // for the save are let go only at the end, once the books are straight: one nobody else holds
     // then goes, and takes its entry with it.
     std::vector<std::shared_ptr<StoredObject>> settled;
-    for (auto it = m_objects.begin(); it != m_objects.end(); ++it) {
-        EntityObjects& objects = it.value();
+    for (EntityObjects& objects : m_objects) {
         for (auto& [rowId, object] : objects.touched) {
             if (object->isDeleted()) {
                 objects.stored.erase(rowId);
@@ -1378,7 +1397,7 @@ bool ObjectContext::save()
         object->m_rowId = rowId;
         object->m_state = StoredObject::State::Stored;
         object->m_changed.clear();
-        m_objects[object->entityName()].stored.insert_or_assign(rowId, object);
+        objectsOf(*object->m_entity).stored.insert_or_assign(rowId, object);
     }
     settled.clear();
     newRows.clear();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <map>
 #include <memory>
@@ -82,7 +83,7 @@ public:
     std::shared_ptr<StoredObject> insert(const QString& entity);
     template <class T> std::shared_ptr<T> insert()
     {
-        return std::dynamic_pointer_cast<T>(insert(QLatin1String(T::entityName)));
+        return std::dynamic_pointer_cast<T>(insert(entityNameOf<T>()));
     }
     // Deletes the record at the next save (a pending new record is simply dropped).
     void remove(const std::shared_ptr<StoredObject>& object);
@@ -99,6 +100,7 @@ public:
     template <class T> QList<std::shared_ptr<T>> cast(const QList<std::shared_ptr<StoredObject>>& objects)
     {
         QList<std::shared_ptr<T>> out;
+        out.reserve(objects.size());
         for (const auto& o : objects) {
             if (auto t = std::dynamic_pointer_cast<T>(o))
                 out.append(t);
@@ -183,6 +185,8 @@ private:
         std::map<qint64, std::shared_ptr<StoredObject>> touched;
     };
 
+    // The records of a type of this context's model.
+    EntityObjects& objectsOf(const EntityDescription& entity);
     void noteTouched(const StoredObject& object);
     // A stored record nobody holds is going: its entry goes too, so reading grows nothing.
     void forget(const StoredObject& object);
@@ -202,7 +206,14 @@ private:
     // Makes a new store file at the path: written whole under another name, then renamed into place.
     bool createStoreFile(const QString& filePath, StoreError* error);
     bool checkOrCreateTables(StoreError* error);
-    bool matches(const StoredObject& object, const FetchRequest& request) const;
+    // One condition of a fetch: the attribute's place and kind, the value in the attribute's shape.
+    struct FetchCondition {
+        int index;
+        AttributeKind kind;
+        QVariant value;
+    };
+    using FetchConditions = QVarLengthArray<FetchCondition, 4>;
+    static bool matches(const StoredObject& object, const FetchConditions& conditions);
     std::shared_ptr<StoredObject> materialise(const EntityDescription& entity, void* statement);
     bool writeChanges(StoreError* error, std::vector<std::pair<std::shared_ptr<StoredObject>, qint64>>* newRows);
 
@@ -214,13 +225,13 @@ private:
     // Where failures go and whether the context stopped; shared with the records' waiting sealed values.
     std::shared_ptr<StoreReadState> m_readState;
     std::shared_ptr<const SealedOpening> m_opening; // the current sealer, handed to each fetched record
-    QHash<QString, EntityObjects> m_objects;
+    std::vector<EntityObjects> m_objects; // by the record type's place in the model
     QHash<QString, sqlite3_stmt*> m_prepared;
     // A fetch's statement by its shape: the record type and, per condition, 2 * attribute index + 1
     // when it asks for unset values. Points into m_prepared.
     struct FetchShape {
         const EntityDescription* entity;
-        std::vector<int> conditions;
+        QVarLengthArray<int, 4> conditions;
         bool operator<(const FetchShape& o) const
         {
             return entity != o.entity ? std::less<const EntityDescription*>()(entity, o.entity)
@@ -228,6 +239,8 @@ private:
         }
     };
     std::map<FetchShape, sqlite3_stmt*> m_fetches;
+    // maxValue's statement by its record type and attribute index. Points into m_prepared.
+    std::map<std::pair<const EntityDescription*, int>, sqlite3_stmt*> m_maxima;
     QHash<QString, QString> m_inserts; // each record type's "INSERT INTO <type> (<every column>) ..."
     // Where the opening's look for sealed values saw clear values of once-clear attributes (rows and
     // attributes only, never the values), once that look has walked every row of every type by the

@@ -4,8 +4,9 @@
 
 int EntityDescription::indexOf(const QString& attribute) const
 {
+    const AttributeDescription* const all = attributes.constData();
     for (int i = 0; i < attributes.size(); ++i) {
-        if (attributes[i].name == attribute)
+        if (all[i].name == attribute)
             return i;
     }
     return -1;
@@ -15,8 +16,9 @@ int EntityDescription::indexOf(QLatin1String attribute) const
 {
     // Every accessor of a record comes here (a sort of many records calls it for each comparison):
     // the lengths rule most names out before any text is compared.
+    const AttributeDescription* const all = attributes.constData();
     for (int i = 0; i < attributes.size(); ++i) {
-        const QString& name = attributes[i].name;
+        const QString& name = all[i].name;
         if (name.size() == attribute.size() && name == attribute)
             return i;
     }

@@ -18,7 +18,26 @@ struct Info {
     // Where the declared field keeps its position in its record type (see Of::at).
     std::atomic<int>* at = nullptr;
     bool clearBefore = false; // see SealedSinceClear
+    // Where the declared field keeps its name as a text, made on first use (see Of::text).
+    std::atomic<const QString*>* text = nullptr;
 };
+
+// The field's name as a text, made once for the field: look-ups by field ask for it on every call.
+inline QString nameOf(const Info& field)
+{
+    if (!field.text)
+        return QLatin1String(field.name);
+    const QString* made = field.text->load(std::memory_order_acquire);
+    if (!made) {
+        // Kept for the process's life, as the field is.
+        const QString* fresh = new QString(QLatin1String(field.name));
+        if (field.text->compare_exchange_strong(made, fresh, std::memory_order_acq_rel))
+            made = fresh;
+        else
+            delete fresh;
+    }
+    return *made;
+}
 
 template <AttributeKind Kind, bool ClearBefore = false> struct Of {
     constexpr Of(const char* n) : name(n) {}
@@ -28,8 +47,9 @@ template <AttributeKind Kind, bool ClearBefore = false> struct Of {
     // record's field list, so that a read goes straight to its value instead of looking for its name
     // among the record's attributes. -1 until then (a read then looks the name up).
     mutable std::atomic<int> at{-1};
+    mutable std::atomic<const QString*> text{nullptr};
 
-    constexpr operator Info() const { return {name, Kind, &at, ClearBefore}; }
+    constexpr operator Info() const { return {name, Kind, &at, ClearBefore, &text}; }
 };
 
 // The record type of a record class T, from its own field list (T::fields, T::entityName); each

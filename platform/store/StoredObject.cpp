@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 StoredObject::~StoredObject()
 {
     if (m_context && m_state == State::Stored)
@@ -97,6 +99,19 @@ void StoredObject::setField(const char* name, int i, const QVariant& value)
         return;
     }
     setValueAt(i, value);
+}
+
+QList<int> StoredObject::Changed::inOrder() const
+{
+    QList<int> out;
+    for (int i = 0; i < 64; ++i) {
+        if (first & (quint64(1) << i))
+            out.append(i);
+    }
+    QList<int> rest = later.values();
+    std::sort(rest.begin(), rest.end());
+    out.append(rest);
+    return out;
 }
 
 void StoredObject::setValueAt(int i, const QVariant& value)

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 #include "platform/store/ObjectModel.h"
@@ -13,6 +14,13 @@
 
 class ObjectContext;
 struct SealedOpening;
+
+// A record class's type name as a text, made once: it is asked for on every fetch and creation.
+template <class T> const QString& entityNameOf()
+{
+    static const QString name = QString::fromLatin1(T::entityName);
+    return name;
+}
 
 // One record of the object store. Records are shared objects: while anyone holds a record, every fetch
 // that finds its row hands out that same object; changes are made on it in place and reach the file at
@@ -42,8 +50,18 @@ public:
     // Changed attributes not saved yet (also true for a new record).
     bool hasChanges() const { return isInserted() || (m_state == State::Stored && !m_changed.isEmpty()); }
 
-    // The one-byte string of a byte attribute, built from the low 8 bits.
-    static QByteArray oneByte(quint32 value) { return QByteArray(1, char(value & 0xFF)); }
+    // The one-byte string of a byte attribute, built from the low 8 bits. A shared copy of one made
+    // once: byte attributes are set and asked for on most saves and look-ups.
+    static QByteArray oneByte(quint32 value)
+    {
+        static const std::array<QByteArray, 256> all = [] {
+            std::array<QByteArray, 256> made;
+            for (int b = 0; b < 256; ++b)
+                made[std::size_t(b)] = QByteArray(1, char(b));
+            return made;
+        }();
+        return all[value & 0xFF];
+    }
 
 protected:
     // The record classes' accessors, by the attribute's declared field (StoredField): read and written
@@ -98,7 +116,27 @@ private:
     mutable quint64 m_sealedWaiting = 0;
     // How the waiting values open: the sealer of the fetch, where a failure goes. Null when none waits.
     mutable std::shared_ptr<const SealedOpening> m_opening;
-    QSet<int> m_changed;
+    // The positions changed since the last save: a bit each for the first 64, which every record
+    // type has room in (a change then costs no allocation), a set for any later one.
+    struct Changed {
+        quint64 first = 0;
+        QSet<int> later;
+        void insert(int i)
+        {
+            if (i < 64)
+                first |= quint64(1) << i;
+            else
+                later.insert(i);
+        }
+        bool isEmpty() const { return first == 0 && later.isEmpty(); }
+        void clear()
+        {
+            first = 0;
+            later.clear();
+        }
+        QList<int> inOrder() const;
+    };
+    Changed m_changed;
     State m_state = State::Unbound;
     qint64 m_rowId = 0;
     ObjectContext* m_context = nullptr;

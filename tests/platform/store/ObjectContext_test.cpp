@@ -316,6 +316,70 @@ TEST_F(ObjectContextTest, ChangesAfterASaveAreTrackedAgainAndRecordsOutliveTheir
     EXPECT_EQ(titles(notes(*reopened)), (QStringList{"a2", "c2"}));
 }
 
+TEST_F(ObjectContextTest, ChangedRecordsKeepTheirPlaceInStoreOrderBesideNewOnes)
+{
+    auto c = openContext();
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        addNote(*c, QString::fromLatin1(t), true);
+    ASSERT_TRUE(c->save());
+    auto all = notes(*c);
+    ASSERT_EQ(all.size(), 5);
+    // Changed ones are judged in memory, the others read from the file: together, in store order.
+    all[1]->setTitle(QStringLiteral("b2"));
+    all[3]->setTitle(QStringLiteral("d2"));
+    all[4]->setPinned(false);
+    c->remove(all[2]);
+    addNote(*c, QStringLiteral("f"), true);
+    const FetchRequest pinned = FetchRequest{QStringLiteral("Note"), {}}.where(QStringLiteral("pinned"), true);
+    EXPECT_EQ(titles(notes(*c)), (QStringList{"a", "b2", "d2", "e", "f"}));
+    EXPECT_EQ(titles(notes(*c, pinned)), (QStringList{"a", "b2", "d2", "f"}));
+    ASSERT_TRUE(c->save());
+    c.reset();
+    c = openContext();
+    EXPECT_EQ(titles(notes(*c, pinned)), (QStringList{"a", "b2", "d2", "f"}));
+}
+
+// A record type with more attributes than a machine word has bits: a change of any of them is saved.
+TEST_F(ObjectContextTest, ChangesOfEveryAttributeOfAWideRecordTypeAreSaved)
+{
+    constexpr int width = 70;
+    auto wideModel = [] {
+        ObjectModel model;
+        EntityDescription wide{QStringLiteral("Wide"), {}, [] { return std::make_shared<StoredObject>(); }};
+        for (int i = 0; i < width; ++i)
+            wide.attributes.append({QStringLiteral("a%1").arg(i), AttributeKind::Integer});
+        model.addEntity(wide);
+        return model;
+    };
+    auto open = [&] {
+        auto context = std::make_unique<ObjectContext>(wideModel(), counted());
+        EXPECT_TRUE(context->open(path));
+        return context;
+    };
+    auto c = open();
+    auto record = c->insert(QStringLiteral("Wide"));
+    ASSERT_TRUE(record);
+    for (int i = 0; i < width; ++i)
+        record->setValue(QStringLiteral("a%1").arg(i), qint64(i));
+    ASSERT_TRUE(c->save());
+    // Stored now: each change below is an update of only the changed columns.
+    for (const int i : {69, 0, 64, 63, 65})
+        record->setValue(QStringLiteral("a%1").arg(i), qint64(1000 + i));
+    EXPECT_TRUE(record->hasChanges());
+    ASSERT_TRUE(c->save());
+    EXPECT_FALSE(record->hasChanges());
+    record.reset();
+    c.reset();
+    c = open();
+    const auto found = c->fetch(FetchRequest{QStringLiteral("Wide"), {}});
+    ASSERT_TRUE(found.ok);
+    ASSERT_EQ(found.objects.size(), 1);
+    for (int i = 0; i < width; ++i) {
+        const bool changed = i == 0 || i == 63 || i == 64 || i == 65 || i == 69;
+        EXPECT_EQ(found.objects[0]->value(QStringLiteral("a%1").arg(i)).toLongLong(), changed ? 1000 + i : i) << i;
+    }
+}
+
 TEST_F(ObjectContextTest, EqualityQueriesCompareExactlyAndJoinWithAnd)
 {
     auto c = openContext();
@@ -361,6 +425,66 @@ TEST_F(ObjectContextTest, EqualityQueriesCompareExactlyAndJoinWithAnd)
     ASSERT_EQ(all.size(), 6);
     n1 = all[0], n2 = all[1], n3 = all[2], n4 = all[3], n5 = all[4], n6 = all[5];
     check(true);
+}
+
+// A text condition is bound as UTF-8 whatever the text: short ASCII ones take a path of their own,
+// so the cases sit on both sides of it (length, a character past ASCII, a lone surrogate).
+TEST_F(ObjectContextTest, TextConditionsFindTheirRecordsWhateverTheirLengthOrScript)
+{
+    auto c = openContext();
+    const QString persian = QStringLiteral("\u0633\u067E\u0647 \u06F1\u06F2\u06F3");
+    const QString edge(256, QLatin1Char('a'));
+    const QString longer = edge + QLatin1Char('b');
+    const QString longerOther = edge + QLatin1Char('c');
+    const QString mixed = QStringLiteral("code-") + QChar(0x00E9);
+    const QString lone = QStringLiteral("x") + QChar(0xD800);
+    auto n1 = addNote(*c, persian, false);
+    auto n2 = addNote(*c, edge, false);
+    auto n3 = addNote(*c, longer, false);
+    auto n4 = addNote(*c, longerOther, false);
+    auto n5 = addNote(*c, mixed, false);
+    auto n6 = addNote(*c, lone, false);
+    struct Case {
+        const char* name;
+        QString title;
+        int expected; // position in the notes, -1 for none
+    };
+    const Case cases[] = {
+        {"Persian letters and digits", persian, 0},
+        {"256 ASCII characters", edge, 1},
+        {"257 characters", longer, 2},
+        {"differs past the 256th", longerOther, 3},
+        {"one character past ASCII", mixed, 4},
+        {"a lone surrogate", lone, 5},
+        {"a prefix of the long one", edge.left(255), -1},
+        {"ASCII spelling of the accented one", QStringLiteral("code-e"), -1},
+    };
+    const QList<std::shared_ptr<Note>> added{n1, n2, n3, n4, n5, n6};
+    auto check = [&](bool saved) {
+        for (const Case& k : cases) {
+            const QList<std::shared_ptr<Note>> found =
+                notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where("title", k.title));
+            const QList<std::shared_ptr<Note>> expected =
+                k.expected < 0 ? QList<std::shared_ptr<Note>>{} : QList<std::shared_ptr<Note>>{added[k.expected]};
+            EXPECT_EQ(found, expected) << k.name << (saved ? " (saved)" : " (pending)");
+        }
+    };
+    check(false);
+    ASSERT_TRUE(c->save());
+    check(true);
+    // Read again from the file, the records are new objects: each found by its own text.
+    n1.reset(), n2.reset(), n3.reset(), n4.reset(), n5.reset(), n6.reset();
+    c.reset();
+    c = openContext();
+    const auto all = notes(*c);
+    ASSERT_EQ(all.size(), 6);
+    for (const Case& k : cases) {
+        const auto found = notes(*c, FetchRequest{QStringLiteral("Note"), {}}.where("title", k.title));
+        ASSERT_EQ(found.size(), k.expected < 0 ? 0 : 1) << k.name << " (read again)";
+        if (k.expected >= 0) {
+            EXPECT_EQ(found.first(), all[k.expected]) << k.name << " (read again)";
+        }
+    }
 }
 
 TEST_F(ObjectContextTest, MaxValueCountsStoredAndPendingRecords)
