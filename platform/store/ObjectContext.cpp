@@ -289,7 +289,7 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
     }
     // The conditions as fetch() takes them: a null text or byte string asks for unset attributes.
     QStringList where;
-    QList<std::pair<AttributeKind, QVariant>> values;
+    FetchConditions conditions; // bound to the statement, and the records in memory judged by them
     for (const FetchRequest::Condition& c : request.conditions) {
         const int i = entity->indexOf(c.attribute);
         if (i < 0 || entity->attributes[i].kind == AttributeKind::SealedText) {
@@ -301,8 +301,7 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
         const QVariant value = StoredObject::normalised(kind, c.value);
         where.append(quoted(entity->attributes[i].name) +
                      (value.isValid() ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL")));
-        if (value.isValid())
-            values.append({kind, value});
+        conditions.push_back({i, kind, value});
     }
     if (!m_db || hasFailed()) {
         result.error = {hasFailed() ? QLatin1String(StoreErrors::stopped) : QStringLiteral("the store is not open"),
@@ -318,9 +317,11 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
         readFailed(result.error);
         return result;
     }
-    for (int index = 0; index < values.size(); ++index) {
-        const auto& [kind, value] = values[index];
-        if (const int bound = bindValue(stmt.get(), index + 1, kind, value); bound != SQLITE_OK) {
+    int parameter = 0;
+    for (const FetchCondition& c : conditions) {
+        if (!c.value.isValid())
+            continue; // an IS NULL condition binds nothing
+        if (const int bound = bindValue(stmt.get(), ++parameter, c.kind, c.value); bound != SQLITE_OK) {
             result.error = lastError(bound);
             return result;
         }
@@ -328,7 +329,7 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
 
     // As fetch(): a row whose record is in memory is that record's (left to the changed ones below
     // when it is changed or deleted); any other row is read from the file, and no record is made.
-    EntityObjects& objects = m_objects[entity->name];
+    EntityObjects& objects = objectsOf(*entity);
     auto known = objects.stored.cbegin();
     std::vector<std::shared_ptr<StoredObject>> passedOver; // held to the end of the walk, as in fetch()
     const int count = int(columns->positions.size());
@@ -392,7 +393,7 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
     // order of creation.
     const qsizetype read = result.rows.size();
     for (const auto& [rowId, object] : objects.touched) {
-        if (!object->isDeleted() && object->hasChanges() && matches(*object, request))
+        if (!object->isDeleted() && object->hasChanges() && matches(*object, conditions))
             result.rows.append(StoredRow(rowId, object, columns));
     }
     if (result.rows.size() > read) {
@@ -400,7 +401,7 @@ ObjectContext::RowsResult ObjectContext::fetchRows(const FetchRequest& request, 
                            [](const StoredRow& a, const StoredRow& b) { return a.m_rowId < b.m_rowId; });
     }
     for (const auto& object : objects.inserted) {
-        if (matches(*object, request))
+        if (matches(*object, conditions))
             result.rows.append(StoredRow(0, object, columns));
     }
     result.ok = true;
@@ -418,7 +419,7 @@ std::shared_ptr<StoredObject> ObjectContext::record(const StoredRow& row)
     if (!own)
         return nullptr;
     const EntityDescription& entity = *own;
-    EntityObjects& objects = m_objects[entity.name];
+    EntityObjects& objects = objectsOf(entity);
     const auto known = objects.stored.find(row.m_rowId);
     if (known != objects.stored.end()) {
         if (std::shared_ptr<StoredObject> held = known->second.lock())
