@@ -167,9 +167,10 @@ QStringList DeploymentCheck::problems(const EditionSettings& s)
 QString DeploymentCheck::refusal(const QStringList& problems)
 {
     // Printed before any dictionary is in use: a fixed text in both languages.
-    return QStringLiteral("Halvora cannot start: its deployment settings are missing or invalid.\n"
-                          "هالورا اجرا نمی‌شود: تنظیمات استقرار آن ناقص یا نادرست "
-                          "است.\n "
-                          " ") +
+    return QStringLiteral(
+               "Halvora cannot start: its deployment settings are missing or invalid.\n"
+               "هالورا اجرا نمی‌شود: تنظیمات استقرار آن ناقص یا نادرست "
+               "است.\n "
+               " ") +
            problems.join(QStringLiteral("\n  "));
 }

@@ -156,9 +156,18 @@ HLV_FUZZ_UNCOVERED inline void* resize(void* p, int asked)
     return moved;
 }
 
-HLV_FUZZ_UNCOVERED inline int sizeOfBlock(void* p) { return p ? int(sizeOf(p)) : 0; }
-HLV_FUZZ_UNCOVERED inline int roundUp(int n) { return (n + 7) & ~7; }
-HLV_FUZZ_UNCOVERED inline int init(void*) { return SQLITE_OK; }
+HLV_FUZZ_UNCOVERED inline int sizeOfBlock(void* p)
+{
+    return p ? int(sizeOf(p)) : 0;
+}
+HLV_FUZZ_UNCOVERED inline int roundUp(int n)
+{
+    return (n + 7) & ~7;
+}
+HLV_FUZZ_UNCOVERED inline int init(void*)
+{
+    return SQLITE_OK;
+}
 HLV_FUZZ_UNCOVERED inline void shutdown(void*) {}
 
 } // namespace detail
@@ -166,9 +175,8 @@ HLV_FUZZ_UNCOVERED inline void shutdown(void*) {}
 // Before SQLite's first use only: SQLite takes its allocator once, when it starts.
 inline void install()
 {
-    static const sqlite3_mem_methods methods{
-        detail::allocate, detail::release, detail::resize, detail::sizeOfBlock, detail::roundUp,
-        detail::init,     detail::shutdown, nullptr};
+    static const sqlite3_mem_methods methods{detail::allocate, detail::release, detail::resize,   detail::sizeOfBlock,
+                                             detail::roundUp,  detail::init,    detail::shutdown, nullptr};
     if (sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) != SQLITE_OK)
         std::fprintf(stderr, "SQLite was started before its fuzzing heap was set: it keeps the system's\n");
 }

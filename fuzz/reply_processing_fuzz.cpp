@@ -153,8 +153,8 @@ public:
             const quint8 command = commands[data[0] % std::size(commands)];
             const int result = (data[1] & 0x80) ? data[1] & 0x7f : 10;
             const quint8 type = (data[1] & 0x40) ? 12 : ((data[1] & 0x20) ? 8 : 4);
-            const QStringList lines =
-                QString::fromUtf8(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2)).split(QLatin1Char('\n'));
+            const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2))
+                                          .split(QLatin1Char('\n'));
             auto line = [&lines](int i) { return i < lines.size() ? lines.at(i) : QString(); };
             CommandRequestInfo request;
             request.setCommand(command);

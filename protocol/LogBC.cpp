@@ -80,7 +80,8 @@ LogInfoPtr LogBC::logRequest(const CommandRequestInfo& request)
     entry->setResult(QByteArray());
     entry->setReceivedDate(currentCompactDateTime(app().clock));
     if (request.command() == CommandCode::savecardaccountrequest)
-        entry->setDescriptionField(request.type() == RequestType::accountMode ? request.accountTitle() : request.cardTitle());
+        entry->setDescriptionField(request.type() == RequestType::accountMode ? request.accountTitle()
+                                                                              : request.cardTitle());
     if (!saveCurrentContext()) {
         // Not logged, so not sent: a later save must not write it as a request waiting for its reply.
         if (inserted)
@@ -157,8 +158,8 @@ QList<LogInfoPtr> LogBC::logInfosOf(const QList<LogRow>& rows)
 
 QList<LogInfoPtr> LogBC::get3LastEvoucherlogInfoList()
 {
-    QList<LogInfoPtr> entries = fetch<LogInfo>(
-        requestFor<LogInfo>().where(LogInfo::F::command, StoredObject::oneByte(CommandCode::evoucher)));
+    QList<LogInfoPtr> entries =
+        fetch<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::command, StoredObject::oneByte(CommandCode::evoucher)));
     std::stable_sort(entries.begin(), entries.end(),
                      [](const LogInfoPtr& a, const LogInfoPtr& b) { return a->logInfoId() < b->logInfoId(); });
     return entries.mid(std::max<qsizetype>(0, entries.size() - 3));
@@ -175,8 +176,7 @@ LogInfoPtr LogBC::getLogInfoByTrackNumber(const QString& trackingCode)
 {
     if (trackingCode.isEmpty())
         return nullptr;
-    const QList<LogInfoPtr> found =
-        fetch<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::trackingCode, trackingCode));
+    const QList<LogInfoPtr> found = fetch<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::trackingCode, trackingCode));
     return found.isEmpty() ? nullptr : found.last();
 }
 

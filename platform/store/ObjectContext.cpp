@@ -8,8 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -615,8 +615,8 @@ bool ObjectContext::createStoreFile(const QString& filePath, StoreError* error)
     if (!made)
         *error = lastError(rc);
     else
-        made = sqlite3_extended_result_codes(m_db, 1) == SQLITE_OK && checkOrCreateTables(error) &&
-               createIndexes(error);
+        made =
+            sqlite3_extended_result_codes(m_db, 1) == SQLITE_OK && checkOrCreateTables(error) && createIndexes(error);
     closeFile();
     if (!made) {
         if (error->error.isEmpty())
@@ -714,10 +714,10 @@ std::optional<ObjectContext::SealedValues> ObjectContext::sealedValues(const Val
             if (any.isEmpty())
                 break;
             StoreError error;
-            Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 AND (%3) ORDER BY rowid")
-                                        .arg(columns.join(QStringLiteral(", ")), quoted(entity.name),
-                                             any.join(QStringLiteral(" OR "))),
-                                    &error));
+            Statement stmt(prepared(
+                QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 AND (%3) ORDER BY rowid")
+                    .arg(columns.join(QStringLiteral(", ")), quoted(entity.name), any.join(QStringLiteral(" OR "))),
+                &error));
             if (!stmt.prepared()) {
                 readFailed(error);
                 return std::nullopt;
@@ -799,9 +799,9 @@ bool ObjectContext::sealClearValues()
     const std::vector<ClearValueSeen> noneSeen;
     for (const ClearValueSeen& c : seen ? *seen : noneSeen) {
         StoreError error;
-        Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                    .arg(quoted(c.attribute->name), quoted(c.entity->name)),
-                                &error));
+        Statement stmt(prepared(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(quoted(c.attribute->name), quoted(c.entity->name)),
+            &error));
         if (!stmt.prepared()) {
             readFailed(error);
             return false;
@@ -839,18 +839,18 @@ bool ObjectContext::sealClearValues()
                 continue;
             once.push_back(&a);
             columns.append(quoted(a.name));
-            clear.append(prefix.isEmpty() ? quoted(a.name) + QStringLiteral(" IS NOT NULL")
-                                          : QStringLiteral("(%1 IS NOT NULL AND substr(%1, 1, ?1) IS NOT ?2)")
-                                                .arg(quoted(a.name)));
+            clear.append(prefix.isEmpty()
+                             ? quoted(a.name) + QStringLiteral(" IS NOT NULL")
+                             : QStringLiteral("(%1 IS NOT NULL AND substr(%1, 1, ?1) IS NOT ?2)").arg(quoted(a.name)));
         }
         if (once.empty())
             continue;
         StoreError error;
         // One walk over the type's rows for all its once-clear attributes.
-        Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                    .arg(columns.join(QStringLiteral(", ")), quoted(entity.name),
-                                         clear.join(QStringLiteral(" OR "))),
-                                &error));
+        Statement stmt(prepared(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(columns.join(QStringLiteral(", ")), quoted(entity.name), clear.join(QStringLiteral(" OR "))),
+            &error));
         if (!stmt.prepared()) {
             readFailed(error);
             return false;
@@ -876,7 +876,8 @@ bool ObjectContext::sealClearValues()
                     continue;
                 const std::optional<QString> sealed = m_sealer->seal(value, sealedValueContext(entity, a));
                 if (!sealed) {
-                    failure().fatal(QStringLiteral("a secret could not be sealed"), entity.name + QLatin1Char('.') + a.name);
+                    failure().fatal(QStringLiteral("a secret could not be sealed"),
+                                    entity.name + QLatin1Char('.') + a.name);
                     return false;
                 }
                 pending.push_back({&entity, &a, sqlite3_column_int64(stmt.get(), 0), *sealed});
@@ -1234,7 +1235,8 @@ ObjectContext::MaxResult ObjectContext::maxValue(const QString& entityName, cons
     // Found by the attribute: its text is made only the first time.
     sqlite3_stmt*& kept = m_maxima[{entity, i}];
     if (!kept)
-        kept = prepared(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)), &result.error);
+        kept = prepared(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(attribute), quoted(entity->name)),
+                        &result.error);
     Statement stmt(kept);
     if (!stmt.prepared()) {
         m_maxima.erase({entity, i});

@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,10 +81,7 @@ public:
 
     // A new record of the type, pending until the next save; null for an unknown type.
     std::shared_ptr<StoredObject> insert(const QString& entity);
-    template <class T> std::shared_ptr<T> insert()
-    {
-        return std::dynamic_pointer_cast<T>(insert(entityNameOf<T>()));
-    }
+    template <class T> std::shared_ptr<T> insert() { return std::dynamic_pointer_cast<T>(insert(entityNameOf<T>())); }
     // Deletes the record at the next save (a pending new record is simply dropped).
     void remove(const std::shared_ptr<StoredObject>& object);
 
@@ -225,7 +222,7 @@ private:
     // Where failures go and whether the context stopped; shared with the records' waiting sealed values.
     std::shared_ptr<StoreReadState> m_readState;
     std::shared_ptr<const SealedOpening> m_opening; // the current sealer, handed to each fetched record
-    std::vector<EntityObjects> m_objects; // by the record type's place in the model
+    std::vector<EntityObjects> m_objects;           // by the record type's place in the model
     QHash<QString, sqlite3_stmt*> m_prepared;
     // A fetch's statement by its shape: the record type and, per condition, 2 * attribute index + 1
     // when it asks for unset values. Points into m_prepared.

@@ -25,7 +25,8 @@ template <class T> const QString& entityNameOf()
 // One record of the object store. Records are shared objects: while anyone holds a record, every fetch
 // that finds its row hands out that same object; changes are made on it in place and reach the file at
 // the next save of its context (the context holds a changed record until then). A stored record nobody
-// holds is dropped, and a later fetch reads it again from the file. An unset attribute is null (an invalid QVariant; a null text or byte string).
+// holds is dropped, and a later fetch reads it again from the file. An unset attribute is null (an invalid QVariant; a
+// null text or byte string).
 //
 // A sealed value read from the file is opened on its first read, not by the fetch, so a fetch of many
 // records pays only for the values that are looked at; once open it is kept. A value that does not open

@@ -35,8 +35,8 @@ bool StoredRow::openWaiting(int k) const
     if (!plain) {
         // The sealed text stays as read; a later read tries again and answers the same.
         opening.state->readFailed(QLatin1String(StoreErrors::sealedValueUnopenable),
-                                  entity.name + QLatin1Char('.') + a.name + QStringLiteral(" (") +
-                                      opening.state->path + QLatin1Char(')'));
+                                  entity.name + QLatin1Char('.') + a.name + QStringLiteral(" (") + opening.state->path +
+                                      QLatin1Char(')'));
         return false;
     }
     // In the block the row's copies share: each of them reads it open from now on.

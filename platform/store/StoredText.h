@@ -15,7 +15,7 @@ inline QString storedUtf8Text(QByteArrayView bytes)
         high |= static_cast<unsigned char>(c);
     if (high < 0x80)
         return QString::fromLatin1(bytes.data(), bytes.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
-                                                     QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }

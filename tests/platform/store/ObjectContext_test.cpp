@@ -796,10 +796,10 @@ TEST_F(ObjectContextTest, AStoreHoldingItsLockKeepsOtherConnectionsOutUntilItLet
     const auto otherReads = [this] {
         sqlite3* db = nullptr;
         sqlite3_stmt* stmt = nullptr;
-        const bool read = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-                              SQLITE_OK &&
-                          sqlite3_prepare_v2(db, "SELECT count(*) FROM Note", -1, &stmt, nullptr) == SQLITE_OK &&
-                          sqlite3_step(stmt) == SQLITE_ROW;
+        const bool read =
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT count(*) FROM Note", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW;
         sqlite3_finalize(stmt);
         sqlite3_close(db);
         return read;
@@ -1073,7 +1073,8 @@ TEST_F(DeferredOpeningTest, AnObjectChangedAroundADeferredValueSavesRight)
         {"changed without a read", [](Note& n) { n.setSecret(QStringLiteral("blind")); }, QStringLiteral("note 0"),
          QStringLiteral("blind"), 0},
         {"unset without a read", [](Note& n) { n.setSecret(QString()); }, QStringLiteral("note 0"), QString(), 0},
-        {"changed, then read", [](Note& n) {
+        {"changed, then read",
+         [](Note& n) {
              n.setSecret(QStringLiteral("new"));
              EXPECT_EQ(n.secret(), QStringLiteral("new"));
          },
@@ -1207,10 +1208,9 @@ TEST_F(ObjectContextTest, APendingChangeOfARecordLetGoIsSavedAndOutlivesAFailedS
         auto reopened = openContext();
         const auto saved = notes(*reopened);
         EXPECT_EQ(titles(saved), k.expected);
-        EXPECT_EQ(saved.value(0)->secret(),
-                  k.expected.value(0) == QStringLiteral("a2") ? QStringLiteral("new secret")
-                  : k.expected.value(0) == QStringLiteral("a") ? QStringLiteral("old secret")
-                                                               : QString());
+        EXPECT_EQ(saved.value(0)->secret(), k.expected.value(0) == QStringLiteral("a2")  ? QStringLiteral("new secret")
+                                            : k.expected.value(0) == QStringLiteral("a") ? QStringLiteral("old secret")
+                                                                                         : QString());
     }
 }
 
@@ -1322,8 +1322,7 @@ TEST_F(ObjectContextTest, AFetchKeepsRowOrderAcrossHeldChangedAndLetGoRecords)
     changed->setTitle(QStringLiteral("five"));
     c->remove(gone);
     addNote(*c, QStringLiteral("new"));
-    EXPECT_EQ(titles(notes(*c)),
-              QStringList({"n1", "n2", "n3", "n4", "five", "n6", "n8", "new"}));
+    EXPECT_EQ(titles(notes(*c)), QStringList({"n1", "n2", "n3", "n4", "five", "n6", "n8", "new"}));
     EXPECT_EQ(notes(*c).value(1).get(), held.get());
     ASSERT_TRUE(c->save());
     EXPECT_EQ(titles(notes(*c)), QStringList({"n1", "n2", "n3", "n4", "five", "n6", "n8", "new"}));

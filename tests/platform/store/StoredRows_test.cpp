@@ -169,8 +169,8 @@ TEST_F(StoredRowsTest, RowsAreTheRecordsAFullFetchGivesWithEveryUnsavedChangeInT
         ASSERT_TRUE(c->save());
     }
     EXPECT_EQ(titlesAndSecrets(c->fetchRows({"Memo", {}}, shown).rows),
-              (QStringList{"m1/s1", "m2/s2", "m3/s3", "four/new secret", "m5/s5", "m7/s7", "m8/s8", "m9/s9",
-                           "new b/", "new a/"}));
+              (QStringList{"m1/s1", "m2/s2", "m3/s3", "four/new secret", "m5/s5", "m7/s7", "m8/s8", "m9/s9", "new b/",
+                           "new a/"}));
     EXPECT_EQ(failures, 0);
 }
 
@@ -178,7 +178,8 @@ TEST_F(StoredRowsTest, ARowReadFromTheFileMakesNoRecordAndAHeldRecordsRowReadsTh
 {
     writeMemos(5);
     auto c = openContext();
-    const std::shared_ptr<Memo> held = memos(*c, FetchRequest{"Memo", {}}.where("title", QStringLiteral("m2"))).value(0);
+    const std::shared_ptr<Memo> held =
+        memos(*c, FetchRequest{"Memo", {}}.where("title", QStringLiteral("m2"))).value(0);
     ASSERT_TRUE(held);
     const quint64 before = c->recordsInMemory();
     const ObjectContext::RowsResult rows = c->fetchRows({"Memo", {}}, shown);
