@@ -1,6 +1,6 @@
 #include "transport/ReplySteps.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 #include <optional>
 
@@ -193,11 +193,14 @@ bool ReplySteps::mergeCardSecrets(CommandRequestInfo& request)
 
 ReplySteps::Step ReplySteps::stepSmsCenterNumbers(const CommandResponseInfo& logged)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    const auto onlyDigits = [](const QString& text) {
+        return !text.isEmpty() &&
+               std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
     bool added = false;
     for (const QString& number : logged.response().split(QLatin1Char('#'))) {
         // Only a number: anything else in the reply never becomes an address the client sends to.
-        if (number.isEmpty() || !digits.match(number).hasMatch())
+        if (!onlyDigits(number))
             continue;
         // Stored with or without the country code, it is the same number: never a second record.
         if (!smsBC().smsCenterListByCenterNumber(number).isEmpty() ||

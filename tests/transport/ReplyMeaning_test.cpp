@@ -87,6 +87,8 @@ TEST_F(ReplyMeaningTest, SmsCentreNumbersAreStoredOnceInEitherFormWhateverTimesT
         {"stored as the reply gives it", {"300000077"}, "300000077", {}},
         {"new numbers, one given twice", {}, "300000088#300000088#300000099", {"300000088", "300000099"}},
         {"a mix", {"98300000077", "300000066"}, "300000066#300000077#300000055", {"300000055"}},
+        // Only digits become a number: not a line break after them, nor a sign or a Persian digit.
+        {"not only digits", {}, "300000044\n#+300000033#۳۰۰۰۰۰۰۲۲#300000011", {"300000011"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
