@@ -1,7 +1,8 @@
 #include "transport/ReplySteps.h"
 
-#include <algorithm>
+#include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 #include "edition/HlvInfo.h"
@@ -197,18 +198,22 @@ ReplySteps::Step ReplySteps::stepSmsCenterNumbers(const CommandResponseInfo& log
         return !text.isEmpty() &&
                std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
+    // The numbers stored already, read once for the whole reply (a reply may list many).
+    QSet<QString> stored;
+    for (const SmsCenterPhoneInfoPtr& record : smsBC().smsCenterList())
+        stored.insert(record->centerNumber());
     bool added = false;
     for (const QString& number : logged.response().split(QLatin1Char('#'))) {
         // Only a number: anything else in the reply never becomes an address the client sends to.
         if (!onlyDigits(number))
             continue;
         // Stored with or without the country code, it is the same number: never a second record.
-        if (!smsBC().smsCenterListByCenterNumber(number).isEmpty() ||
-            !smsBC().smsCenterListByCenterNumber(QStringLiteral("98") + number).isEmpty())
+        if (stored.contains(number) || stored.contains(QStringLiteral("98") + number))
             continue;
         if (const SmsCenterPhoneInfoPtr record = smsBC().createNewSmsCenterInfo()) {
             record->setCenterNumber(number);
             record->setIsActive(false);
+            stored.insert(number);
             added = true;
         }
     }
