@@ -16,24 +16,14 @@
 #include "platform/ui/barcode/CameraBarcodeSource.h"
 #include "platform/ui/barcode/ImageFileBarcodeSource.h"
 #include "tests/support/BarcodeImages.h"
+#include "tests/support/EventLoop.h"
 
 namespace
 {
 
 using BarcodeImages::Symbology;
 
-// Runs the main loop until the condition holds or a generous budget is spent.
-bool runUntil(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(10000);
-    while (!condition() && !deadline.hasExpired()) {
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.start(10);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return condition();
-}
+using EventLoop::runUntil;
 
 // The file source's one read, waited for.
 QString readFile(const QString& path)
