@@ -27,7 +27,9 @@ TransportServices::~TransportServices()
 
 std::unique_ptr<MessageHandler> TransportServices::makeHandler()
 {
-    // One proxy per web-service send; it reports to the handler once and then goes.
+    // One proxy per web-service send; it reports to the handler once and then goes. The handler owns
+    // it meanwhile: a handler that goes first (the services ending) ends its calls with it, so no
+    // answer arriving later reaches a handler, or a navigator, that is gone.
     auto startWebCall = [this](ReceivedMessageHandlerProtocol& handler, const MessageHandler::WebCall& call) {
         HalvoraServiceProxy::Options proxyOptions;
         proxyOptions.timeout = m_options.webServiceTimeout;
@@ -35,7 +37,7 @@ std::unique_ptr<MessageHandler> TransportServices::makeHandler()
         if (m_app.settings.urlScheme == QLatin1String("https"))
             proxyOptions.credentials = credentials();
         auto* proxy = new HalvoraServiceProxy(&handler, call.url, call.senderNumber, call.receiverNumber, call.command,
-                                              std::move(proxyOptions));
+                                              std::move(proxyOptions), dynamic_cast<QObject*>(&handler));
         QObject::connect(proxy, &HalvoraServiceProxy::stopped, proxy, &QObject::deleteLater);
         proxy->SendSMS(call.message);
         return true;

@@ -6,6 +6,7 @@
 #include "platform/net/TlsCredentials.h"
 #include "platform/telephony/SmsService.h"
 #include "tests/app/ClientRunFixture.h"
+#include "tests/support/EventLoop.h"
 #include "transport/MessageHandler.h"
 
 #include <QSignalSpy>
@@ -188,6 +189,33 @@ TEST_F(TransportServicesTest, theCertificatesAreReadOnceForTheRun)
     EXPECT_EQ(server.connectionsAccepted(), 3);
     EXPECT_EQ(server.handshakeFailures(), 0);
     EXPECT_EQ(reads, https ? 1 : 0);
+}
+
+// The services end (the client quitting) while a web-service call is on its way: its answer, arriving
+// after them, reaches nothing, neither the handler nor the screens it would have told.
+TEST_F(TransportServicesTest, aCallStillOnItsWayWhenTheServicesEndReachesNothing)
+{
+    EditionSettings settings = EditionSettings::forBuild(Bundle());
+    settings.buildType = QStringLiteral("test");
+    const bool https = settings.is(Edition::sorbel);
+    settings.urlScheme = https ? QStringLiteral("https") : QStringLiteral("http");
+    settings.webServiceTestHost = QStringLiteral("127.0.0.1");
+    BankWebServer server(https ? BankWebServer::Options{} : BankWebServer::Options::plainHttp());
+    ASSERT_TRUE(server.listen());
+    install(settings, QStringLiteral("webService"), server.address());
+    server.setHandler(
+        [this](const BankWebServer::Request& call) { return m_bank->handle(call.senderNumber, call.messageBody); });
+    const auto shown = stack()->viewControllers();
+    QSignalSpy received(&server, &BankWebServer::requestReceived);
+    ASSERT_TRUE(m_services->sendCommand(keyExchange()));
+    ASSERT_TRUE(RecordingNavigator::runUntil([&] { return received.count() == 1; }));
+
+    m_services.reset();
+    // Time for the answer to come back, and for anything it would start.
+    EventLoop::runUntil([] { return false; }, 300);
+    settle();
+    EXPECT_EQ(stack()->viewControllers(), shown);
+    EXPECT_EQ(lastPanel(), nullptr);
 }
 
 } // namespace
