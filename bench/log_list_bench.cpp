@@ -77,8 +77,8 @@ void OpenLogList(benchmark::State& state)
 }
 BENCHMARK(OpenLogList)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The store's part of an opening: every entry read from the file opened cold, sealed fields opened.
-void FetchLog(benchmark::State& state)
+// Reads the log as read() does, from the file opened cold, every turn.
+template <class Read> void readCold(benchmark::State& state, Read read)
 {
     const int count = static_cast<int>(state.range(0));
     TestApplication run;
@@ -89,31 +89,24 @@ void FetchLog(benchmark::State& state)
         state.PauseTiming();
         run.store().close();
         state.ResumeTiming();
-        fetched = LogBC(run.app()).logInfoList().size();
+        fetched = read(LogBC(run.app()));
         benchmark::DoNotOptimize(fetched);
     }
     if (fetched != count)
         state.SkipWithError("not every entry was read");
 }
+
+// The store's part of an opening: every entry read whole, sealed fields opened.
+void FetchLog(benchmark::State& state)
+{
+    readCold(state, [](LogBC&& log) { return log.logInfoList().size(); });
+}
 BENCHMARK(FetchLog)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The read the list makes: what it shows of every entry, from the file opened cold, no entry read whole.
+// The read the list makes: what it shows of every entry, no entry read whole.
 void FetchLogRows(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    TestApplication run;
-    run.start();
-    fillLog(run, count);
-    qsizetype fetched = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        run.store().close();
-        state.ResumeTiming();
-        fetched = LogBC(run.app()).logRows().size();
-        benchmark::DoNotOptimize(fetched);
-    }
-    if (fetched != count)
-        state.SkipWithError("not every entry was read");
+    readCold(state, [](LogBC&& log) { return log.logRows().size(); });
 }
 BENCHMARK(FetchLogRows)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
