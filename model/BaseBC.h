@@ -37,6 +37,21 @@ protected:
         }
         return context->cast<T>(result.objects);
     }
+    // The last matching record in store order (the newest), or null; a log line when the fetch fails.
+    // No list of the records is made: most look-ups want one record and find one or none.
+    template <class T> std::shared_ptr<T> fetchLast(const FetchRequest& request) const
+    {
+        const ObjectContext::FetchResult result = managedObjectContext()->fetch(request);
+        if (!result.ok) {
+            logFetchError(result.error);
+            return nullptr;
+        }
+        for (auto it = result.objects.crbegin(); it != result.objects.crend(); ++it) {
+            if (auto record = std::dynamic_pointer_cast<T>(*it))
+                return record;
+        }
+        return nullptr;
+    }
     template <class T> QList<std::shared_ptr<T>> fetchAll() const
     {
         return fetch<T>(FetchRequest{entityNameOf<T>(), {}, 20});

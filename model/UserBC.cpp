@@ -11,9 +11,11 @@ UserInfoPtr UserBC::getUserInfo()
         logFetchError(result.error);
         return nullptr;
     }
-    const QList<UserInfoPtr> records = context->cast<UserInfo>(result.objects);
-    if (!records.isEmpty())
-        return records.last();
+    // The newest record is the user's; asked for on every reply, so no list of them is made.
+    for (auto it = result.objects.crbegin(); it != result.objects.crend(); ++it) {
+        if (UserInfoPtr record = std::dynamic_pointer_cast<UserInfo>(*it))
+            return record;
+    }
     UserInfoPtr info = insertWithNextId<UserInfo>(UserInfo::F::userInfoId);
     if (!info)
         return nullptr;

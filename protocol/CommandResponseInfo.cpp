@@ -103,6 +103,7 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
             const QByteArray command = entry->command();
             setCommand(command.isEmpty() ? 0 : static_cast<quint8>(command.at(0)));
             setInformations(entry->information());
+            m_matched = entry;
         }
         return true;
     }
@@ -127,7 +128,8 @@ bool CommandResponseInfo::initWithResponseInfo(const QString& message, const App
         }
     }
     // Its reply is matched to it through the log entry: without one the message belongs to nothing.
-    if (!log.logRequest(*pushed)) {
+    m_matched = log.logRequest(*pushed);
+    if (!m_matched) {
         if (failure)
             *failure =
                 ReplyFailure{QStringLiteral("LogFailed"), QStringLiteral("the pushed message could not be logged")};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ApplicationContext.h"
+#include "model/LogInfo.h"
 #include "protocol/CommandInfo.h"
 #include "protocol/CommandRequestInfo.h"
 #include "protocol/ReplyMessage.h"
@@ -46,6 +47,9 @@ public:
     QString responseDateTime() const { return m_responseDateTime; }
     void setResponseDateTime(const QString& v) { m_responseDateTime = v; }
     QString responseSplitter() const { return m_responseSplitter; }
+    // The log entry the reply was matched to while it was read: the logged request with its tracking
+    // code, or the entry of a pushed message. Null when it matched none.
+    LogInfoPtr matchedEntry() const { return m_matched; }
     void setResponseSplitter(const QString& v) { m_responseSplitter = v; }
 
 private:
@@ -57,4 +61,5 @@ private:
     quint8 m_result = 0;
     QString m_responseDateTime;
     QString m_responseSplitter = QStringLiteral("~");
+    LogInfoPtr m_matched;
 };

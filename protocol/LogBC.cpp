@@ -14,10 +14,11 @@ namespace
 
 QString currentCompactDateTime(const Clock& clock)
 {
-    // One reading of the clock: date and time of the same instant, also at midnight.
-    const QDateTime now = clock.now();
-    const QString date = DateHelper::convertGregorianDateToPersianDate(now);
-    const QTime time = now.toLocalTime().time();
+    // One reading of the clock, turned into local time once: date and time of the same instant, also
+    // at midnight.
+    const QDateTime now = clock.now().toLocalTime();
+    const QString date = DateHelper::convertGregorianDateToPersianDate(now.date());
+    const QTime time = now.time();
     if (!time.isValid())
         return QString(date).remove(QLatin1Char('/')) + time.toString(QStringLiteral("HHmmss"));
     // The date's digits and the time as HHmmss written into one string: every request logged costs
@@ -167,22 +168,23 @@ QList<LogInfoPtr> LogBC::get3LastEvoucherlogInfoList()
 
 LogInfoPtr LogBC::getLogInfoByLogId(qint32 logInfoId)
 {
-    const QList<LogInfoPtr> found =
-        fetch<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::logInfoId, qint64(logInfoId)));
-    return found.isEmpty() ? nullptr : found.last();
+    return fetchLast<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::logInfoId, qint64(logInfoId)));
 }
 
 LogInfoPtr LogBC::getLogInfoByTrackNumber(const QString& trackingCode)
 {
     if (trackingCode.isEmpty())
         return nullptr;
-    const QList<LogInfoPtr> found = fetch<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::trackingCode, trackingCode));
-    return found.isEmpty() ? nullptr : found.last();
+    return fetchLast<LogInfo>(requestFor<LogInfo>().where(LogInfo::F::trackingCode, trackingCode));
 }
 
 LogInfoPtr LogBC::logResponse(const CommandResponseInfo& reply)
 {
-    LogInfoPtr entry = getLogInfoByTrackNumber(reply.trackingCode());
+    // The entry the reply was matched to as it was read, while its tracking code is still the reply's:
+    // one look-up less for every reply.
+    LogInfoPtr entry = reply.matchedEntry();
+    if (!entry || entry->isDeleted() || entry->trackingCode() != reply.trackingCode())
+        entry = getLogInfoByTrackNumber(reply.trackingCode());
     if (!entry)
         return nullptr;
     entry->setResult(reply.result());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include "platform/store/StoredField.h"
@@ -15,7 +15,8 @@ struct FetchRequest {
     };
 
     QString entity;
-    QList<Condition> conditions;
+    // Held inline: nearly every fetch has one condition or none, and a fetch runs for every reply.
+    QVarLengthArray<Condition, 2> conditions;
     int batchSize = 0; // a hint only
 
     FetchRequest& where(const QString& attribute, const QVariant& value)

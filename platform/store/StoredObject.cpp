@@ -61,6 +61,27 @@ bool StoredObject::openWaiting(int i) const
 
 QVariant StoredObject::normalised(AttributeKind kind, const QVariant& value)
 {
+    // A value already in its kind's shape (what the record classes' accessors pass) is shared as it
+    // is, not converted and copied; a null text or byte string still unsets.
+    switch (const int type = value.typeId(); kind) {
+    case AttributeKind::Text:
+    case AttributeKind::SealedText:
+        if (type == QMetaType::QString)
+            return static_cast<const QString*>(value.constData())->isNull() ? QVariant() : value;
+        break;
+    case AttributeKind::Bytes:
+        if (type == QMetaType::QByteArray)
+            return static_cast<const QByteArray*>(value.constData())->isNull() ? QVariant() : value;
+        break;
+    case AttributeKind::Integer:
+        if (type == QMetaType::LongLong)
+            return value;
+        break;
+    case AttributeKind::Boolean:
+        if (type == QMetaType::Bool)
+            return value;
+        break;
+    }
     // Qt 6 no longer counts a null text or byte string as a null variant; the store does.
     if (!value.isValid() || value.isNull())
         return QVariant();

@@ -86,6 +86,53 @@ TEST_F(CommandResponseInfoTest, AReplyTakesItsCommandFromTheLog)
     EXPECT_EQ(reply.commandParts().size(), 4);
 }
 
+// The entry a reply was matched to as it was read takes its answer, unless it is no longer the one
+// the reply's tracking code names: then the entry that is, or none.
+TEST_F(CommandResponseInfoTest, AReplyIsLoggedIntoTheEntryItsTrackingCodeNamesWhenLogged)
+{
+    struct Case {
+        const char* label;
+        std::function<void(CommandResponseInfo&, const LogInfoPtr& matched)> between;
+        const char* loggedInto; // the tracking code of the entry that takes the answer; null for none
+    };
+    const Case cases[] = {
+        {"as read", [](CommandResponseInfo&, const LogInfoPtr&) {}, "176609729600001"},
+        {"its entry deleted since",
+         [this](CommandResponseInfo&, const LogInfoPtr& matched) { context()->remove(matched); }, nullptr},
+        {"its tracking code changed since",
+         [](CommandResponseInfo& reply, const LogInfoPtr&) { reply.setTrackingCode("176609729600002"); },
+         "176609729600002"},
+        {"the entry's tracking code changed since",
+         [](CommandResponseInfo&, const LogInfoPtr& matched) { matched->setTrackingCode("176609729600003"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const LogInfoPtr& entry : LogBC(app()).logInfoList())
+            context()->remove(entry);
+        logRequest("176609729600001", 101, "a");
+        logRequest("176609729600002", 102, "b");
+        CommandResponseInfo reply = read("176609729600001|10|answer|14050927102040");
+        const LogInfoPtr matched = reply.matchedEntry();
+        ASSERT_TRUE(matched);
+        EXPECT_EQ(matched->trackingCode(), "176609729600001");
+        c.between(reply, matched);
+
+        LogBC log(app());
+        const LogInfoPtr logged = log.logResponse(reply);
+        EXPECT_EQ(logged != nullptr, c.loggedInto != nullptr);
+        for (const LogInfoPtr& entry : log.logInfoList()) {
+            const bool answered = c.loggedInto && entry->trackingCode() == QLatin1String(c.loggedInto);
+            EXPECT_EQ(entry->response(), answered ? "answer" : "") << entry->trackingCode().toStdString();
+            if (answered) {
+                EXPECT_EQ(entry, logged);
+            }
+        }
+        if (!c.loggedInto) {
+            EXPECT_TRUE(matched->response().isEmpty());
+        }
+    }
+}
+
 TEST_F(CommandResponseInfoTest, FieldsThatAreMissingKeepTheirValues)
 {
     struct Case {
