@@ -1,5 +1,6 @@
 #include "util/Encryptor.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,8 +51,8 @@ CipherShape shapeOf(const EVP_CIPHER* cipher)
     return {EVP_CIPHER_key_length(cipher), EVP_CIPHER_block_size(cipher), EVP_CIPHER_iv_length(cipher)};
 }
 
-// One cipher context per thread, cipher and direction, kept with the key it was last set up with: a
-// run under the same key (every message until the next key exchange) only sets the vector again,
+// Cipher contexts per thread, cipher and direction, each kept with the key it was last set up with: a
+// run under a key kept (every message until the next key exchange) only sets the vector again,
 // instead of making a context and expanding the key each time.
 class KeptContext
 {
@@ -81,6 +82,7 @@ public:
     }
     // After a failed run the context's state is unknown: the next run sets it up from the start.
     void spoil() { m_keyed = false; }
+    bool holds(const QByteArray& key) const { return m_keyed && key == m_key; }
 
 private:
     const EVP_CIPHER* m_cipher;
@@ -90,18 +92,42 @@ private:
     bool m_keyed = false;
 };
 
-KeptContext& keptContext(const EVP_CIPHER* cipher, bool encrypt)
+// A few keys are in use at a time under one cipher: a 3DES message is enciphered under one key and its
+// MAC made under another, and the store seals under a third. Each keeps a context of its own, so that
+// taking turns does not expand a key for every message; past that many, the context used longest ago
+// is set up anew.
+constexpr std::size_t keysKept = 4;
+
+KeptContext& keptContext(const EVP_CIPHER* cipher, bool encrypt, const QByteArray& key)
 {
-    // The client uses two ciphers; anything else gets a context of its own per thread as well.
-    thread_local std::vector<std::unique_ptr<KeptContext>> kept;
-    thread_local std::vector<std::pair<const EVP_CIPHER*, bool>> keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].first == cipher && keys[i].second == encrypt)
-            return *kept[i];
+    struct Slot {
+        const EVP_CIPHER* cipher;
+        bool encrypt;
+        std::unique_ptr<KeptContext> context;
+        std::uint64_t used;
+    };
+    thread_local std::vector<Slot> kept;
+    thread_local std::uint64_t turn = 0;
+    ++turn;
+    Slot* oldest = nullptr;
+    std::size_t mine = 0;
+    for (Slot& slot : kept) {
+        if (slot.cipher != cipher || slot.encrypt != encrypt)
+            continue;
+        if (slot.context->holds(key)) {
+            slot.used = turn;
+            return *slot.context;
+        }
+        ++mine;
+        if (!oldest || slot.used < oldest->used)
+            oldest = &slot;
     }
-    keys.emplace_back(cipher, encrypt);
-    kept.push_back(std::make_unique<KeptContext>(cipher, encrypt));
-    return *kept.back();
+    if (oldest && mine >= keysKept) {
+        oldest->used = turn;
+        return *oldest->context;
+    }
+    kept.push_back({cipher, encrypt, std::make_unique<KeptContext>(cipher, encrypt), turn});
+    return *kept.back().context;
 }
 
 CipherResult runCipher(const EVP_CIPHER* cipher, const CipherShape& shape, const QByteArray& key,
@@ -119,7 +145,7 @@ CipherResult runCipher(const EVP_CIPHER* cipher, const CipherShape& shape, const
     static const unsigned char zeroIv[EVP_MAX_IV_LENGTH] = {};
     if (shape.ivLength > EVP_MAX_IV_LENGTH)
         return result;
-    KeptContext& kept = keptContext(cipher, encrypt);
+    KeptContext& kept = keptContext(cipher, encrypt, key);
     EVP_CIPHER_CTX* ctx = kept.ready(key, zeroIv);
     if (!ctx)
         return result;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <thread>
+#include <vector>
 
 #include "util/Encryptor.h"
 
@@ -96,6 +97,40 @@ TEST(Encryptor, DefaultsToTheBuildCipher)
 }
 
 } // namespace
+
+// More keys taking turns under one cipher than contexts are kept for them (a 3DES message and its MAC
+// take two, the store's seal a third): every run answers as under its key alone, in any order.
+TEST(Encryptor, ManyKeysTakingTurnsEachAnswerAsAlone)
+{
+    for (const EncryptionType type : {aesType, tripleDesType}) {
+        SCOPED_TRACE(type == aesType ? "AES" : "3DES");
+        const QByteArray known = type == aesType ? aesKey : tripleDesKey;
+        const QByteArray knownCipher =
+            QByteArray::fromHex(type == aesType ? "8E5B30077E9BEEF16F6AA748F41B9FDB" : "FC7C8D9F35B75721");
+        std::vector<QByteArray> keys{known};
+        for (char k = 1; k < 7; ++k)
+            keys.push_back(QByteArray(known.size(), char(0x11 * k)));
+        std::vector<QByteArray> alone;
+        for (const QByteArray& key : keys)
+            alone.push_back(Encryptor(key, type).encrypt("HALVORA").value_or(QByteArray()));
+        EXPECT_EQ(alone.front(), knownCipher);
+        // Round and round, backwards, and two keys in turn between the others.
+        std::vector<std::size_t> order;
+        for (int round = 0; round < 3; ++round) {
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                order.push_back(i);
+            for (std::size_t i = keys.size(); i-- > 0;)
+                order.push_back(i);
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                order.insert(order.end(), {0, i, 1});
+        }
+        for (const std::size_t i : order) {
+            const Encryptor cipher(keys[i], type);
+            ASSERT_EQ(cipher.encrypt("HALVORA"), alone[i]) << i;
+            ASSERT_EQ(cipher.decrypt(alone[i]), QByteArray("HALVORA")) << i;
+        }
+    }
+}
 
 // Each run under a key answers as if it were the first: runs under changing keys, in both directions
 // and after a refused one, give the known vectors every time, on this thread and on another.
