@@ -55,7 +55,7 @@ inline void initStore(const char* cipher)
     if (ObjectContext* context = run.store().managedObjectContext())
         context->setHoldsLockBetweenTransactions(true);
     KeyBC keys(run.app());
-    keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
+    (void)keys.saveKeyWithEncKey(aesKeyText, encKeyHex, macKeyHex, aesType);
 }
 
 // One reply input: the first byte chooses between the rest taken as a whole message and the rest

@@ -181,8 +181,14 @@ public:
             m_navigator.alerts.clear();
             restored = putBack(*context, logged);
         }
-        if (restored)
+        if (restored) {
             holdRecords(*context);
+            // The store holds the key records it read last, which may be the ones just let go: it is
+            // given those read again now, so the old ones are freed by this input, not by the next.
+            // After an input that allocated more than it freed, libFuzzer scans the whole heap for a
+            // leak, and here that was a third of the time.
+            (void)KeyBC::currentKeyRecordWithDefault(app);
+        }
     }
 
 private:
