@@ -46,7 +46,12 @@ protected:
             logFetchError(result.error);
             return nullptr;
         }
-        for (auto it = result.objects.crbegin(); it != result.objects.crend(); ++it) {
+        return lastOf<T>(result.objects);
+    }
+    // The last record of the type among those a fetch found, or null.
+    template <class T> static std::shared_ptr<T> lastOf(const QList<std::shared_ptr<StoredObject>>& found)
+    {
+        for (auto it = found.crbegin(); it != found.crend(); ++it) {
             if (auto record = std::dynamic_pointer_cast<T>(*it))
                 return record;
         }

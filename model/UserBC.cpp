@@ -12,10 +12,8 @@ UserInfoPtr UserBC::getUserInfo()
         return nullptr;
     }
     // The newest record is the user's; asked for on every reply, so no list of them is made.
-    for (auto it = result.objects.crbegin(); it != result.objects.crend(); ++it) {
-        if (UserInfoPtr record = std::dynamic_pointer_cast<UserInfo>(*it))
-            return record;
-    }
+    if (UserInfoPtr record = lastOf<UserInfo>(result.objects))
+        return record;
     UserInfoPtr info = insertWithNextId<UserInfo>(UserInfo::F::userInfoId);
     if (!info)
         return nullptr;
