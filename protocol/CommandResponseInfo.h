@@ -47,10 +47,10 @@ public:
     QString responseDateTime() const { return m_responseDateTime; }
     void setResponseDateTime(const QString& v) { m_responseDateTime = v; }
     QString responseSplitter() const { return m_responseSplitter; }
+    void setResponseSplitter(const QString& v) { m_responseSplitter = v; }
     // The log entry the reply was matched to while it was read: the logged request with its tracking
     // code, or the entry of a pushed message. Null when it matched none.
     LogInfoPtr matchedEntry() const { return m_matched; }
-    void setResponseSplitter(const QString& v) { m_responseSplitter = v; }
 
 private:
     QStringList m_commandParts;

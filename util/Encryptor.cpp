@@ -93,9 +93,9 @@ private:
 };
 
 // A few keys are in use at a time under one cipher: a 3DES message is enciphered under one key and its
-// MAC made under another, and the store seals under a third. Each keeps a context of its own, so that
-// taking turns does not expand a key for every message; past that many, the context used longest ago
-// is set up anew.
+// MAC made under another, and stored card and account numbers are enciphered under a third. Each keeps
+// a context of its own, so that taking turns does not expand a key for every message; past that many,
+// the context used longest ago is set up anew.
 constexpr std::size_t keysKept = 4;
 
 KeptContext& keptContext(const EVP_CIPHER* cipher, bool encrypt, const QByteArray& key)

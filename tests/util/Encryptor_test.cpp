@@ -99,7 +99,7 @@ TEST(Encryptor, DefaultsToTheBuildCipher)
 } // namespace
 
 // More keys taking turns under one cipher than contexts are kept for them (a 3DES message and its MAC
-// take two, the store's seal a third): every run answers as under its key alone, in any order.
+// take two, stored card numbers a third): every run answers as under its key alone, in any order.
 TEST(Encryptor, ManyKeysTakingTurnsEachAnswerAsAlone)
 {
     for (const EncryptionType type : {aesType, tripleDesType}) {
