@@ -214,6 +214,23 @@ void ObjectContext::closeFile()
     m_db = nullptr;
 }
 
+int ObjectContext::stepRowById(sqlite3_stmt* stmt, const StoreError& prepareError, qint64 rowId)
+{
+    if (!stmt) {
+        readFailed(prepareError);
+        return SQLITE_ERROR;
+    }
+    if (const int bound = sqlite3_bind_int64(stmt, 1, rowId); bound != SQLITE_OK) {
+        readFailed(lastError(bound));
+        return bound;
+    }
+    ++m_statements;
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        readFailed(lastError(rc));
+    return rc;
+}
+
 sqlite3_stmt* ObjectContext::prepared(const QString& sql, StoreError* error)
 {
     if (sqlite3_stmt* kept = m_prepared.value(sql))
@@ -434,22 +451,9 @@ std::shared_ptr<StoredObject> ObjectContext::record(const StoredRow& row)
     Statement stmt(prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                 .arg(columns.join(QStringLiteral(", ")), quoted(entity.name)),
                             &error));
-    if (!stmt.prepared()) {
-        readFailed(error);
-        return nullptr;
-    }
-    if (const int bound = sqlite3_bind_int64(stmt.get(), 1, row.m_rowId); bound != SQLITE_OK) {
-        readFailed(lastError(bound));
-        return nullptr;
-    }
-    ++m_statements;
-    const int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_DONE)
-        return nullptr; // deleted from the file since
-    if (rc != SQLITE_ROW) {
-        readFailed(lastError(rc));
-        return nullptr;
-    }
+    const int rc = stepRowById(stmt.get(), error, row.m_rowId);
+    if (rc != SQLITE_ROW)
+        return nullptr; // deleted from the file since, or the read failed (reported)
     std::shared_ptr<StoredObject> object = materialise(entity, stmt.get());
     if (object)
         objects.stored.insert_or_assign(row.m_rowId, object);
@@ -802,22 +806,11 @@ bool ObjectContext::sealClearValues()
         Statement stmt(prepared(
             QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(quoted(c.attribute->name), quoted(c.entity->name)),
             &error));
-        if (!stmt.prepared()) {
-            readFailed(error);
-            return false;
-        }
-        if (const int bound = sqlite3_bind_int64(stmt.get(), 1, c.rowId); bound != SQLITE_OK) {
-            readFailed(lastError(bound));
-            return false;
-        }
-        ++m_statements;
-        const int rc = sqlite3_step(stmt.get());
+        const int rc = stepRowById(stmt.get(), error, c.rowId);
         if (rc == SQLITE_DONE)
             continue;
-        if (rc != SQLITE_ROW) {
-            readFailed(lastError(rc));
-            return false;
-        }
+        if (rc != SQLITE_ROW)
+            return false; // reported
         const QVariant v = columnValue(stmt.get(), 0, c.attribute->kind);
         if (!v.isValid() || m_sealer->isSealedForm(v.toString()))
             continue;

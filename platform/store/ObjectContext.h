@@ -195,6 +195,10 @@ private:
     // The statement for the text, prepared on its first use and kept until the file closes; reset
     // and without bindings. Null (and the error) when it cannot be prepared.
     sqlite3_stmt* prepared(const QString& sql, StoreError* error);
+    // Steps a statement whose one parameter is a row id: SQLITE_ROW with the row ready, SQLITE_DONE when
+    // no row has that id. A statement that was not prepared (prepareError says why), a failed bind or a
+    // failed read is reported as a read failure and gives another code.
+    int stepRowById(sqlite3_stmt* stmt, const StoreError& prepareError, qint64 rowId);
     void closeFile();
     void rollBack();
     // A read error: logged and handed to the failure handler once; from then on nothing is read or written.
